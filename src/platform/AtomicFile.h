@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Replaces the file at path with bytes so that a crash, a power loss or a full disk leaves
+// either the old file or the new one, never a torn one: the bytes go to a new temporary file in
+// the same folder, are flushed to the disk, and the temporary file is renamed over the old one.
+// A file that is a symbolic link is replaced in its own folder (the link itself is not followed
+// for the temporary file). Returns false, leaving the old file and no temporary file behind, when
+// anything fails.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// Reads a whole file; false when it cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::string& bytes);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+
+class TWindow;
+
+// The top-level widget of a window: the window system frames it. A close request from the
+// window system becomes WM_CLOSE, and the window decides.
+class FrameWidget : public QWidget {
+ public:
+  explicit FrameWidget(TWindow* window);
+  void Detach() { window_ = nullptr; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  TWindow* window_;
+};

@@ -1,0 +1,88 @@
+#include "platform/Platform.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/ManualClock.h"
+#include "platform/PlatformCore.h"
+
+namespace {
+
+Platform* current = nullptr;
+
+// Qt allows one application object per process; it is made on first use and kept.
+void EnsureQtApplication() {
+  if (QCoreApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "zellwart";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);
+}
+
+}  // namespace
+
+Platform::Platform(Options options) {
+  if (current) {
+    std::fprintf(stderr, "only one platform context may exist at a time\n");
+    std::abort();
+  }
+  EnsureQtApplication();
+  core_ = std::make_unique<PlatformCore>(options);
+  current = this;
+}
+
+Platform::~Platform() {
+  QCoreApplication::sendPostedEvents(nullptr, 0);
+  core_.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  current = nullptr;
+}
+
+Platform& Platform::Current() {
+  if (!current) {
+    std::fprintf(stderr, "a platform function was called without a platform context\n");
+    std::abort();
+  }
+  return *current;
+}
+
+bool Platform::Exists() { return current != nullptr; }
+
+Clock& Platform::GetClock() { return core_->GetClock(); }
+
+ManualClock& Platform::Manual() {
+  if (!core_->GetClock().IsManual()) {
+    std::fprintf(stderr, "the platform runs on the real clock\n");
+    std::abort();
+  }
+  return static_cast<ManualClock&>(core_->GetClock());
+}
+
+void Platform::ProcessMessages() {
+  QCoreApplication::sendPostedEvents();
+  core_->ProcessQueue();
+}
+
+void Platform::Advance(std::int64_t milliseconds) {
+  Manual().AdvanceMilliseconds(milliseconds);
+  ProcessMessages();
+}
+
+void Platform::AdvanceSeconds(std::int64_t seconds) {
+  for (std::int64_t i = 0; i < seconds; ++i) Advance(1000);
+}
+
+void Platform::SetTimerFailure(bool fail) { core_->timerFailure = fail; }
+
+void Platform::SetMessageBoxResponder(std::function<int(const MessageBoxRequest&)> responder) {
+  core_->messageBoxResponder = std::move(responder);
+}
+
+const std::vector<MessageBoxRequest>& Platform::MessageBoxLog() const {
+  return core_->messageBoxLog;
+}
+
+void Platform::SetModalHook(std::function<void(HWND)> hook) { core_->modalHook = std::move(hook); }
+
+int Platform::BeepCount() const { return core_->beepCount; }

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/MessageQueue.h"
+#include "platform/Platform.h"
+#include "platform/RandomGenerator.h"
+#include "platform/TimerTable.h"
+
+class QObject;
+class QTimer;
+class TWindow;
+class TApplication;
+
+// The state behind the Platform context. Only the platform layer uses it.
+class PlatformCore {
+ public:
+  explicit PlatformCore(Platform::Options options);
+  ~PlatformCore();
+
+  Clock& GetClock() { return *clock_; }
+  RandomGenerator& Random() { return random_; }
+  MessageQueue& Queue() { return queue_; }
+
+  // Windows and their handles.
+  HWND Register(TWindow* window);
+  void Unregister(HWND handle);
+  TWindow* Find(HWND handle) const;
+  void MarkInvalid(HWND handle);
+
+  // Sends a message at once to the window's dispatcher; 0 for an unknown window.
+  LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  bool Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+  // Timers.
+  UINT SetTimer(HWND window, UINT id, UINT intervalMs);
+  bool KillTimer(HWND window, UINT id);
+
+  // The pump: posted, then paint, then timers, until nothing is due.
+  void ProcessQueue();
+  void SchedulePump();
+
+  // Runs a modal loop until done() is true. Under the manual clock the modal hook plays the
+  // user; returns false if the loop could not end.
+  bool RunModalLoop(HWND modalWindow, const std::function<bool()>& done);
+
+  // The application object in use (for GetApplication).
+  TApplication* Application() const { return application_; }
+  void SetApplication(TApplication* app) { application_ = app; }
+
+  // Message boxes.
+  int AskMessageBox(const MessageBoxRequest& request);
+  std::vector<MessageBoxRequest> messageBoxLog;
+  std::function<int(const MessageBoxRequest&)> messageBoxResponder;
+  std::function<void(HWND)> modalHook;
+  bool timerFailure = false;
+  int beepCount = 0;
+
+ private:
+  void ArmRealTimer();
+  bool DeliverOne();
+
+  std::unique_ptr<Clock> clock_;
+  MessageQueue queue_;
+  TimerTable timers_;
+  RandomGenerator random_;
+  std::map<std::uintptr_t, TWindow*> windows_;
+  std::vector<HWND> invalid_;
+  std::uintptr_t nextHandle_ = 1;
+  TApplication* application_ = nullptr;
+  QObject* context_ = nullptr;
+  QTimer* realTimer_ = nullptr;
+  bool pumpScheduled_ = false;
+  int pumpDepth_ = 0;
+};

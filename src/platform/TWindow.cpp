@@ -1,0 +1,196 @@
+#include "platform/TWindow.h"
+
+#include <algorithm>
+
+#include "platform/ClientView.h"
+#include "platform/FrameMetrics.h"
+#include "platform/GdiApi.h"
+#include "platform/PlatformCore.h"
+#include "platform/Surface.h"
+#include "platform/TApplication.h"
+#include "platform/WindowApi.h"
+#include "platform/WindowPeer.h"
+
+TWindow::TWindow(TWindow* parent, const char* title) : Parent(parent), Title(title ? title : "") {
+  if (Parent) Parent->AddChild(this);
+}
+
+TWindow::~TWindow() {
+  Destroy();
+  // Child objects that nobody deleted go with their parent.
+  while (!children_.empty()) delete children_.back();
+  if (Parent) Parent->RemoveChild(this);
+  if (TApplication* app = GetApplication(); app && app->MainWindow == this) app->MainWindow = nullptr;
+}
+
+void TWindow::RemoveChild(TWindow* child) { std::erase(children_, child); }
+
+const ResponseTable& TWindow::Table() {
+  static const ResponseTable table(nullptr, {
+                                                OnMessage(WM_PAINT, &TWindow::WMPaint),
+                                                OnMessage(WM_CLOSE, &TWindow::WMClose),
+                                                OnMessage(WM_DESTROY, &TWindow::WMDestroy),
+                                                OnMessage(WM_QUERYENDSESSION,
+                                                          &TWindow::WMQueryEndSession),
+                                                OnCommand(CM_EXIT, &TWindow::CMExit),
+                                            });
+  return table;
+}
+
+void TWindow::GetWindowClass(WNDCLASS& wndClass) {
+  wndClass.style = 0;
+  wndClass.hIcon = 0;
+  wndClass.hCursor = 0;
+  wndClass.hbrBackground = GetStockObject(WHITE_BRUSH);
+  wndClass.lpszClassName = GetClassName();
+}
+
+BOOL TWindow::Create() {
+  if (HWindow) return TRUE;
+  PlatformCore& core = Platform::Current().Core();
+  GetWindowClass(class_);
+  bool hasMenu = !Attr.Menu.empty() && !(Attr.Style & WS_CHILD);
+  int clientW = 0;
+  int clientH = 0;
+  FrameMetrics::ClientSize(Attr.Style, hasMenu, Attr.W, Attr.H, clientW, clientH);
+
+  HWindow = core.Register(this);
+  surface_ = std::make_unique<Surface>(clientW, clientH);
+  peer_ = std::make_unique<WindowPeer>(this, clientW, clientH);
+  surface_->SetChangedCallback([peer = peer_.get()] {
+    if (ClientView* view = peer->View()) view->update();
+  });
+  peer_->SetTitle(Title.c_str());
+  peer_->Move(Attr.X, Attr.Y, clientW, clientH);
+
+  // The window starts fully invalid, with its background to erase.
+  Invalidate(nullptr, TRUE);
+  core.Send(HWindow, WM_CREATE, 0, 0);
+  SetupWindow();
+  if (Attr.Style & WS_VISIBLE) peer_->SetVisible(true);
+  return TRUE;
+}
+
+void TWindow::SetupWindow() {
+  for (TWindow* child : std::vector<TWindow*>(children_)) {
+    if (!child->HWindow) child->Create();
+  }
+}
+
+BOOL TWindow::CanClose() {
+  for (TWindow* child : children_) {
+    if (child->HWindow && !child->CanClose()) return FALSE;
+  }
+  return TRUE;
+}
+
+void TWindow::CloseWindow() {
+  TApplication* app = GetApplication();
+  bool isMain = app && app->MainWindow == this;
+  if (isMain ? app->CanClose() : CanClose()) ShutDownWindow();
+}
+
+void TWindow::ShutDownWindow() {
+  Destroy();
+  delete this;
+}
+
+void TWindow::Destroy() {
+  if (!HWindow) return;
+  // Child and owned windows go first, as on the desktop; their objects stay.
+  for (TWindow* child : std::vector<TWindow*>(children_)) child->Destroy();
+  PlatformCore& core = Platform::Current().Core();
+  core.Send(HWindow, WM_DESTROY, 0, 0);
+  core.Unregister(HWindow);
+  HWindow = 0;
+  surface_.reset();
+  peer_.reset();
+}
+
+void TWindow::Paint(HDC, PAINTSTRUCT&) {}
+
+void TWindow::Show(int showCommand) { ShowWindow(HWindow, showCommand); }
+
+TApplication* TWindow::GetApplication() const {
+  return Platform::Exists() ? Platform::Current().Core().Application() : nullptr;
+}
+
+void TWindow::Dispatch(TMessage& msg) {
+  if (const ResponseTable::Entry* entry = Responses().Find(msg)) {
+    // The handler may delete this window; nothing here touches it afterwards.
+    entry->handler(*this, msg);
+    return;
+  }
+  if (msg.Message == WM_COMMAND && msg.LParam == 0) {
+    DefCommandProc(msg);
+  } else {
+    DefWndProc(msg);
+  }
+}
+
+void TWindow::DefWndProc(TMessage& msg) {
+  msg.Result = 0;
+  if (msg.Message == WM_SYSCOMMAND && (msg.WParam & 0xFFF0) == SC_CLOSE) {
+    PostMessage(HWindow, WM_CLOSE, 0, 0);
+  }
+}
+
+void TWindow::DefCommandProc(TMessage& msg) {
+  if (Parent && Parent->HWindow) Parent->Dispatch(msg);
+}
+
+void TWindow::Invalidate(const RECT* rect, BOOL erase) {
+  if (!surface_) return;
+  RECT whole{0, 0, surface_->Image().width(), surface_->Image().height()};
+  RECT r = rect ? *rect : whole;
+  if (invalid_) {
+    invalidRect_.left = std::min(invalidRect_.left, r.left);
+    invalidRect_.top = std::min(invalidRect_.top, r.top);
+    invalidRect_.right = std::max(invalidRect_.right, r.right);
+    invalidRect_.bottom = std::max(invalidRect_.bottom, r.bottom);
+  } else {
+    invalidRect_ = r;
+  }
+  invalid_ = true;
+  erase_ = erase_ || erase;
+  Platform::Current().Core().MarkInvalid(HWindow);
+}
+
+RECT TWindow::TakeInvalidRect(BOOL& erase) {
+  RECT r = invalidRect_;
+  erase = erase_;
+  invalid_ = false;
+  erase_ = FALSE;
+  invalidRect_ = {};
+  return r;
+}
+
+void TWindow::WMPaint(TMessage&) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(HWindow, &ps);
+  Paint(dc, ps);
+  EndPaint(HWindow, &ps);
+}
+
+void TWindow::WMClose(TMessage&) { CloseWindow(); }
+
+void TWindow::WMDestroy(TMessage&) {
+  TApplication* app = GetApplication();
+  if (app && app->MainWindow == this) app->Quit(0);
+}
+
+void TWindow::WMQueryEndSession(TMessage& msg) {
+  TApplication* app = GetApplication();
+  bool isMain = app && app->MainWindow == this;
+  msg.Result = isMain ? app->CanClose() : CanClose();
+}
+
+void TWindow::CMExit() {
+  TApplication* app = GetApplication();
+  if (app && app->MainWindow == this) {
+    CloseWindow();
+  } else {
+    TMessage msg{HWindow, WM_COMMAND, CM_EXIT, 0, 0};
+    DefCommandProc(msg);
+  }
+}

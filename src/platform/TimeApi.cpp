@@ -1,0 +1,7 @@
+#include "platform/TimeApi.h"
+
+#include "platform/PlatformCore.h"
+
+std::int64_t CurrentTime() { return Platform::Current().GetClock().Seconds(); }
+
+Clock::Date CurrentDate() { return Platform::Current().GetClock().Today(); }

@@ -1,0 +1,120 @@
+#include "platform/WindowApi.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include "platform/PlatformCore.h"
+#include "platform/Surface.h"
+#include "platform/TWindow.h"
+#include "platform/WindowPeer.h"
+
+namespace {
+
+PlatformCore& Core() { return Platform::Current().Core(); }
+
+}  // namespace
+
+BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return Core().Post(window, message, wParam, lParam) ? TRUE : FALSE;
+}
+
+LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return Core().Send(window, message, wParam, lParam);
+}
+
+BOOL IsWindow(HWND window) { return Core().Find(window) ? TRUE : FALSE; }
+
+BOOL ShowWindow(HWND window, int showCommand) {
+  TWindow* target = Core().Find(window);
+  if (!target || !target->GetPeer()) return FALSE;
+  QWidget* top = target->GetPeer()->TopWidget();
+  BOOL wasVisible = top->isVisible() ? TRUE : FALSE;
+  switch (showCommand) {
+    case SW_HIDE:
+      top->hide();
+      break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+      top->showMinimized();
+      break;
+    case SW_RESTORE:
+      top->showNormal();
+      break;
+    default:
+      top->show();
+      break;
+  }
+  return wasVisible;
+}
+
+BOOL IsWindowVisible(HWND window) {
+  TWindow* target = Core().Find(window);
+  if (!target || !target->GetPeer()) return FALSE;
+  return target->GetPeer()->TopWidget()->isVisible() ? TRUE : FALSE;
+}
+
+void SetWindowText(HWND window, const char* text) {
+  TWindow* target = Core().Find(window);
+  if (!target) return;
+  target->Title = text ? text : "";
+  if (target->GetPeer()) target->GetPeer()->SetTitle(target->Title.c_str());
+}
+
+void InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
+  if (TWindow* target = Core().Find(window)) target->Invalidate(rect, erase);
+}
+
+void GetClientRect(HWND window, RECT* rect) {
+  *rect = {};
+  TWindow* target = Core().Find(window);
+  if (!target || !target->GetSurface()) return;
+  rect->right = target->GetSurface()->Image().width();
+  rect->bottom = target->GetSurface()->Image().height();
+}
+
+void MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) {
+  TWindow* target = Core().Find(window);
+  if (!target || !target->GetPeer()) return;
+  target->Attr.X = x;
+  target->Attr.Y = y;
+  target->Attr.W = width;
+  target->Attr.H = height;
+  // Child windows have no frame: their outer size is their client size.
+  if (target->Attr.Style & WS_CHILD) {
+    target->GetSurface()->Resize(width, height);
+    target->GetPeer()->Move(x, y, width, height);
+  } else {
+    target->GetPeer()->Move(x, y, width, height);
+  }
+  if (repaint) target->Invalidate(nullptr, TRUE);
+}
+
+HWND SetFocus(HWND window) {
+  TWindow* target = Core().Find(window);
+  if (target && target->GetPeer()) target->GetPeer()->TopWidget()->activateWindow();
+  return 0;
+}
+
+BOOL BringWindowToTop(HWND window) {
+  TWindow* target = Core().Find(window);
+  if (!target || !target->GetPeer()) return FALSE;
+  target->GetPeer()->TopWidget()->raise();
+  return TRUE;
+}
+
+UINT SetTimer(HWND window, UINT id, UINT intervalMs, void*) {
+  return Core().SetTimer(window, id, intervalMs);
+}
+
+BOOL KillTimer(HWND window, UINT id) { return Core().KillTimer(window, id) ? TRUE : FALSE; }
+
+void MessageBeep(UINT) {
+  ++Core().beepCount;
+  if (!Core().GetClock().IsManual()) QApplication::beep();
+}
+
+int GetSystemMetrics(int index) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  QSize size = screen ? screen->size() : QSize(640, 480);
+  return index == SM_CXSCREEN ? size.width() : size.height();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/WinConstants.h"
+#include "platform/WinTypes.h"
+
+// Window functions of the platform. An unknown or destroyed window handle makes them fail
+// harmlessly (FALSE, 0, or nothing done).
+
+BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL IsWindow(HWND window);
+BOOL ShowWindow(HWND window, int showCommand);
+BOOL IsWindowVisible(HWND window);
+void SetWindowText(HWND window, const char* text);
+void InvalidateRect(HWND window, const RECT* rect, BOOL erase);
+void GetClientRect(HWND window, RECT* rect);
+void MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
+HWND SetFocus(HWND window);
+BOOL BringWindowToTop(HWND window);
+
+// Timers: the window gets WM_TIMER with the identifier in wParam every interval. Returns the
+// identifier (never 0) or 0 when no timer could be given.
+UINT SetTimer(HWND window, UINT id, UINT intervalMs, void* callback);
+BOOL KillTimer(HWND window, UINT id);
+
+// Sounds the system bell.
+void MessageBeep(UINT type);
+
+inline constexpr int SM_CXSCREEN = 0;
+inline constexpr int SM_CYSCREEN = 1;
+int GetSystemMetrics(int index);
+
+// System menu commands.
+inline constexpr UINT SC_SIZE = 0xF000;
+inline constexpr UINT SC_MOVE = 0xF010;
+inline constexpr UINT SC_MINIMIZE = 0xF020;
+inline constexpr UINT SC_MAXIMIZE = 0xF030;
+inline constexpr UINT SC_CLOSE = 0xF060;
+inline constexpr UINT SC_RESTORE = 0xF120;
+inline constexpr UINT SC_TASKLIST = 0xF130;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/ClientView.h"
+#include "platform/WinTypes.h"
+
+class TWindow;
+
+// The Qt side of a window. A top-level window gets a frame widget (with the menu bar above the
+// client view); a child window is just a client view inside its parent's.
+class WindowPeer {
+ public:
+  WindowPeer(TWindow* window, int clientW, int clientH);
+  ~WindowPeer();
+  WindowPeer(const WindowPeer&) = delete;
+  WindowPeer& operator=(const WindowPeer&) = delete;
+
+  QWidget* Frame() const { return frame_; }
+  ClientView* View() const { return view_; }
+  QWidget* TopWidget() const;
+  void SetTitle(const char* title);
+  void SetVisible(bool visible);
+  void Move(int x, int y, int w, int h);
+  void SetClientSize(int w, int h);
+  // Space above the client view inside the frame (the menu bar).
+  void SetTopInset(int pixels);
+
+ private:
+  TWindow* window_;
+  QPointer<QWidget> frame_;
+  QPointer<ClientView> view_;
+  int topInset_ = 0;
+};
