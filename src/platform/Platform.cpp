@@ -49,6 +49,14 @@ Platform& Platform::Current() {
 
 bool Platform::Exists() { return current != nullptr; }
 
+bool Platform::DesktopAvailable() {
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value && value[0]) return true;
+  }
+  return false;
+}
+
 Clock& Platform::GetClock() { return core_->GetClock(); }
 
 ManualClock& Platform::Manual() {

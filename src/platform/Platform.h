@@ -39,6 +39,8 @@ class Platform {
   // The context in use. Calling a platform function without one is a programming error.
   static Platform& Current();
   static bool Exists();
+  // Whether a display is there to show windows on (or a Qt platform plug-in was chosen).
+  static bool DesktopAvailable();
 
   Clock& GetClock();
   // The manual clock; only valid when the platform was created with one.

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Zellwart and runs every test headless, then once more in a
+# build with AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"
+scripts/install-deps.sh
+
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+
+scripts/build.sh build
+(cd build && ctest --output-on-failure -j "$jobs")
+
+scripts/build.sh build-sanitize -DZELLWART_SANITIZE=ON -DZELLWART_BENCH=OFF
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions="$root/tests/lsan.supp"
+(cd build-sanitize && ctest --output-on-failure -j "$jobs")
+echo "All tests passed."

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/WinTypes.h"
+
+// Sets up the application state: program folder, settings, mode, run log, random numbers, and
+// the log of the start mode (or its backup).
+void InitProgramState();
+
+// The program: start-up, the message loop of the main window, and the end. Returns the exit code.
+int ProgramMain(HINSTANCE instance, HINSTANCE prevInstance, const char* cmdLine, int cmdShow);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/TApplication.h"
+
+// The application object: it makes the main window.
+class TMainApp : public TApplication {
+ public:
+  using TApplication::TApplication;
+  void InitMainWindow() override;
+};
