@@ -35,7 +35,9 @@ void ClientView::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::RightButton) SendMouse(WM_RBUTTONDOWN, event);
 }
 
-void ClientView::mouseMoveEvent(QMouseEvent* event) { SendMouse(WM_MOUSEMOVE, event); }
+void ClientView::mouseMoveEvent(QMouseEvent* event) {
+  SendMouse(WM_MOUSEMOVE, event);
+}
 
 void ClientView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) SendMouse(WM_LBUTTONUP, event);

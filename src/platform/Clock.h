@@ -8,9 +8,9 @@
 class Clock {
  public:
   struct Date {
-    int Year = 0;  // full year, e.g. 2026
+    int Year = 0;   // full year, e.g. 2026
     int Month = 0;  // 1 to 12
-    int Day = 0;  // 1 to 31
+    int Day = 0;    // 1 to 31
   };
 
   virtual ~Clock() = default;

@@ -1,9 +1,11 @@
 #include "platform/FrameWidget.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 #include "platform/PlatformCore.h"
 #include "platform/TWindow.h"
+#include "platform/WindowPeer.h"
 
 FrameWidget::FrameWidget(TWindow* window) : QWidget(nullptr, Qt::Window), window_(window) {}
 
@@ -14,4 +16,14 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
     Platform::Current().Core().Send(window_->HWindow, WM_CLOSE, 0, 0);
     Platform::Current().Core().SchedulePump();
   }
+}
+
+void FrameWidget::keyPressEvent(QKeyEvent* event) {
+  // Alt+Space opens the window's system menu, as on the desktop the program was made for.
+  if (event->key() == Qt::Key_Space && (event->modifiers() & Qt::AltModifier) && window_ &&
+      window_->GetPeer()) {
+    window_->GetPeer()->ShowSystemMenu(0, 0);
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }

@@ -13,6 +13,7 @@ class FrameWidget : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   TWindow* window_;

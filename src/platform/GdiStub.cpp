@@ -3,14 +3,21 @@
 #include "platform/PlatformCore.h"
 #include "platform/TWindow.h"
 
-HGDIOBJ GetStockObject(int index) { return reinterpret_cast<HGDIOBJ>(static_cast<std::uintptr_t>(1000 + index)); }
+HGDIOBJ GetStockObject(int index) {
+  return reinterpret_cast<HGDIOBJ>(static_cast<std::uintptr_t>(1000 + index));
+}
 
 HDC BeginPaint(HWND window, PAINTSTRUCT* ps) {
   *ps = {};
-  if (TWindow* w = Platform::Current().Core().Find(window)) ps->rcPaint = w->TakeInvalidRect(ps->fErase);
+  if (TWindow* w = Platform::Current().Core().Find(window))
+    ps->rcPaint = w->TakeInvalidRect(ps->fErase);
   return 0;
 }
 
 void EndPaint(HWND, const PAINTSTRUCT*) {}
-HDC GetDC(HWND) { return 0; }
-int ReleaseDC(HWND, HDC) { return 1; }
+HDC GetDC(HWND) {
+  return 0;
+}
+int ReleaseDC(HWND, HDC) {
+  return 1;
+}

@@ -47,7 +47,9 @@ Platform& Platform::Current() {
   return *current;
 }
 
-bool Platform::Exists() { return current != nullptr; }
+bool Platform::Exists() {
+  return current != nullptr;
+}
 
 bool Platform::DesktopAvailable() {
   for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -57,7 +59,9 @@ bool Platform::DesktopAvailable() {
   return false;
 }
 
-Clock& Platform::GetClock() { return core_->GetClock(); }
+Clock& Platform::GetClock() {
+  return core_->GetClock();
+}
 
 ManualClock& Platform::Manual() {
   if (!core_->GetClock().IsManual()) {
@@ -81,7 +85,9 @@ void Platform::AdvanceSeconds(std::int64_t seconds) {
   for (std::int64_t i = 0; i < seconds; ++i) Advance(1000);
 }
 
-void Platform::SetTimerFailure(bool fail) { core_->timerFailure = fail; }
+void Platform::SetTimerFailure(bool fail) {
+  core_->timerFailure = fail;
+}
 
 void Platform::SetMessageBoxResponder(std::function<int(const MessageBoxRequest&)> responder) {
   core_->messageBoxResponder = std::move(responder);
@@ -91,6 +97,10 @@ const std::vector<MessageBoxRequest>& Platform::MessageBoxLog() const {
   return core_->messageBoxLog;
 }
 
-void Platform::SetModalHook(std::function<void(HWND)> hook) { core_->modalHook = std::move(hook); }
+void Platform::SetModalHook(std::function<void(HWND)> hook) {
+  core_->modalHook = std::move(hook);
+}
 
-int Platform::BeepCount() const { return core_->beepCount; }
+int Platform::BeepCount() const {
+  return core_->beepCount;
+}

@@ -11,6 +11,7 @@
 #include "platform/MessageBoxDialog.h"
 #include "platform/RealClock.h"
 #include "platform/TWindow.h"
+#include "platform/WindowPeer.h"
 
 namespace {
 
@@ -173,4 +174,13 @@ int PlatformCore::AskMessageBox(const MessageBoxRequest& request) {
     return yesNo ? 7 : 1;  // nobody answers: No, or OK
   }
   return MessageBoxDialog::Ask(request, *this);
+}
+
+void PlatformCore::MenuChanged(HMENU menu) {
+  Menu* m = menus_.Find(menu);
+  if (!m || m->isSystemMenu) return;
+  TWindow* window = Find(m->owner);
+  if (window && window->GetPeer() && window->MenuHandle()) {
+    window->GetPeer()->SyncMenuBar(window->MenuHandle());
+  }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Clock.h"
+#include "platform/MenuRegistry.h"
 #include "platform/MessageQueue.h"
 #include "platform/Platform.h"
 #include "platform/RandomGenerator.h"
@@ -26,6 +27,9 @@ class PlatformCore {
   Clock& GetClock() { return *clock_; }
   RandomGenerator& Random() { return random_; }
   MessageQueue& Queue() { return queue_; }
+  MenuRegistry& Menus() { return menus_; }
+  // A menu changed: the window that shows it brings its Qt menu in step.
+  void MenuChanged(HMENU menu);
 
   // Windows and their handles.
   HWND Register(TWindow* window);
@@ -67,6 +71,7 @@ class PlatformCore {
 
   std::unique_ptr<Clock> clock_;
   MessageQueue queue_;
+  MenuRegistry menus_;
   TimerTable timers_;
   RandomGenerator random_;
   std::map<std::uintptr_t, TWindow*> windows_;

@@ -38,8 +38,7 @@ void MakeFolders(const std::string& path) {
 int GetPrivateProfileInt(const char* section, const char* key, int defaultValue,
                          const char* fileName) {
   std::string bytes;
-  if (!section || !key || !fileName ||
-      !ReadWholeFile(ProfileFile::ResolvePath(fileName), bytes)) {
+  if (!section || !key || !fileName || !ReadWholeFile(ProfileFile::ResolvePath(fileName), bytes)) {
     return defaultValue;
   }
   ProfileFile file;

@@ -1,7 +1,7 @@
 #include "platform/ProfileFile.h"
 
-#include <cstdlib>
 #include <strings.h>
+#include <cstdlib>
 
 namespace {
 

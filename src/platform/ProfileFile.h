@@ -20,7 +20,7 @@ class ProfileFile {
  private:
   struct Range {
     size_t header;  // index of the [section] line
-    size_t end;  // one past its last line
+    size_t end;     // one past its last line
   };
   std::optional<Range> FindSection(const std::string& section) const;
   std::optional<size_t> FindKey(const Range& range, const std::string& key) const;

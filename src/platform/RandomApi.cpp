@@ -2,6 +2,10 @@
 
 #include "platform/PlatformCore.h"
 
-void Randomize(std::uint32_t value) { Platform::Current().Core().Random().Start(value); }
+void Randomize(std::uint32_t value) {
+  Platform::Current().Core().Random().Start(value);
+}
 
-int Random() { return Platform::Current().Core().Random().Next(); }
+int Random() {
+  return Platform::Current().Core().Random().Next();
+}

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <ctime>
 
-std::int64_t RealClock::Seconds() const { return static_cast<std::int64_t>(std::time(nullptr)); }
+std::int64_t RealClock::Seconds() const {
+  return static_cast<std::int64_t>(std::time(nullptr));
+}
 
 Clock::Date RealClock::Today() const {
   std::time_t now = std::time(nullptr);

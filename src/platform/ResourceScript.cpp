@@ -1,9 +1,9 @@
 #include "platform/ResourceScript.h"
 
+#include <strings.h>
 #include <QDir>
 #include <QFile>
 #include <cctype>
-#include <strings.h>
 
 namespace {
 
@@ -69,7 +69,8 @@ bool IsWord(const Token& t, const char* word) {
 size_t SkipBlock(const std::vector<Token>& tokens, size_t start) {
   int depth = 0;
   for (size_t i = start; i < tokens.size(); ++i) {
-    if (IsWord(tokens[i], "BEGIN") || (tokens[i].kind == Token::Kind::Symbol && tokens[i].text == "{")) {
+    if (IsWord(tokens[i], "BEGIN") ||
+        (tokens[i].kind == Token::Kind::Symbol && tokens[i].text == "{")) {
       ++depth;
     } else if (IsWord(tokens[i], "END") ||
                (tokens[i].kind == Token::Kind::Symbol && tokens[i].text == "}")) {

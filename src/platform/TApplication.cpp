@@ -22,7 +22,9 @@ TApplication::~TApplication() {
 
 void TApplication::InitMainWindow() {}
 
-BOOL TApplication::CanClose() { return MainWindow ? MainWindow->CanClose() : TRUE; }
+BOOL TApplication::CanClose() {
+  return MainWindow ? MainWindow->CanClose() : TRUE;
+}
 
 int TApplication::Run() {
   InitMainWindow();

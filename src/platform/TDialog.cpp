@@ -51,10 +51,14 @@ void TDialog::ShutDownWindow() {
   }
 }
 
-void TDialog::Destroy() { TWindow::Destroy(); }
+void TDialog::Destroy() {
+  TWindow::Destroy();
+}
 
 void TDialog::Ok(TMessage&) {
   if (CanClose()) CloseWindow(IDOK);
 }
 
-void TDialog::Cancel(TMessage&) { CloseWindow(IDCANCEL); }
+void TDialog::Cancel(TMessage&) {
+  CloseWindow(IDCANCEL);
+}

@@ -5,6 +5,7 @@
 #include "platform/ClientView.h"
 #include "platform/FrameMetrics.h"
 #include "platform/GdiApi.h"
+#include "platform/MenuApi.h"
 #include "platform/PlatformCore.h"
 #include "platform/Surface.h"
 #include "platform/TApplication.h"
@@ -20,20 +21,23 @@ TWindow::~TWindow() {
   // Child objects that nobody deleted go with their parent.
   while (!children_.empty()) delete children_.back();
   if (Parent) Parent->RemoveChild(this);
-  if (TApplication* app = GetApplication(); app && app->MainWindow == this) app->MainWindow = nullptr;
+  if (TApplication* app = GetApplication(); app && app->MainWindow == this)
+    app->MainWindow = nullptr;
 }
 
-void TWindow::RemoveChild(TWindow* child) { std::erase(children_, child); }
+void TWindow::RemoveChild(TWindow* child) {
+  std::erase(children_, child);
+}
 
 const ResponseTable& TWindow::Table() {
-  static const ResponseTable table(nullptr, {
-                                                OnMessage(WM_PAINT, &TWindow::WMPaint),
-                                                OnMessage(WM_CLOSE, &TWindow::WMClose),
-                                                OnMessage(WM_DESTROY, &TWindow::WMDestroy),
-                                                OnMessage(WM_QUERYENDSESSION,
-                                                          &TWindow::WMQueryEndSession),
-                                                OnCommand(CM_EXIT, &TWindow::CMExit),
-                                            });
+  static const ResponseTable table(nullptr,
+                                   {
+                                       OnMessage(WM_PAINT, &TWindow::WMPaint),
+                                       OnMessage(WM_CLOSE, &TWindow::WMClose),
+                                       OnMessage(WM_DESTROY, &TWindow::WMDestroy),
+                                       OnMessage(WM_QUERYENDSESSION, &TWindow::WMQueryEndSession),
+                                       OnCommand(CM_EXIT, &TWindow::CMExit),
+                                   });
   return table;
 }
 
@@ -61,6 +65,10 @@ BOOL TWindow::Create() {
     if (ClientView* view = peer->View()) view->update();
   });
   peer_->SetTitle(Title.c_str());
+  if (hasMenu) {
+    HMENU menu = LoadMenu(0, Attr.Menu.c_str());
+    if (menu) SetMenu(HWindow, menu);
+  }
   peer_->Move(Attr.X, Attr.Y, clientW, clientH);
 
   // The window starts fully invalid, with its background to erase.
@@ -101,6 +109,10 @@ void TWindow::Destroy() {
   for (TWindow* child : std::vector<TWindow*>(children_)) child->Destroy();
   PlatformCore& core = Platform::Current().Core();
   core.Send(HWindow, WM_DESTROY, 0, 0);
+  if (menu_) DestroyMenu(menu_);
+  if (systemMenu_) DestroyMenu(systemMenu_);
+  menu_ = 0;
+  systemMenu_ = 0;
   core.Unregister(HWindow);
   HWindow = 0;
   surface_.reset();
@@ -109,7 +121,9 @@ void TWindow::Destroy() {
 
 void TWindow::Paint(HDC, PAINTSTRUCT&) {}
 
-void TWindow::Show(int showCommand) { ShowWindow(HWindow, showCommand); }
+void TWindow::Show(int showCommand) {
+  ShowWindow(HWindow, showCommand);
+}
 
 TApplication* TWindow::GetApplication() const {
   return Platform::Exists() ? Platform::Current().Core().Application() : nullptr;
@@ -130,9 +144,38 @@ void TWindow::Dispatch(TMessage& msg) {
 
 void TWindow::DefWndProc(TMessage& msg) {
   msg.Result = 0;
-  if (msg.Message == WM_SYSCOMMAND && (msg.WParam & 0xFFF0) == SC_CLOSE) {
-    PostMessage(HWindow, WM_CLOSE, 0, 0);
+  if (msg.Message == WM_SYSCOMMAND) {
+    if (peer_) peer_->SystemCommand(static_cast<UINT>(msg.WParam & 0xFFF0));
+  } else if (msg.Message == WM_RBUTTONUP && !(Attr.Style & WS_CHILD) && (Attr.Style & WS_SYSMENU)) {
+    if (peer_) peer_->ShowSystemMenu(LOWORD(msg.LParam), HIWORD(msg.LParam));
   }
+}
+
+HMENU TWindow::SystemMenuHandle() {
+  if (!HWindow || !(Attr.Style & WS_SYSMENU)) return 0;
+  if (systemMenu_) return systemMenu_;
+  systemMenu_ = CreatePopupMenu();
+  bool sizable = Attr.Style & WS_THICKFRAME;
+  AppendMenu(systemMenu_, MF_STRING | MF_GRAYED, SC_RESTORE, "&Wiederherstellen");
+  AppendMenu(systemMenu_, MF_STRING, SC_MOVE, "&Verschieben");
+  AppendMenu(systemMenu_, MF_STRING | (sizable ? 0 : MF_GRAYED), SC_SIZE, "&Größe ändern");
+  AppendMenu(systemMenu_, MF_STRING | (Attr.Style & WS_MINIMIZEBOX ? 0 : MF_GRAYED), SC_MINIMIZE,
+             "Mi&nimieren");
+  AppendMenu(systemMenu_, MF_STRING | (Attr.Style & WS_MAXIMIZEBOX ? 0 : MF_GRAYED), SC_MAXIMIZE,
+             "Ma&ximieren");
+  AppendMenu(systemMenu_, MF_SEPARATOR, 0, nullptr);
+  AppendMenu(systemMenu_, MF_STRING, SC_CLOSE, "&Schließen\tAlt+F4");
+  if (!(Attr.Style & WS_CHILD) && !(Attr.Style & WS_POPUP)) {
+    AppendMenu(systemMenu_, MF_SEPARATOR, 0, nullptr);
+    AppendMenu(systemMenu_, MF_STRING, SC_TASKLIST, "&Wechseln zu...\tStrg+Esc");
+  }
+  Platform::Current().Core().Menus().SetOwner(systemMenu_, HWindow, true);
+  return systemMenu_;
+}
+
+void TWindow::ResetSystemMenu() {
+  if (systemMenu_) DestroyMenu(systemMenu_);
+  systemMenu_ = 0;
 }
 
 void TWindow::DefCommandProc(TMessage& msg) {
@@ -172,7 +215,9 @@ void TWindow::WMPaint(TMessage&) {
   EndPaint(HWindow, &ps);
 }
 
-void TWindow::WMClose(TMessage&) { CloseWindow(); }
+void TWindow::WMClose(TMessage&) {
+  CloseWindow();
+}
 
 void TWindow::WMDestroy(TMessage&) {
   TApplication* app = GetApplication();

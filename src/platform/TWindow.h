@@ -70,6 +70,11 @@ class TWindow {
   WindowPeer* GetPeer() const { return peer_.get(); }
   const std::vector<TWindow*>& Children() const { return children_; }
   const WNDCLASS& WindowClass() const { return class_; }
+  HMENU MenuHandle() const { return menu_; }
+  void SetMenuHandle(HMENU menu) { menu_ = menu; }
+  // The window's own system menu, made with the standard items on first use.
+  HMENU SystemMenuHandle();
+  void ResetSystemMenu();
   // The invalid part of the client area, and whether it asked for erasing.
   bool IsInvalid() const { return invalid_; }
   void Invalidate(const RECT* rect, BOOL erase);
@@ -97,4 +102,6 @@ class TWindow {
   bool invalid_ = false;
   BOOL erase_ = FALSE;
   RECT invalidRect_;
+  HMENU menu_ = 0;
+  HMENU systemMenu_ = 0;
 };

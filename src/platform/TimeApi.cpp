@@ -2,6 +2,10 @@
 
 #include "platform/PlatformCore.h"
 
-std::int64_t CurrentTime() { return Platform::Current().GetClock().Seconds(); }
+std::int64_t CurrentTime() {
+  return Platform::Current().GetClock().Seconds();
+}
 
-Clock::Date CurrentDate() { return Platform::Current().GetClock().Today(); }
+Clock::Date CurrentDate() {
+  return Platform::Current().GetClock().Today();
+}

@@ -54,17 +54,27 @@ struct POINT {
   bool operator==(const POINT&) const = default;
 };
 
-constexpr WORD LOWORD(LPARAM value) { return static_cast<WORD>(value & 0xFFFF); }
-constexpr WORD HIWORD(LPARAM value) { return static_cast<WORD>((value >> 16) & 0xFFFF); }
+constexpr WORD LOWORD(LPARAM value) {
+  return static_cast<WORD>(value & 0xFFFF);
+}
+constexpr WORD HIWORD(LPARAM value) {
+  return static_cast<WORD>((value >> 16) & 0xFFFF);
+}
 constexpr LPARAM MAKELONG(WORD low, WORD high) {
   return static_cast<LPARAM>(static_cast<DWORD>(low) | (static_cast<DWORD>(high) << 16));
 }
 constexpr COLORREF RGB(int r, int g, int b) {
   return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int GetRValue(COLORREF c) { return c & 0xFF; }
-constexpr int GetGValue(COLORREF c) { return (c >> 8) & 0xFF; }
-constexpr int GetBValue(COLORREF c) { return (c >> 16) & 0xFF; }
+constexpr int GetRValue(COLORREF c) {
+  return c & 0xFF;
+}
+constexpr int GetGValue(COLORREF c) {
+  return (c >> 8) & 0xFF;
+}
+constexpr int GetBValue(COLORREF c) {
+  return (c >> 16) & 0xFF;
+}
 
 struct PAINTSTRUCT {
   HDC hdc = 0;

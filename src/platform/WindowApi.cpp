@@ -10,7 +10,9 @@
 
 namespace {
 
-PlatformCore& Core() { return Platform::Current().Core(); }
+PlatformCore& Core() {
+  return Platform::Current().Core();
+}
 
 }  // namespace
 
@@ -22,7 +24,9 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return Core().Send(window, message, wParam, lParam);
 }
 
-BOOL IsWindow(HWND window) { return Core().Find(window) ? TRUE : FALSE; }
+BOOL IsWindow(HWND window) {
+  return Core().Find(window) ? TRUE : FALSE;
+}
 
 BOOL ShowWindow(HWND window, int showCommand) {
   TWindow* target = Core().Find(window);
@@ -106,7 +110,9 @@ UINT SetTimer(HWND window, UINT id, UINT intervalMs, void*) {
   return Core().SetTimer(window, id, intervalMs);
 }
 
-BOOL KillTimer(HWND window, UINT id) { return Core().KillTimer(window, id) ? TRUE : FALSE; }
+BOOL KillTimer(HWND window, UINT id) {
+  return Core().KillTimer(window, id) ? TRUE : FALSE;
+}
 
 void MessageBeep(UINT) {
   ++Core().beepCount;

@@ -2,6 +2,12 @@
 
 #include "platform/ClientView.h"
 #include "platform/FrameWidget.h"
+#include "platform/MenuApi.h"
+#include "platform/MenuBarPeer.h"
+#include "platform/WindowApi.h"
+
+#include <QMenu>
+#include <QWindow>
 #include "platform/TWindow.h"
 
 WindowPeer::WindowPeer(TWindow* window, int clientW, int clientH) : window_(window) {
@@ -16,6 +22,7 @@ WindowPeer::WindowPeer(TWindow* window, int clientW, int clientH) : window_(wind
 }
 
 WindowPeer::~WindowPeer() {
+  menuBar_.reset();
   // Widgets may be in the middle of their own event handler, so they go later.
   if (view_) {
     view_->Detach();
@@ -61,4 +68,46 @@ void WindowPeer::SetClientSize(int w, int h) {
 void WindowPeer::SetTopInset(int pixels) {
   topInset_ = pixels;
   if (view_) SetClientSize(view_->width(), view_->height());
+}
+
+void WindowPeer::SyncMenuBar(HMENU menu) {
+  if (!frame_) return;
+  if (!menuBar_) menuBar_ = std::make_unique<MenuBarPeer>(window_->HWindow, frame_);
+  menuBar_->Sync(menu);
+  int height = menuBar_->Height();
+  menuBar_->Bar()->setGeometry(0, 0, view_ ? view_->width() : frame_->width(), height);
+  if (height != topInset_) SetTopInset(height);
+}
+
+void WindowPeer::SystemCommand(UINT command) {
+  QWidget* top = TopWidget();
+  if (!top) return;
+  switch (command) {
+    case SC_CLOSE:
+      PostMessage(window_->HWindow, WM_CLOSE, 0, 0);
+      break;
+    case SC_MOVE:
+      if (top->windowHandle()) top->windowHandle()->startSystemMove();
+      break;
+    case SC_MINIMIZE:
+      top->showMinimized();
+      break;
+    case SC_MAXIMIZE:
+      top->showMaximized();
+      break;
+    case SC_RESTORE:
+      top->showNormal();
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowPeer::ShowSystemMenu(int x, int y) {
+  HMENU menu = GetSystemMenu(window_->HWindow, FALSE);
+  if (!menu || !view_) return;
+  QMenu* popup = MenuBarPeer::BuildPopup(window_->HWindow, menu, true, view_);
+  popup->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(popup, &QMenu::aboutToHide, popup, [popup] { popup->deleteLater(); });
+  popup->popup(view_->mapToGlobal(QPoint(x, y)));
 }

@@ -2,10 +2,12 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "platform/ClientView.h"
 #include "platform/WinTypes.h"
 
+class MenuBarPeer;
 class TWindow;
 
 // The Qt side of a window. A top-level window gets a frame widget (with the menu bar above the
@@ -27,9 +29,18 @@ class WindowPeer {
   // Space above the client view inside the frame (the menu bar).
   void SetTopInset(int pixels);
 
+  // Shows the menu in the frame's menu bar (made on first use) and keeps it in step.
+  void SyncMenuBar(HMENU menu);
+  MenuBarPeer* MenuBar() const { return menuBar_.get(); }
+  // The window system's side of the system menu commands.
+  void SystemCommand(UINT command);
+  // Pops the window's system menu up at a point of the client area.
+  void ShowSystemMenu(int x, int y);
+
  private:
   TWindow* window_;
   QPointer<QWidget> frame_;
   QPointer<ClientView> view_;
   int topInset_ = 0;
+  std::unique_ptr<MenuBarPeer> menuBar_;
 };

@@ -27,12 +27,12 @@ class RecordingWindow : public TWindow {
 
   const ResponseTable& Responses() const override { return Table(); }
   static const ResponseTable& Table() {
-    static const ResponseTable table(
-        &TWindow::Table(), {
-                               OnMessage(WM_USER, &RecordingWindow::WMUser),
-                               OnMessage(WM_TIMER, &RecordingWindow::WMTimer),
-                               OnCommand(500, &RecordingWindow::CMFive),
-                           });
+    static const ResponseTable table(&TWindow::Table(),
+                                     {
+                                         OnMessage(WM_USER, &RecordingWindow::WMUser),
+                                         OnMessage(WM_TIMER, &RecordingWindow::WMTimer),
+                                         OnCommand(500, &RecordingWindow::CMFive),
+                                     });
     return table;
   }
 

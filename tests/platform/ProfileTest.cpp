@@ -31,8 +31,14 @@ TEST(ProfileTest, ValuesAreReadAsTheirLeadingNumber) {
     int expected;
   };
   const Case cases[] = {
-      {"42", 42},   {"  17  ", 17},        {"-5", -5},          {"12abc", 12},
-      {"abc", 0},   {"", 0},               {"+3", 3},           {"99999999999999", 2147483647},
+      {"42", 42},
+      {"  17  ", 17},
+      {"-5", -5},
+      {"12abc", 12},
+      {"abc", 0},
+      {"", 0},
+      {"+3", 3},
+      {"99999999999999", 2147483647},
       {"-99999999999999", -2147483647 - 1},
   };
   for (const Case& c : cases) {
@@ -44,8 +50,7 @@ TEST(ProfileTest, ValuesAreReadAsTheirLeadingNumber) {
 TEST(ProfileTest, AWriteKeepsTheRestOfTheFileAndLeavesNoTemporaryFile) {
   TempFolder folder;
   std::filesystem::create_directories(folder.Path() + "/config");
-  std::string original =
-      "; my notes\n[Settings]\nColor=1\nDowntime=120\n\n[Other]\nkey=value\n";
+  std::string original = "; my notes\n[Settings]\nColor=1\nDowntime=120\n\n[Other]\nkey=value\n";
   folder.Write("config/zellwart.ini", original);
 
   ASSERT_TRUE(WritePrivateProfileString("settings", "downtime", "45", "zellwart.ini"));

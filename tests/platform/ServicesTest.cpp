@@ -27,9 +27,8 @@ TEST(ServicesTest, MessageBoxesAreRecordedAndAnswered) {
   Platform platform({.manualClock = true});
   EXPECT_EQ(MessageBox(0, "Frage?", "Titel", MB_YESNO | MB_ICONSTOP), IDNO);
   EXPECT_EQ(MessageBox(0, "Fehler", "Titel", MB_OK | MB_ICONEXCLAMATION), IDOK);
-  platform.SetMessageBoxResponder([](const MessageBoxRequest& r) {
-    return r.Style == 0x24 ? IDYES : IDNO;
-  });
+  platform.SetMessageBoxResponder(
+      [](const MessageBoxRequest& r) { return r.Style == 0x24 ? IDYES : IDNO; });
   EXPECT_EQ(MessageBox(0, "Löschen?", "Liste", 0x24), IDYES);
   ASSERT_EQ(platform.MessageBoxLog().size(), 3u);
   EXPECT_EQ(platform.MessageBoxLog()[0].Style, 0x14u);

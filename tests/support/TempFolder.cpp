@@ -50,7 +50,9 @@ std::string TempFolder::Read(const std::string& name) const {
   return buffer.str();
 }
 
-bool TempFolder::Exists(const std::string& name) const { return fs::exists(File(name)); }
+bool TempFolder::Exists(const std::string& name) const {
+  return fs::exists(File(name));
+}
 
 std::string TempFolder::Listing() const {
   std::vector<std::string> names;
