@@ -14,3 +14,5 @@ std::int16_t CountdownMinutes = 0;
 
 HWND ClockWindowHandle = 0;
 HWND ChartWindowHandle = 0;
+
+std::int16_t RunRecordsWritten = 0;

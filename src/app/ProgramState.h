@@ -26,3 +26,8 @@ extern std::int16_t CountdownMinutes;
 
 extern HWND ClockWindowHandle;
 extern HWND ChartWindowHandle;
+
+// How many minute records the running run has written to its log file (0 while no run is
+// active). While it is above 0 the file's last entry is the running run's provisional entry,
+// which must never become part of RunLog.
+extern std::int16_t RunRecordsWritten;

@@ -1,9 +1,77 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "app/TTimer.h"
 #include "platform/TWindow.h"
 
-// The program's main window.
+class TClockWindow;
+class TStatusBar;
+class TToolBar;
+
+// The program's main window: a fixed-size window with the menu "COMMANDS", the toolbar across
+// the top of its client area, the status bar along the bottom, and between them the activity
+// area where a discharge run draws. It receives every command and dispatches it.
 class TMainWindow : public TWindow {
  public:
   TMainWindow(TWindow* parent, const char* title);
+  ~TMainWindow() override;
+
+  BOOL CanClose() override;
+  void GetWindowClass(WNDCLASS& wndClass) override;
+  void SetupWindow() override;
+  // Shows the hint of a command or pull-down menu in the status bar (show != 0), or the
+  // section text again (show == 0).
+  virtual void ShowMenuHint(int commandId, int show);
+
+  const ResponseTable& Responses() const override { return Table(); }
+  static const ResponseTable& Table();
+
+  TToolBar* GetToolBar() const { return ToolBar; }
+  TStatusBar* GetStatusBar() const { return StatusBar; }
+  TClockWindow* GetClockWindow() const { return ClockWindow; }
+  const TTimer& GetStopwatch() const { return Stopwatch; }
+  std::int16_t GetActivityIndex() const { return ActivityIndex; }
+
+  // The client area between the toolbar and the status bar, where the load activities draw.
+  RECT ActivityArea() const;
+
+ protected:
+  void WMMenuSelect(TMessage& msg);
+  void WMTimer(TMessage& msg);
+
+  // The run engine.
+  void CMCountdownMode();
+  void CMDischargeMode();
+  void CMStart();
+  void CMStop();
+  void CMHideMainWindow();
+  void StopRun();
+
+  // The load activity of ActivityIndex, run on every tick of a discharge run.
+  virtual void RunActivity();
+
+  // Every command handler shows its hint while it works and the ready text afterwards.
+  void BeginCommand(int commandId);
+  void EndCommand();
+
+ private:
+  void SwitchMode(RunMode mode);
+  void CountdownTick();
+  void DischargeTick();
+  void WriteMinuteRecord(std::int16_t hours, std::int16_t minutes);
+  // Brings RunLog in step with the mode's log file (or its backup); false when neither opens.
+  bool ReloadRunLog(RunMode mode);
+
+  HMENU MenuHandle = 0;
+  TToolBar* ToolBar;
+  TStatusBar* StatusBar;
+  std::string ReadyText;
+  std::int16_t ActivityIndex = 0;
+  std::int16_t ActivityRestart = 0;
+  TClockWindow* ClockWindow = nullptr;
+  TTimer Stopwatch;
+  std::uint16_t TimerId = 0;
+  std::int16_t LastMinute = 0;
 };

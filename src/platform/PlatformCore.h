@@ -63,6 +63,7 @@ class PlatformCore {
   std::function<int(const MessageBoxRequest&)> messageBoxResponder;
   std::function<void(HWND)> modalHook;
   bool timerFailure = false;
+  HWND capture = 0;
   int beepCount = 0;
 
  private:

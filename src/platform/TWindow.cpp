@@ -13,6 +13,8 @@
 #include "platform/WindowPeer.h"
 
 TWindow::TWindow(TWindow* parent, const char* title) : Parent(parent), Title(title ? title : "") {
+  // A window made with a parent is its child unless its class says otherwise.
+  if (Parent) Attr.Style = WS_CHILD | WS_VISIBLE;
   if (Parent) Parent->AddChild(this);
 }
 

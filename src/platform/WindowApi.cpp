@@ -79,6 +79,10 @@ void GetClientRect(HWND window, RECT* rect) {
 void MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) {
   TWindow* target = Core().Find(window);
   if (!target || !target->GetPeer()) return;
+  if (target->Attr.X == x && target->Attr.Y == y && target->Attr.W == width &&
+      target->Attr.H == height) {
+    return;  // nothing moves, nothing to repaint
+  }
   target->Attr.X = x;
   target->Attr.Y = y;
   target->Attr.W = width;
@@ -98,6 +102,16 @@ HWND SetFocus(HWND window) {
   if (target && target->GetPeer()) target->GetPeer()->TopWidget()->activateWindow();
   return 0;
 }
+
+HWND SetCapture(HWND window) {
+  HWND previous = Core().capture;
+  Core().capture = Core().Find(window) ? window : 0;
+  return previous;
+}
+
+void ReleaseCapture() { Core().capture = 0; }
+
+HWND GetCapture() { return Core().Find(Core().capture) ? Core().capture : 0; }
 
 BOOL BringWindowToTop(HWND window) {
   TWindow* target = Core().Find(window);

@@ -16,6 +16,10 @@ void InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 void GetClientRect(HWND window, RECT* rect);
 void MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 HWND SetFocus(HWND window);
+// Mouse capture: the window keeps getting the mouse until it releases it.
+HWND SetCapture(HWND window);
+void ReleaseCapture();
+HWND GetCapture();
 BOOL BringWindowToTop(HWND window);
 
 // Timers: the window gets WM_TIMER with the identifier in wParam every interval. Returns the

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Array.h"
+#include "platform/TWindow.h"
+
+class TToolItem;
+
+// The strip of bitmap buttons across the top of the main window. A click on a push button
+// posts its command on release; holding a button down shows its hint through the owner.
+class TToolBar : public TWindow {
+ public:
+  TToolBar(TWindow* parent, int height, int shown);
+  ~TToolBar() override;
+
+  void GetWindowClass(WNDCLASS& wndClass) override;
+  const char* GetClassName() override { return "TToolBar"; }
+  void Paint(HDC dc, PAINTSTRUCT& ps) override;
+
+  virtual void Hide();
+  virtual void Show();
+  virtual void SetItemDown(int commandId, int down);
+  virtual void EnableItem(int commandId, int enable);
+  virtual int GetHeight() const { return Height; }
+
+  const ResponseTable& Responses() const override { return Table(); }
+  static const ResponseTable& Table();
+
+  Array Items{5, 0, 5};
+  TWindow* Owner;
+
+ protected:
+  void WMLButtonDown(TMessage& msg);
+  void WMMouseMove(TMessage& msg);
+  void WMLButtonUp(TMessage& msg);
+
+ private:
+  TToolItem* Item(int index) const;
+  TToolItem* FindItem(int commandId) const;
+  void RedrawItem(TToolItem* item);
+  void Hint(TToolItem* item);
+  void PostCommand(const TToolItem* item);
+
+  std::int16_t Height;
+  HPEN ShadowPen;
+  HBRUSH FaceBrush;
+  std::int16_t Captured = 0;
+  std::int16_t Shown;
+  TToolItem* Current = nullptr;
+};
