@@ -1,6 +1,7 @@
 #include "log/LogFile.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -24,12 +25,24 @@ constexpr std::int16_t BadEntry = -3;
 // The longest date word the loader accepts.
 constexpr size_t MaxDateWord = 255;
 
+// Character classes by table: the loader looks at every byte of a file, often twice.
+enum : unsigned char { BlankClass = 1, DigitClass = 2 };
+
+constexpr std::array<unsigned char, 256> MakeClasses() {
+  std::array<unsigned char, 256> classes{};
+  for (unsigned char c : {' ', '\t', '\n', '\r', '\v', '\f'}) classes[c] = BlankClass;
+  for (unsigned char c = '0'; c <= '9'; ++c) classes[c] = DigitClass;
+  return classes;
+}
+
+constexpr std::array<unsigned char, 256> Classes = MakeClasses();
+
 bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+  return Classes[static_cast<unsigned char>(c)] & BlankClass;
 }
 
 bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
+  return Classes[static_cast<unsigned char>(c)] & DigitClass;
 }
 
 // The text of a file with a read position; fields are taken from the front.
@@ -53,14 +66,18 @@ bool TakeDecimal(const char*& next, const char* end, std::int64_t& value) {
   }
   if (p == end || !IsDigit(*p)) return false;
   constexpr std::uint64_t limit = std::uint64_t{1} << 63;
+  const char* digits = p;
+  while (p != end && IsDigit(*p)) ++p;
+  next = p;
   std::uint64_t magnitude = 0;
-  for (; p != end && IsDigit(*p); ++p) {
-    if (magnitude < limit) {
-      magnitude = magnitude * 10 + static_cast<unsigned>(*p - '0');
-      if (magnitude > limit) magnitude = limit;
+  if (p - digits <= 18) {  // cannot reach the limit
+    for (; digits != p; ++digits) magnitude = magnitude * 10 + static_cast<unsigned>(*digits - '0');
+  } else {
+    for (; digits != p; ++digits) {
+      auto digit = static_cast<unsigned>(*digits - '0');
+      magnitude = magnitude > (limit - digit) / 10 ? limit : magnitude * 10 + digit;
     }
   }
-  next = p;
   if (negative) {
     value = magnitude == limit ? std::numeric_limits<std::int64_t>::min()
                                : -static_cast<std::int64_t>(magnitude);
@@ -99,14 +116,14 @@ std::int64_t PartValue(std::string_view part) {
 bool ParseDate(std::string_view word, LogDate& date) {
   std::string_view parts[3];
   int found = 0;
-  size_t position = 0;
+  const char* next = word.data();
+  const char* end = next + word.size();
   while (found < 3) {
-    position = word.find_first_not_of('.', position);
-    if (position == std::string_view::npos) break;
-    size_t dot = word.find('.', position);
-    if (dot == std::string_view::npos) dot = word.size();
-    parts[found++] = word.substr(position, dot - position);
-    position = dot;
+    while (next != end && *next == '.') ++next;
+    if (next == end) break;
+    const char* start = next;
+    while (next != end && *next != '.') ++next;
+    parts[found++] = std::string_view(start, static_cast<size_t>(next - start));
   }
   if (found < 3) return false;
   // Day and month are 8 bits wide and the year 16 bits, so each keeps its low bits.

@@ -168,6 +168,8 @@ TEST_F(LogFileTest, LoadReadsToleratesAndStopsAtBadEntries) {
       {"low bits of day, month, year", "1\n5\n300.257.70000", 1, {{5, 44, 1, 4464}}},
       {"low bits of minutes", "1\n65537\n01.01.95", 1, {{1, 1, 1, 95}}},
       {"huge minutes saturate", "1\n99999999999999999999999\n01.01.95", 1, {{-1, 1, 1, 95}}},
+      {"saturation just past 64 bits", "1\n20000000000000000000\n01.01.95", 1, {{-1, 1, 1, 95}}},
+      {"negative saturation", "1\n-20000000000000000000\n01.01.-70000", 1, {{0, 1, 1, -4464}}},
       {"number glued to the date", "1\n5abc.1.2", 1, {{5, 0, 1, 2}}},
       {"date word of 255 characters", "1\n5\n01.02.03" + longTail, 1, {{5, 1, 2, 3}}},
       {"more entries than counted", "1\n1\n01.01.95\n2\n02.01.95\n", 1, {{1, 1, 1, 95}}},
