@@ -72,18 +72,27 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  bytes.clear();
-  char buffer[65536];
+  // Read straight into the result, sized from the file, so that a large file is read in one
+  // call and copied once; one spare byte lets that call already see the end.
+  struct stat info {};
+  size_t room = 65536;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+    room = static_cast<size_t>(info.st_size) + 1;
+  bytes.resize(room);
+  size_t used = 0;
   for (;;) {
-    ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+    ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
     if (got < 0) {
       if (errno == EINTR) continue;
       ::close(fd);
+      bytes.clear();
       return false;
     }
     if (got == 0) break;
-    bytes.append(buffer, static_cast<size_t>(got));
+    used += static_cast<size_t>(got);
   }
   ::close(fd);
+  bytes.resize(used);
   return true;
 }

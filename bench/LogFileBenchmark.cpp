@@ -1,0 +1,171 @@
+// Loading and saving a log of 100,000 entries, against a plain read and a plain write with
+// sync of the same bytes, measured in the same run. The ratios follow the table.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "log/LogFile.h"
+#include "log/RunLog.h"
+#include "log/TPerformanceRecord.h"
+#include "platform/AtomicFile.h"
+#include "platform/Platform.h"
+
+namespace {
+
+constexpr int EntryCount = 100000;
+
+std::string folder;
+std::string logPath;
+std::string plainPath;
+std::string logBytes;
+
+void FillRunLog() {
+  RunLog = std::make_unique<TPerformanceArray>(10, 0, 10);
+  for (int i = 0; i < EntryCount; ++i) {
+    LogDate date;
+    date.Day = static_cast<std::int8_t>(1 + i % 28);
+    date.Month = static_cast<std::int8_t>(1 + i % 12);
+    date.Year = static_cast<std::int16_t>(95 + i % 40);
+    RunLog->Add(new TPerformanceRecord(static_cast<std::int16_t>(30 + i % 200), date));
+  }
+}
+
+void BM_LoadLogFile(benchmark::State& state) {
+  for (auto _ : state) {
+    if (LoadLogFile(logPath.c_str()) != 1) state.SkipWithError("load failed");
+  }
+  // Later benchmarks save what is loaded.
+  if (RunLog->GetItemsInContainer() != EntryCount + 1) state.SkipWithError("wrong count");
+}
+
+// Into a new buffer each time, as any reader of a whole file needs one.
+void BM_PlainRead(benchmark::State& state) {
+  for (auto _ : state) {
+    std::string bytes;
+    int fd = ::open(logPath.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    ::fstat(fd, &info);
+    bytes.resize(static_cast<size_t>(info.st_size));
+    ssize_t got = ::read(fd, bytes.data(), bytes.size());
+    ::close(fd);
+    if (got != info.st_size) state.SkipWithError("read failed");
+    benchmark::DoNotOptimize(bytes.data());
+  }
+}
+
+// The same two from the disk rather than from the page cache, as at the program's start.
+void DropFromCache(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+  ::close(fd);
+}
+
+void BM_LoadLogFileCold(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    DropFromCache(logPath);
+    state.ResumeTiming();
+    if (LoadLogFile(logPath.c_str()) != 1) state.SkipWithError("load failed");
+  }
+}
+
+void BM_PlainReadCold(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    DropFromCache(logPath);
+    state.ResumeTiming();
+    std::string bytes;
+    int fd = ::open(logPath.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    ::fstat(fd, &info);
+    bytes.resize(static_cast<size_t>(info.st_size));
+    ssize_t got = ::read(fd, bytes.data(), bytes.size());
+    ::close(fd);
+    if (got != info.st_size) state.SkipWithError("read failed");
+    benchmark::DoNotOptimize(bytes.data());
+  }
+}
+
+void BM_SaveLogFile(benchmark::State& state) {
+  for (auto _ : state) {
+    if (SaveLogFile(logPath.c_str(), 42) != 1) state.SkipWithError("save failed");
+  }
+}
+
+void BM_PlainWriteAndSync(benchmark::State& state) {
+  for (auto _ : state) {
+    int fd = ::open(plainPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ssize_t written = ::write(fd, logBytes.data(), logBytes.size());
+    ::fsync(fd);
+    ::close(fd);
+    if (written != static_cast<ssize_t>(logBytes.size())) state.SkipWithError("write failed");
+  }
+}
+
+BENCHMARK(BM_LoadLogFile)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainRead)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLogFileCold)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainReadCold)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveLogFile)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainWriteAndSync)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The console table, and the mean real time of each benchmark for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
+        seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> seconds;
+};
+
+void PrintRatio(const RatioReporter& reporter, const char* label, const char* measured,
+                const char* baseline) {
+  auto a = reporter.seconds.find(measured);
+  auto b = reporter.seconds.find(baseline);
+  if (a == reporter.seconds.end() || b == reporter.seconds.end() || b->second <= 0) return;
+  std::printf("%-32s %6.2f x\n", label, a->second / b->second);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  Platform platform({.manualClock = true, .startSeconds = 1797422400});
+
+  char pattern[] = "./zellwart-bench-XXXXXX";
+  if (!mkdtemp(pattern)) return 1;
+  folder = pattern;
+  logPath = folder + "/dischrge.txt";
+  plainPath = folder + "/plain.txt";
+  FillRunLog();
+  // The file as the program writes it during a run: the log and the running entry.
+  if (SaveLogFile(logPath.c_str(), 42) != 1 || !ReadWholeFile(logPath, logBytes)) return 1;
+
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\n%d entries, %zu bytes\n", EntryCount + 1, logBytes.size());
+  PrintRatio(reporter, "load / plain read", "BM_LoadLogFile", "BM_PlainRead");
+  PrintRatio(reporter, "load / plain read, from the disk", "BM_LoadLogFileCold",
+             "BM_PlainReadCold");
+  PrintRatio(reporter, "save / plain write and sync", "BM_SaveLogFile", "BM_PlainWriteAndSync");
+  benchmark::Shutdown();
+
+  RunLog.reset();
+  std::filesystem::remove_all(folder);
+  return 0;
+}

@@ -1,0 +1,3 @@
+#include "log/RunLog.h"
+
+std::unique_ptr<TPerformanceArray> RunLog;

@@ -1,0 +1,18 @@
+// The two platform services the log code calls besides files, for the fuzz target: a fixed
+// date and a message box that nobody answers.
+
+#include "platform/MessageBoxApi.h"
+#include "platform/TimeApi.h"
+#include "platform/WinConstants.h"
+
+std::int64_t CurrentTime() {
+  return 795268800;
+}
+
+Clock::Date CurrentDate() {
+  return {1995, 3, 15};
+}
+
+int MessageBox(HWND, const char*, const char*, UINT) {
+  return IDOK;
+}
