@@ -1,0 +1,62 @@
+#include "app/ProgramStart.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/RunLogLoader.h"
+#include "app/ProgramState.h"
+#include "app/TMainApp.h"
+#include "log/RunLog.h"
+#include "log/TPerformanceArray.h"
+#include "platform/Api.h"
+
+namespace {
+
+constexpr const char* kIniFile = "zellwart.ini";
+constexpr const char* kSection = "Settings";
+
+std::string CurrentFolder() {
+  std::error_code error;
+  std::string folder = std::filesystem::current_path(error).string();
+  if (error) folder = ".";
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+std::int16_t ReadSetting(const char* key, int defaultValue) {
+  return static_cast<std::int16_t>(GetPrivateProfileInt(kSection, key, defaultValue, kIniFile));
+}
+
+}  // namespace
+
+void InitProgramState() {
+  ProgramDir = CurrentFolder();
+
+  Color = ReadSetting("Color", 1);
+  Automatic = ReadSetting("Automatic", 1);
+  RoundClock = ReadSetting("RoundClock", 1);
+  AlwaysOnTop = ReadSetting("AlwaysOnTop", 1);
+  StartMode = ReadSetting("StartMode", 1);
+  Downtime = ReadSetting("Downtime", 120);
+
+  // Only 0 selects countdown mode; anything else typed into the file means discharge mode.
+  CurrentMode = StartMode == Countdown ? Countdown : Discharge;
+  CountdownMinutes = 0;
+
+  RunLog = std::make_unique<TPerformanceArray>(10, 0, 10);
+
+  ClockWindowHandle = 0;
+  ChartWindowHandle = 0;
+
+  Randomize(static_cast<std::uint32_t>(CurrentTime()));
+
+  LoadRunLog(CurrentMode);
+}
+
+int ProgramMain(HINSTANCE instance, HINSTANCE prevInstance, const char* cmdLine, int cmdShow) {
+  TMainApp app("Zellwart", instance, prevInstance, cmdLine, cmdShow);
+  InitProgramState();
+  app.Run();
+  RunLog.reset();
+  return app.Status;
+}
