@@ -12,6 +12,7 @@
 #include "platform/RandomGenerator.h"
 #include "platform/TimerTable.h"
 
+class GdiRegistry;
 class QObject;
 class QTimer;
 class TWindow;
@@ -26,6 +27,8 @@ class PlatformCore {
   Clock& GetClock() { return *clock_; }
   RandomGenerator& Random() { return random_; }
   MessageQueue& Queue() { return queue_; }
+  // Drawing objects and device contexts.
+  GdiRegistry& Gdi() { return *gdi_; }
 
   // Windows and their handles.
   HWND Register(TWindow* window);
@@ -66,6 +69,7 @@ class PlatformCore {
   bool DeliverOne();
 
   std::unique_ptr<Clock> clock_;
+  std::unique_ptr<GdiRegistry> gdi_;
   MessageQueue queue_;
   TimerTable timers_;
   RandomGenerator random_;
