@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/GdiRegistry.h"
 #include "platform/ManualClock.h"
 #include "platform/MessageBoxDialog.h"
 #include "platform/RealClock.h"
@@ -26,6 +27,7 @@ PlatformCore::PlatformCore(Platform::Options options) {
   } else {
     clock_ = std::make_unique<RealClock>();
   }
+  gdi_ = std::make_unique<GdiRegistry>();
   context_ = new QObject();
   realTimer_ = new QTimer(context_);
   realTimer_->setSingleShot(true);

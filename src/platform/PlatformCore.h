@@ -13,6 +13,7 @@
 #include "platform/RandomGenerator.h"
 #include "platform/TimerTable.h"
 
+class GdiRegistry;
 class QObject;
 class QTimer;
 class TWindow;
@@ -30,6 +31,8 @@ class PlatformCore {
   MenuRegistry& Menus() { return menus_; }
   // A menu changed: the window that shows it brings its Qt menu in step.
   void MenuChanged(HMENU menu);
+  // Drawing objects and device contexts.
+  GdiRegistry& Gdi() { return *gdi_; }
 
   // Windows and their handles.
   HWND Register(TWindow* window);
@@ -71,6 +74,7 @@ class PlatformCore {
   bool DeliverOne();
 
   std::unique_ptr<Clock> clock_;
+  std::unique_ptr<GdiRegistry> gdi_;
   MessageQueue queue_;
   MenuRegistry menus_;
   TimerTable timers_;
