@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/ProgramState.h"
 #include "app/TTimer.h"
 #include "platform/TWindow.h"
 
