@@ -1,0 +1,55 @@
+#include "support/ProgramFixture.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/ProgramStart.h"
+#include "log/RunLog.h"
+#include "log/TPerformanceArray.h"
+#include "platform/Api.h"
+
+ProgramFixture::ProgramFixture() {
+  setenv("TZ", "UTC", 1);
+  tzset();
+}
+
+ProgramFixture::~ProgramFixture() {
+  app.reset();
+  RunLog.reset();
+}
+
+void ProgramFixture::WriteSetting(const char* key, const char* value) {
+  WritePrivateProfileString("Settings", key, value, "zellwart.ini");
+}
+
+void ProgramFixture::StartProgram() {
+  app = std::make_unique<TMainApp>("Zellwart", nullptr, nullptr, "", SW_SHOWNORMAL);
+  InitProgramState();
+  app->InitMainWindow();
+  ASSERT_NE(app->MakeWindow(app->MainWindow), nullptr);
+  app->MainWindow->Show(SW_SHOWNORMAL);
+  platform.ProcessMessages();
+}
+
+std::vector<std::string> ProgramFixture::RunLogEntries() const {
+  std::vector<std::string> entries;
+  for (int i = 0; i < RunLog->GetItemsInContainer(); ++i) {
+    std::int16_t minutes;
+    LogDate date;
+    RunLog->GetRecord(i, minutes, date);
+    char text[64];
+    std::snprintf(text, sizeof text, "%d@%02d.%02d.%02d", minutes, date.Day, date.Month,
+                  date.Year);
+    entries.push_back(text);
+  }
+  return entries;
+}
+
+void ProgramFixture::AnswerMessageBoxes(int result) {
+  platform.SetMessageBoxResponder([result](const MessageBoxRequest&) { return result; });
+}
+
+void ProgramFixture::Command(unsigned id) {
+  PostMessage(Main()->HWindow, WM_COMMAND, id, 0);
+  platform.ProcessMessages();
+}

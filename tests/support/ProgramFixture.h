@@ -1,0 +1,39 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/TMainApp.h"
+#include "app/TMainWindow.h"
+#include "platform/Platform.h"
+#include "support/TempFolder.h"
+
+// The program in a test: a fresh folder (current folder and configuration folder), the platform
+// on the manual clock, and helpers to start the program's state and its main window.
+class ProgramFixture : public ::testing::Test {
+ protected:
+  // 16 December 2026, 12:00 UTC.
+  static constexpr std::int64_t kStart = 1797422400;
+
+  ProgramFixture();
+  ~ProgramFixture() override;
+
+  void WriteSetting(const char* key, const char* value);
+  // Start-up without the message loop: program state, then the main window made and shown.
+  void StartProgram();
+  // The entries of RunLog as "minutes@dd.mm.yy" texts.
+  std::vector<std::string> RunLogEntries() const;
+  // Answers every message box with this result (and records it).
+  void AnswerMessageBoxes(int result);
+  // Sends a command to the main window as a click on its menu would (posted, then delivered).
+  void Command(unsigned id);
+
+  TMainWindow* Main() const { return static_cast<TMainWindow*>(app->MainWindow); }
+
+  TempFolder folder;
+  Platform platform{{.manualClock = true, .startSeconds = kStart}};
+  std::unique_ptr<TMainApp> app;
+};
