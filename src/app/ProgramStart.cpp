@@ -17,10 +17,10 @@ constexpr const char* kSection = "Settings";
 
 std::string CurrentFolder() {
   std::error_code error;
-  std::string folder = std::filesystem::current_path(error).string();
-  if (error) folder = ".";
-  if (folder.empty() || folder.back() != '/') folder += '/';
-  return folder;
+  std::filesystem::path folder = std::filesystem::current_path(error);
+  if (error) return "./";
+  // Appending an empty name leaves the folder ending in exactly one '/'.
+  return (folder / "").string();
 }
 
 std::int16_t ReadSetting(const char* key, int defaultValue) {
