@@ -43,6 +43,8 @@ class DeviceContext {
   // Tells the window's widget that its surface changed.
   void MarkChanged() const;
 
+  // Rectangle outlines take the pen's width inward; ellipse and pie outlines are one pixel
+  // wide whatever the pen (the program draws them with one-pixel pens only).
   bool DrawRectangle(int left, int top, int right, int bottom);
   bool DrawEllipse(int left, int top, int right, int bottom);
   bool DrawPie(int left, int top, int right, int bottom, POINT start, POINT end);

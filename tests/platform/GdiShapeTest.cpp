@@ -156,4 +156,124 @@ TEST_F(GdiShapeTest, EllipseFitsItsBoxAndTouchesEachSide) {
                                                ".........",
                                            }));
 }
+
+TEST_F(GdiShapeTest, SmallQuarterPie) {
+  GdiCanvas canvas(9, 9);
+  HBRUSH red = CreateSolidBrush(kRed);
+  {
+    PenAndBrush use(canvas.Dc(), GetStockObject(BLACK_PEN), red);
+    Pie(canvas.Dc(), 0, 0, 9, 9, 8, 4, 4, 0);
+  }
+  DeleteObject(red);
+  EXPECT_EQ(canvas.Picture({{kRed, 'r'}}), (Picture{
+                                               "....###..",
+                                               "....#rr#.",
+                                               "....#rrr#",
+                                               "....#rrr#",
+                                               "....#####",
+                                               ".........",
+                                               ".........",
+                                               ".........",
+                                               ".........",
+                                           }));
+}
+
+// The clock face: a disc in the box (1, 1)-(102, 102) with its sector for the minutes drawn
+// from the minute's point counter-clockwise to 12 o'clock.
+class ClockFace {
+ public:
+  explicit ClockFace(GdiCanvas& canvas) : dc_(canvas.Dc()) {
+    oldPen_ = SelectObject(dc_, GetStockObject(BLACK_PEN));
+    oldBrush_ = SelectObject(dc_, GetStockObject(BLACK_BRUSH));
+    Ellipse(dc_, 1, 1, 102, 102);
+    SelectObject(dc_, GetStockObject(LTGRAY_BRUSH));
+  }
+  ~ClockFace() {
+    SelectObject(dc_, oldPen_);
+    SelectObject(dc_, oldBrush_);
+  }
+  void Minutes(int minutes) {
+    double a = minutes / 60.0 * 2.0 * std::numbers::pi - std::numbers::pi / 2;
+    int x = static_cast<int>(50 * std::cos(a) + 51);
+    int y = static_cast<int>(50 * std::sin(a) + 51);
+    Pie(dc_, 1, 1, 102, 102, x, y, 51, 1);
+  }
+
+ private:
+  HDC dc_;
+  HGDIOBJ oldPen_;
+  HGDIOBJ oldBrush_;
+};
+
+TEST_F(GdiShapeTest, ClockDiscFillsItsBoxExactly) {
+  GdiCanvas canvas(104, 104);
+  ClockFace face(canvas);
+  for (POINT p : {POINT{51, 1}, POINT{1, 51}, POINT{101, 51}, POINT{51, 101}}) {
+    EXPECT_EQ(canvas.At(p.x, p.y), RGB(0, 0, 0)) << p.x << "," << p.y;
+  }
+  for (POINT p : {POINT{51, 0}, POINT{0, 51}, POINT{102, 51}, POINT{51, 102}, POINT{2, 2}}) {
+    EXPECT_EQ(canvas.At(p.x, p.y), RGB(255, 255, 255)) << p.x << "," << p.y;
+  }
+}
+
+struct MinuteCase {
+  int minutes;
+  // Whether the sector covers the middle of the upper-right, lower-right, lower-left and
+  // upper-left quarter.
+  bool quarters[4];
+};
+
+class GdiClockPieTest : public GdiShapeTest, public ::testing::WithParamInterface<MinuteCase> {};
+
+TEST_P(GdiClockPieTest, SectorRunsClockwiseFromTwelve) {
+  const MinuteCase& c = GetParam();
+  GdiCanvas canvas(104, 104);
+  int discPixels = 0;
+  {
+    ClockFace face(canvas);
+    discPixels = canvas.Count(RGB(0, 0, 0));
+    face.Minutes(c.minutes);
+  }
+  const POINT samples[4] = {{76, 26}, {76, 76}, {26, 76}, {26, 26}};
+  for (int q = 0; q < 4; ++q) {
+    EXPECT_EQ(canvas.At(samples[q].x, samples[q].y), c.quarters[q] ? kGrey : RGB(0, 0, 0))
+        << "quarter " << q;
+  }
+  // The filled share of the face follows the minutes (less the black outline).
+  double share = static_cast<double>(canvas.Count(kGrey)) / discPixels;
+  EXPECT_NEAR(share, c.minutes / 60.0, 0.06);
+  EXPECT_EQ(canvas.Count(RGB(255, 255, 255)), 104 * 104 - discPixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Minutes, GdiClockPieTest,
+                         ::testing::Values(MinuteCase{1, {false, false, false, false}},
+                                           MinuteCase{15, {true, false, false, false}},
+                                           MinuteCase{30, {true, true, false, false}},
+                                           MinuteCase{45, {true, true, true, false}},
+                                           MinuteCase{59, {true, true, true, true}}),
+                         [](const auto& info) { return std::to_string(info.param.minutes); });
+
+TEST_F(GdiShapeTest, FiftyNineMinutesLeaveAThinWedgeLeftOfTwelve) {
+  GdiCanvas canvas(104, 104);
+  ClockFace face(canvas);
+  face.Minutes(59);
+  // The minute's point is (45, 1): ten pixels below the rim the wedge covers the columns 47 to
+  // 50, with the sector's outline on either side and the fill beyond.
+  for (int x = 47; x <= 50; ++x) EXPECT_EQ(canvas.At(x, 11), RGB(0, 0, 0)) << x;
+  EXPECT_EQ(canvas.At(45, 11), kGrey);
+  EXPECT_EQ(canvas.At(53, 11), kGrey);
+}
+
+TEST_F(GdiShapeTest, PieWithCoincidingRadialsIsTheWholeEllipse) {
+  GdiCanvas canvas(104, 104);
+  ClockFace face(canvas);
+  Pie(canvas.Dc(), 1, 1, 102, 102, 51, 1, 51, 1);
+  int disc = canvas.Count(kGrey) + canvas.Count(RGB(0, 0, 0));
+  EXPECT_EQ(canvas.At(51, 1), RGB(0, 0, 0));  // the outline
+  for (POINT p : {POINT{76, 26}, POINT{76, 76}, POINT{26, 76}, POINT{26, 26}, POINT{51, 51}}) {
+    EXPECT_EQ(canvas.At(p.x, p.y), kGrey);
+  }
+  // Only the one-pixel rim stays black.
+  EXPECT_LT(canvas.Count(RGB(0, 0, 0)), disc / 20);
+}
 }  // namespace
