@@ -67,6 +67,7 @@ BOOL TWindow::Create() {
     if (ClientView* view = peer->View()) view->update();
   });
   peer_->SetTitle(Title.c_str());
+  if (class_.hIcon) peer_->SetIcon(class_.hIcon);
   if (hasMenu) {
     HMENU menu = LoadMenu(0, Attr.Menu.c_str());
     if (menu) SetMenu(HWindow, menu);

@@ -2,6 +2,7 @@
 
 #include "platform/ClientView.h"
 #include "platform/FrameWidget.h"
+#include "platform/GdiRegistry.h"
 #include "platform/MenuApi.h"
 #include "platform/MenuBarPeer.h"
 #include "platform/WindowApi.h"
@@ -110,4 +111,8 @@ void WindowPeer::ShowSystemMenu(int x, int y) {
   popup->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(popup, &QMenu::aboutToHide, popup, [popup] { popup->deleteLater(); });
   popup->popup(view_->mapToGlobal(QPoint(x, y)));
+}
+
+void WindowPeer::SetIcon(HICON icon) {
+  if (frame_ && GdiRegistry::Current()) frame_->setWindowIcon(GdiRegistry::Current()->Icon(icon));
 }

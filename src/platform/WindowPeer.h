@@ -23,6 +23,7 @@ class WindowPeer {
   ClientView* View() const { return view_; }
   QWidget* TopWidget() const;
   void SetTitle(const char* title);
+  void SetIcon(HICON icon);
   void SetVisible(bool visible);
   void Move(int x, int y, int w, int h);
   void SetClientSize(int w, int h);
