@@ -118,12 +118,18 @@ BENCHMARK(BM_PlainReadCold)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLogFile)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWriteAndSync)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// The console table, and the mean real time of each benchmark for the ratios.
+// The console table, and the real time of each benchmark for the ratios: the mean when the
+// runs are repeated, else the one run.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal.
+  RatioReporter() : ConsoleReporter(::isatty(1) ? OO_Defaults : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
+      if (run.error_occurred) continue;
+      bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
+      if (mean || (run.run_type == Run::RT_Iteration && run.repetitions <= 1)) {
         seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
       }
     }
