@@ -11,12 +11,27 @@
 #include <QWindow>
 #include "platform/TWindow.h"
 
+namespace {
+
+// The window system's decorations for a window style: only the boxes the style asks for.
+Qt::WindowFlags FrameFlags(DWORD style) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
+  if (style & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
+  if (style & WS_POPUP) flags |= Qt::Dialog;
+  return flags;
+}
+
+}  // namespace
+
 WindowPeer::WindowPeer(TWindow* window, int clientW, int clientH) : window_(window) {
   bool child = (window->Attr.Style & WS_CHILD) && window->Parent && window->Parent->GetPeer();
   if (child) {
     view_ = new ClientView(window, window->Parent->GetPeer()->View());
   } else {
     frame_ = new FrameWidget(window);
+    frame_->setWindowFlags(FrameFlags(window->Attr.Style));
     view_ = new ClientView(window, frame_);
   }
   SetClientSize(clientW, clientH);
