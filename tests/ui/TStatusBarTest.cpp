@@ -94,6 +94,26 @@ TEST_F(TStatusBarTest, ATextSetDuringAHintShowsWhenTheHintEnds) {
   EXPECT_LE(FirstTextColumn(), 5);
 }
 
+TEST_F(TStatusBarTest, RedrawPaintsTheWholeBarAtOnce) {
+  platform.ProcessMessages();
+  // Every pixel that is not black, with its place and colour.
+  auto snapshot = [&] {
+    WindowPixels bar(BarWindow());
+    std::string pixels;
+    for (int y = 0; y < client.bottom; ++y)
+      pixels += bar.RowExcept(y, 0, client.right - 1, 0) + "|";
+    return pixels;
+  };
+  const std::string painted = snapshot();
+  HDC dc = GetDC(BarWindow());
+  PatBlt(dc, 0, 0, client.right, client.bottom, BLACKNESS);
+  ReleaseDC(BarWindow(), dc);
+  ASSERT_NE(snapshot(), painted);
+
+  Bar()->Redraw();
+  EXPECT_EQ(snapshot(), painted);
+}
+
 TEST_F(TStatusBarTest, OnlySectionZeroExists) {
   platform.ProcessMessages();
   EXPECT_EQ(Bar()->SetText(1, "anders"), 0);
