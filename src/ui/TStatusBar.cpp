@@ -82,6 +82,8 @@ void TStatusBar::Redraw() {
   HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(LTGRAY_BRUSH));
   Rectangle(dc, r.left, r.top, r.right, r.bottom);
   SelectObject(dc, oldBrush);
+  // From here on the same steps as a paint, placing the bar first.
+  FitToParent();
   PaintBar(dc);
   ReleaseDC(HWindow, dc);
 }

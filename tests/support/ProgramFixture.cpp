@@ -23,9 +23,17 @@ void ProgramFixture::WriteSetting(const char* key, const char* value) {
 }
 
 void ProgramFixture::StartProgram() {
+  StartProgram(nullptr);
+}
+
+void ProgramFixture::StartProgram(TMainWindow* mainWindow) {
   app = std::make_unique<TMainApp>("Zellwart", nullptr, nullptr, "", SW_SHOWNORMAL);
   InitProgramState();
-  app->InitMainWindow();
+  if (mainWindow) {
+    app->MainWindow = mainWindow;
+  } else {
+    app->InitMainWindow();
+  }
   ASSERT_NE(app->MakeWindow(app->MainWindow), nullptr);
   app->MainWindow->Show(SW_SHOWNORMAL);
   platform.ProcessMessages();
@@ -38,8 +46,7 @@ std::vector<std::string> ProgramFixture::RunLogEntries() const {
     LogDate date;
     RunLog->GetRecord(i, minutes, date);
     char text[64];
-    std::snprintf(text, sizeof text, "%d@%02d.%02d.%02d", minutes, date.Day, date.Month,
-                  date.Year);
+    std::snprintf(text, sizeof text, "%d@%02d.%02d.%02d", minutes, date.Day, date.Month, date.Year);
     entries.push_back(text);
   }
   return entries;

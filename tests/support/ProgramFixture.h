@@ -24,6 +24,8 @@ class ProgramFixture : public ::testing::Test {
   void WriteSetting(const char* key, const char* value);
   // Start-up without the message loop: program state, then the main window made and shown.
   void StartProgram();
+  // The same with a main window made by the test (a subclass that watches the program).
+  void StartProgram(TMainWindow* mainWindow);
   // The entries of RunLog as "minutes@dd.mm.yy" texts.
   std::vector<std::string> RunLogEntries() const;
   // Answers every message box with this result (and records it).
