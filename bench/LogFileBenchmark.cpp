@@ -1,5 +1,6 @@
-// Loading and saving a log of 100,000 entries, against a plain read and a plain write with
-// sync of the same bytes, measured in the same run. The ratios follow the table.
+// Loading and saving a log of 100,000 entries, against a plain read (in one piece, and line by
+// line) and a plain write with sync of the same bytes, measured in the same run. The ratios
+// follow the table.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -62,6 +64,18 @@ void BM_PlainRead(benchmark::State& state) {
   }
 }
 
+// What a plain reader of a text log does: the file line by line.
+void BM_PlainReadLines(benchmark::State& state) {
+  for (auto _ : state) {
+    std::ifstream in(logPath, std::ios::binary);
+    std::string line;
+    size_t lines = 0;
+    while (std::getline(in, line)) ++lines;
+    if (lines != 2 * (EntryCount + 1) + 1) state.SkipWithError("read failed");
+    benchmark::DoNotOptimize(lines);
+  }
+}
+
 // The same two from the disk rather than from the page cache, as at the program's start.
 void DropFromCache(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -111,12 +125,21 @@ void BM_PlainWriteAndSync(benchmark::State& state) {
   }
 }
 
+// The save's way of replacing a file, on its own: the same bytes, already formatted.
+void BM_WriteFileAtomically(benchmark::State& state) {
+  for (auto _ : state) {
+    if (!WriteFileAtomically(plainPath, logBytes)) state.SkipWithError("write failed");
+  }
+}
+
 BENCHMARK(BM_LoadLogFile)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainRead)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainReadLines)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadLogFileCold)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainReadCold)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLogFile)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWriteAndSync)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFileAtomically)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The console table, and the real time of each benchmark for the ratios: the mean when the
 // runs are repeated, else the one run.
@@ -166,6 +189,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\n%d entries, %zu bytes\n", EntryCount + 1, logBytes.size());
   PrintRatio(reporter, "load / plain read", "BM_LoadLogFile", "BM_PlainRead");
+  PrintRatio(reporter, "load / plain read line by line", "BM_LoadLogFile", "BM_PlainReadLines");
   PrintRatio(reporter, "load / plain read, from the disk", "BM_LoadLogFileCold",
              "BM_PlainReadCold");
   PrintRatio(reporter, "save / plain write and sync", "BM_SaveLogFile", "BM_PlainWriteAndSync");

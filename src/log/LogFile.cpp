@@ -4,7 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -133,29 +135,96 @@ bool ParseDate(std::string_view word, LogDate& date) {
   return true;
 }
 
+// Up to nine digits (too few to overflow) from the front of text; false when there are none or
+// more. Text here ends in a NUL (a std::string's terminator), which stops the scan.
+bool TakeShortDigits(const char*& next, std::int64_t& value) {
+  const char* p = next;
+  std::int64_t v = 0;
+  unsigned digit;
+  while ((digit = static_cast<unsigned>(static_cast<unsigned char>(*p) - '0')) <= 9) {
+    v = v * 10 + digit;
+    ++p;
+  }
+  if (p == next || p - next > 9) return false;
+  next = p;
+  value = v;
+  return true;
+}
+
+// An entry as the program writes it: minutes, blanks, and a date word of three digit groups
+// joined by single dots, ended by a blank or the end of the text. These are most entries of
+// any log, and for them the general reader would find the same values the long way; anything
+// else is left to it. The reader's text must end in a NUL.
+bool ReadPlainEntry(Reader& reader, std::int64_t& minutes, LogDate& date) {
+  const char* p = reader.next;
+  while (IsBlank(*p)) ++p;
+  std::int64_t day = 0, month = 0, year = 0;
+  if (!TakeShortDigits(p, minutes) || !IsBlank(*p)) return false;
+  while (IsBlank(*p)) ++p;
+  if (!TakeShortDigits(p, day) || *p++ != '.') return false;
+  if (!TakeShortDigits(p, month) || *p++ != '.') return false;
+  if (!TakeShortDigits(p, year) || (p != reader.end && !IsBlank(*p))) return false;
+  date.Day = static_cast<std::int8_t>(day);
+  date.Month = static_cast<std::int8_t>(month);
+  date.Year = static_cast<std::int16_t>(year);
+  reader.next = p;
+  return true;
+}
+
+// The longest text of one entry: minutes and year of up to eleven characters each (the running
+// entry's year is an int), day and month of up to four, two dots and two line ends.
+constexpr size_t MaxEntryText = 11 + 2 + 4 + 1 + 4 + 1 + 11 + 2;
+
+// The decimal text of 0 to 999, with its length.
+struct SmallNumber {
+  char text[3];
+  unsigned char size;
+};
+
+constexpr std::array<SmallNumber, 1000> MakeSmallNumbers() {
+  std::array<SmallNumber, 1000> numbers{};
+  for (int v = 0; v < 1000; ++v) {
+    SmallNumber& n = numbers[static_cast<size_t>(v)];
+    int digits[3] = {v / 100, v / 10 % 10, v % 10};
+    int first = v >= 100 ? 0 : v >= 10 ? 1 : 2;
+    for (int i = first; i < 3; ++i) n.text[n.size++] = static_cast<char>('0' + digits[i]);
+  }
+  return numbers;
+}
+
+constexpr std::array<SmallNumber, 1000> SmallNumbers = MakeSmallNumbers();
+
+// Decimal digits at out; returns the end. Nearly every field of a log is below 1000 and comes
+// from the table: all three characters are copied, and what lies beyond the number is
+// overwritten next. The buffer ends at least 24 bytes after the room its text needs, so neither
+// that copy nor the bound given to to_chars leaves it.
+char* PutNumber(char* out, long long value) {
+  if (value >= 0 && value < 1000) {
+    const SmallNumber& n = SmallNumbers[static_cast<size_t>(value)];
+    std::memcpy(out, n.text, sizeof n.text);
+    return out + n.size;
+  }
+  return std::to_chars(out, out + 20, value).ptr;
+}
+
 // %02d: at least two characters, padded with a zero.
-void AppendTwoDigits(std::string& out, int value) {
-  if (value >= 0 && value < 10) out += '0';
-  char digits[16];
-  auto result = std::to_chars(digits, digits + sizeof digits, value);
-  out.append(digits, result.ptr);
+char* PutTwoDigits(char* out, int value) {
+  if (value >= 0 && value < 10) *out++ = '0';
+  return PutNumber(out, value);
 }
 
-void AppendNumber(std::string& out, long long value) {
-  char digits[24];
-  auto result = std::to_chars(digits, digits + sizeof digits, value);
-  out.append(digits, result.ptr);
-}
-
-void AppendEntry(std::string& out, int minutes, int day, int month, int year) {
-  AppendNumber(out, minutes);
-  out += "\r\n";
-  AppendTwoDigits(out, day);
-  out += '.';
-  AppendTwoDigits(out, month);
-  out += '.';
-  AppendTwoDigits(out, year);
-  out += "\r\n";
+char* PutEntry(char* out, int minutes, int day, int month, int year) {
+  out = PutNumber(out, minutes);
+  *out++ = '\r';
+  *out++ = '\n';
+  out = PutTwoDigits(out, day);
+  *out++ = '.';
+  out = PutTwoDigits(out, month);
+  *out++ = '.';
+  out = PutTwoDigits(out, year);
+  *out++ = '\r';
+  *out++ = '\n';
+  return out;
 }
 
 }  // namespace
@@ -179,6 +248,10 @@ std::int16_t LoadLogFile(const char* path) {
     std::int64_t minutes = 0;
     std::string_view word;
     LogDate date;
+    if (ReadPlainEntry(reader, minutes, date)) {
+      RunLog->Add(new TPerformanceRecord(static_cast<std::int16_t>(minutes), date));
+      continue;
+    }
     if (!ReadNumber(reader, minutes) || !ReadWord(reader, word) || word.size() > MaxDateWord ||
         !ParseDate(word, date)) {
       return BadEntry;
@@ -191,21 +264,24 @@ std::int16_t LoadLogFile(const char* path) {
 std::int16_t SaveLogFile(const char* path, std::int16_t minutes) {
   if (!path) return CannotWrite;
   int count = RunLog->GetItemsInContainer();
-  std::string text;
-  text.reserve(static_cast<size_t>(count + 2) * 18);
-  AppendNumber(text, minutes >= 0 ? static_cast<long long>(count) + 1 : count);
-  text += "\r\n";
+  // The text goes straight into a buffer sized for the longest entries.
+  size_t room = (static_cast<size_t>(count) + 1) * MaxEntryText + 24;
+  auto text = std::make_unique_for_overwrite<char[]>(room);
+  char* out = PutNumber(text.get(), minutes >= 0 ? static_cast<long long>(count) + 1 : count);
+  *out++ = '\r';
+  *out++ = '\n';
   for (int i = 0; i < count; ++i) {
     std::int16_t stored = 0;
     LogDate date;
     RunLog->GetRecord(i, stored, date);
-    AppendEntry(text, stored, date.Day, date.Month, date.Year);
+    out = PutEntry(out, stored, date.Day, date.Month, date.Year);
   }
   if (minutes >= 0) {
     Clock::Date today = CurrentDate();
-    AppendEntry(text, minutes, today.Day, today.Month, today.Year - 1900);
+    out = PutEntry(out, minutes, today.Day, today.Month, today.Year - 1900);
   }
-  return WriteFileAtomically(path, text) ? Done : CannotWrite;
+  std::string_view bytes(text.get(), static_cast<size_t>(out - text.get()));
+  return WriteFileAtomically(path, bytes) ? Done : CannotWrite;
 }
 
 std::int16_t CopyLogFile(const char* source, const char* destination) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "log/LogDate.h"
@@ -19,6 +20,11 @@ class TPerformanceRecord : public Object {
   // Entries are never looked up by value, so none equals another.
   bool IsEqual(const Object&) const override { return false; }
   void PrintOn(std::ostream&) const override {}
+
+  // Entries come from a pool of their own: a log loads and is emptied as a whole, and the
+  // general allocator made up most of a large log's load time.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size);
 
   const std::int16_t Minutes;
   const LogDate Date;
