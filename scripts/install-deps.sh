@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Zellwart needs on Debian 12, skipping what is there.
+# With the argument "bench", also what scripts/bench.sh needs to drive the program on a desktop.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,9 @@ packages=(
   fonts-liberation
   xvfb xauth
 )
+if [[ "${1:-}" == bench ]]; then
+  packages+=(python3 xdotool x11-apps x11-utils openbox libfaketime valgrind)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -135,11 +135,12 @@ bool ParseDate(std::string_view word, LogDate& date) {
   return true;
 }
 
-// Up to nine digits (too few to overflow) from the front of text; false when there are none or
-// more. Text here ends in a NUL (a std::string's terminator), which stops the scan.
+// Up to nine digits from the front of text; false when there are none or more. Text here ends
+// in a NUL (a std::string's terminator), which stops the scan. A longer run of digits wraps the
+// unsigned sum harmlessly before it is refused.
 bool TakeShortDigits(const char*& next, std::int64_t& value) {
   const char* p = next;
-  std::int64_t v = 0;
+  std::uint64_t v = 0;
   unsigned digit;
   while ((digit = static_cast<unsigned>(static_cast<unsigned char>(*p) - '0')) <= 9) {
     v = v * 10 + digit;
@@ -147,7 +148,7 @@ bool TakeShortDigits(const char*& next, std::int64_t& value) {
   }
   if (p == next || p - next > 9) return false;
   next = p;
-  value = v;
+  value = static_cast<std::int64_t>(v);
   return true;
 }
 

@@ -31,6 +31,9 @@ PlatformCore::PlatformCore(Platform::Options options) {
   context_ = new QObject();
   realTimer_ = new QTimer(context_);
   realTimer_->setSingleShot(true);
+  // A coarse timer may wake the loop early, which then finds nothing due and has to sleep
+  // again: two wake-ups a tick instead of one, a cost that counts in a battery tool.
+  realTimer_->setTimerType(Qt::PreciseTimer);
   QObject::connect(realTimer_, &QTimer::timeout, context_, [this] { ProcessQueue(); });
 }
 

@@ -1,0 +1,324 @@
+#!/usr/bin/env python3
+"""Desktop measurements of Zellwart under an X server (run inside xvfb-run by scripts/bench.sh).
+
+  bench-desktop.py startup ZELLWART MINIMAL RUNS       start-up time and memory, side by side
+  bench-desktop.py cpu ZELLWART SPEED MINUTES SECONDS  processor share at rest and during runs
+  bench-desktop.py leaks ZELLWART SUPPRESSIONS         a whole session under valgrind memcheck
+
+Each prints lines "key value" for the table. Zellwart runs in a fresh folder with its own
+settings file; every process started here is ended here, by its own id.
+"""
+
+import glob
+import os
+import re
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+# The main window is 325 x 200 pixels outside, 323 x 160 inside its frame, caption and menu bar.
+CLIENT_HEIGHT = 160
+START_BUTTON = (80, 16)  # toolbar button 2 (x 53..107, y 0..33 below the menu bar)
+EXIT_BUTTON = (26, 16)
+STOP_BUTTON = (134, 16)
+LIST_BUTTON = (188, 16)
+CHART_BUTTON = (242, 16)
+SETTINGS_BUTTON = (296, 16)
+TICKS_PER_SECOND = os.sysconf("SC_CLK_TCK")
+
+
+def sh(*args, **kwargs):
+    return subprocess.run(args, capture_output=True, text=True, **kwargs)
+
+
+def find_window(pid, timeout=60.0, visible=True):
+    """The first window of process pid, polled as fast as xdotool answers."""
+    deadline = time.monotonic() + timeout
+    flags = ["--onlyvisible"] if visible else []
+    while time.monotonic() < deadline:
+        out = sh("xdotool", "search", *flags, "--pid", str(pid)).stdout.split()
+        if out:
+            return int(out[0])
+    raise RuntimeError(f"no window of process {pid}")
+
+
+def shot(window):
+    """The window's pixels, without the xwd header; None while it cannot be read."""
+    data = subprocess.run(["xwd", "-silent", "-id", str(window)], capture_output=True).stdout
+    if len(data) < 100:
+        return None
+    header = int.from_bytes(data[0:4], "big")
+    colours = int.from_bytes(data[19 * 4:20 * 4], "big")
+    return data[header + colours * 12:]
+
+
+def painted(pixels):
+    """More than one colour: something was drawn on the background."""
+    return pixels is not None and pixels.count(pixels[:4]) * 4 < len(pixels)
+
+
+def wait_painted(window, settle=0.4, timeout=30.0):
+    """Time at which the window first showed what it shows once it has settled."""
+    frames = []
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        taken = time.monotonic()
+        pixels = shot(window)
+        frames.append((taken, pixels))
+        if painted(pixels):
+            first = next(t for t, p in frames if p == pixels)
+            if taken - first >= settle:
+                return first
+    raise RuntimeError("window never settled")
+
+
+def rss_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICKS_PER_SECOND  # utime, stime
+
+
+def stop(process):
+    if process.poll() is None:
+        process.send_signal(signal.SIGTERM)
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+class Sandbox:
+    """A fresh folder for the logs and the settings, as a new user would have it."""
+
+    def __init__(self, start_mode=None):
+        self.folder = tempfile.mkdtemp(prefix="zellwart-bench-")
+        config = os.path.join(self.folder, "config")
+        runtime = os.path.join(self.folder, "runtime")
+        os.makedirs(config)
+        os.makedirs(runtime, mode=0o700)
+        if start_mode is not None:
+            with open(os.path.join(config, "zellwart.ini"), "w") as ini:
+                ini.write(f"[Settings]\r\nStartMode={start_mode}\r\n")
+        self.env = dict(os.environ, XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=runtime,
+                        QT_QPA_PLATFORM="xcb")
+
+    def start(self, argv, speed=None):
+        """Starts argv here; with a speed, its clocks run that many times as fast (libfaketime,
+        loaded directly so that the program keeps the process id that is measured)."""
+        env = self.env
+        if speed:
+            library = glob.glob("/usr/lib/*/faketime/libfaketime.so.1")[0]
+            env = dict(env, LD_PRELOAD=library, FAKETIME=f"+0 x{speed}")
+        return subprocess.Popen(argv, cwd=self.folder, env=env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+
+    def log_minutes(self, name):
+        """The minutes of the last entry of a log file, the running run's."""
+        try:
+            with open(os.path.join(self.folder, name)) as log:
+                lines = log.read().split()
+            return int(lines[-2]) if len(lines) >= 3 else 0
+        except (OSError, ValueError):
+            return 0
+
+    def remove(self):
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def start_window_manager():
+    manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    time.sleep(1.0)
+    return manager
+
+
+def click(window, point):
+    menu_bar = int(re.search(r"Height:\s+(\d+)", sh("xwininfo", "-id", str(window)).stdout)
+                   .group(1)) - CLIENT_HEIGHT
+    x, y = point
+    sh("xdotool", "mousemove", "--window", str(window), str(x), str(y + menu_bar), "click", "1")
+
+
+def key(window, *keys):
+    """Keys to the window, brought to the front first."""
+    sh("xdotool", "windowactivate", "--sync", str(window))
+    press(*keys)
+
+
+def press(*keys):
+    """Keys to whatever has the focus: a message box or dialog in front of the main window."""
+    sh("xdotool", "key", "--delay", "60", *keys)
+
+
+def windows(pid):
+    return [int(w) for w in sh("xdotool", "search", "--onlyvisible", "--pid", str(pid)).stdout.split()]
+
+
+def startup(zellwart, minimal, runs):
+    manager = start_window_manager()
+    results = {"zellwart": [], "minimal": []}
+    try:
+        # One untimed start of each fills the font and shader caches for both alike.
+        order = [("minimal", minimal), ("zellwart", zellwart)]
+        for warm in (True,) + (False,) * runs:
+            for name, binary in order:
+                box = Sandbox()
+                began = time.monotonic()
+                process = box.start([binary])
+                try:
+                    window = find_window(process.pid)
+                    mapped = time.monotonic()
+                    shown = wait_painted(window)
+                    time.sleep(0.5)
+                    rss = rss_kib(process.pid)
+                finally:
+                    stop(process)
+                    box.remove()
+                if not warm:
+                    results[name].append((mapped - began, shown - began, rss))
+            order.reverse()  # neither program always goes first
+    finally:
+        stop(manager)
+    for name, rows in results.items():
+        print(f"{name}_mapped_ms {statistics.median(r[0] for r in rows) * 1000:.0f}")
+        print(f"{name}_painted_ms {statistics.median(r[1] for r in rows) * 1000:.0f}")
+        print(f"{name}_rss_kib {statistics.median(r[2] for r in rows):.0f}")
+    print(f"startup_runs {runs}")
+
+
+def cpu(zellwart, speed, minutes, real_seconds):
+    """Processor share of one core, at rest and in each run mode, measured twice: over
+    `minutes` of program time with the clocks sped up `speed` times, and over `real_seconds` of
+    the real clock. Sped up, libfaketime makes the event loop poll about a hundred times a tick
+    (the poll timeouts and the clock disagree), so that figure is an upper bound; the real-clock
+    one, which includes the first minute record when real_seconds passes 60, is the true cost."""
+    manager = start_window_manager()
+    try:
+        for clock, window_seconds, share_of in (("fast", minutes * 60 / speed, minutes * 60),
+                                                ("real", real_seconds, real_seconds)):
+            for mode, start_mode, log in (("rest", 1, None), ("countdown", 0, "countdwn.txt"),
+                                          ("discharge", 1, "dischrge.txt")):
+                box = Sandbox(start_mode)
+                process = box.start([zellwart], speed if clock == "fast" else None)
+                try:
+                    window = find_window(process.pid)
+                    wait_painted(window)
+                    if log:
+                        click(window, START_BUTTON)
+                    time.sleep(0.5)
+                    before = cpu_seconds(process.pid)
+                    time.sleep(window_seconds)
+                    used = cpu_seconds(process.pid) - before
+                    if process.poll() is not None:
+                        raise RuntimeError(f"Zellwart ended during the {mode} measurement")
+                finally:
+                    stop(process)
+                print(f"cpu_{clock}_{mode}_percent {used / share_of * 100:.4f}")
+                if log:
+                    print(f"cpu_{clock}_{mode}_log_minutes {box.log_minutes(log)}")
+                box.remove()
+    finally:
+        stop(manager)
+    print(f"cpu_program_minutes {minutes}")
+    print(f"cpu_speed {speed}")
+    print(f"cpu_real_seconds {real_seconds}")
+
+
+def close_others(pid, main_window):
+    """Closes the program's other windows as a user would, through the window manager."""
+    for other in windows(pid):
+        if other != main_window:
+            key(other, "alt+F4")
+            time.sleep(3)
+
+
+def leaks(zellwart, suppressions, speed=60):
+    """Start, ten program minutes of each run mode, every dialog, quit; under memcheck."""
+    manager = start_window_manager()
+    box = Sandbox(0)
+    report = os.path.join(box.folder, "memcheck.txt")
+    process = box.start(["valgrind", "--tool=memcheck",
+                         "--leak-check=full", "--show-leak-kinds=definite,indirect",
+                         "--errors-for-leak-kinds=definite,indirect", "--num-callers=30",
+                         f"--suppressions={suppressions}", f"--log-file={report}", zellwart],
+                        speed)
+    try:
+        window = find_window(process.pid, timeout=300)
+        wait_painted(window, settle=2.0, timeout=300)
+        ten_minutes = 600 / speed + 3  # real seconds, with room for the slow start of a run
+        click(window, START_BUTTON)  # countdown, the start mode
+        time.sleep(ten_minutes)
+        key(window, "alt+m", "e")  # discharge mode; the countdown stops after a Yes
+        time.sleep(3)
+        press("Return")
+        time.sleep(3)
+        click(window, START_BUTTON)
+        time.sleep(ten_minutes)
+        click(window, STOP_BUTTON)
+        time.sleep(3)
+        press("Return")
+        time.sleep(3)
+        for button in (LIST_BUTTON, SETTINGS_BUTTON):  # modal dialogs: Escape closes them
+            click(window, button)
+            time.sleep(8)
+            press("Escape")
+            time.sleep(3)
+        click(window, CHART_BUTTON)  # the chart window: closed through the window manager
+        time.sleep(8)
+        close_others(process.pid, window)
+        for item in ("udiaeresis", "i"):  # about box, help window
+            key(window, "alt+h", item)
+            time.sleep(8)
+            press("Escape")
+            time.sleep(3)
+            close_others(process.pid, window)
+        click(window, EXIT_BUTTON)
+        process.wait(300)
+    finally:
+        stop(process)
+        stop(manager)
+    with open(report) as text:
+        log = text.read()
+    def total(kind):
+        found = re.findall(rf"{kind} lost: ([\d,]+) bytes in ([\d,]+) blocks", log)
+        return (int(found[-1][0].replace(",", "")), int(found[-1][1].replace(",", ""))) \
+            if found else (0, 0)
+    definite, indirect = total("definitely"), total("indirectly")
+    print(f"leak_definite_bytes {definite[0]}")
+    print(f"leak_definite_blocks {definite[1]}")
+    print(f"leak_indirect_bytes {indirect[0]}")
+    print(f"leak_exit_code {process.returncode}")
+    print(f"leak_log_minutes {box.log_minutes('countdwn.txt')} {box.log_minutes('dischrge.txt')}")
+    kept = os.environ.get("ZELLWART_BENCH_OUT")
+    if kept:
+        shutil.copy(report, os.path.join(kept, "memcheck.txt"))
+    box.remove()
+
+
+def main():
+    command = sys.argv[1]
+    if command == "startup":
+        startup(sys.argv[2], sys.argv[3], int(sys.argv[4]))
+    elif command == "cpu":
+        cpu(sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5]))
+    elif command == "leaks":
+        leaks(sys.argv[2], sys.argv[3])
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,124 @@
+#!/usr/bin/env python3
+"""Prints the table of scripts/bench.sh from the results folder it fills."""
+
+import json
+import os
+import platform
+import re
+import sys
+
+
+def pairs(path):
+    values = {}
+    if os.path.exists(path):
+        with open(path) as text:
+            for line in text:
+                parts = line.split()
+                if len(parts) >= 2:
+                    values[parts[0]] = parts[1:]
+    return values
+
+
+def number(values, key):
+    return float(values[key][0]) if key in values else None
+
+
+def ratio(a, b):
+    return f"{a / b:.2f} x" if a is not None and b else "n/a"
+
+
+def verdict(value, limit):
+    if value is None:
+        return "n/a"
+    return "met" if value <= limit else "missed"
+
+
+def machine():
+    model = "unknown"
+    with open("/proc/cpuinfo") as info:
+        for line in info:
+            if line.startswith("model name"):
+                model = line.split(":", 1)[1].strip()
+                break
+    return f"{os.cpu_count()} processors (nproc), {model}, Linux {platform.release()}"
+
+
+def growth_rows(folder, name):
+    path = os.path.join(folder, f"{name}.json")
+    if not os.path.exists(path):
+        return [f"| {name} | not built yet: the benchmark lands with its window | | |"]
+    with open(path) as text:
+        runs = json.load(text)["benchmarks"]
+    times = {}
+    for run in runs:
+        match = re.match(r"(\w+)/(\d+)", run["name"])
+        if match and run.get("run_type", "iteration") == "iteration":
+            times[(match.group(1), int(match.group(2)))] = run["real_time"]
+    rows = []
+    for (bench, n), t in sorted(times.items()):
+        bigger = times.get((bench, n * 10))
+        growth = f"{bigger / t:.1f} x per tenfold" if bigger else ""
+        rows.append(f"| {bench} {n} entries | {t:.2f} {runs[0]['time_unit']} | {growth} | |")
+    return rows
+
+
+def main():
+    folder = sys.argv[1]
+    start = pairs(os.path.join(folder, "startup.txt"))
+    cpu = pairs(os.path.join(folder, "cpu.txt"))
+    leaks = pairs(os.path.join(folder, "leaks.txt"))
+    log = {}
+    log_path = os.path.join(folder, "logfile.txt")
+    if os.path.exists(log_path):
+        with open(log_path) as text:
+            for line in text:
+                match = re.match(r"(load|save) / (.+?)\s+([\d.]+) x$", line.strip())
+                if match:
+                    log[f"{match.group(1)} / {match.group(2)}"] = float(match.group(3))
+
+    t = ratio(number(start, "zellwart_painted_ms"), number(start, "minimal_painted_ms"))
+    m = ratio(number(start, "zellwart_rss_kib"), number(start, "minimal_rss_kib"))
+    t_value = (number(start, "zellwart_painted_ms") or 0) / (number(start, "minimal_painted_ms") or 1)
+    m_value = (number(start, "zellwart_rss_kib") or 0) / (number(start, "minimal_rss_kib") or 1)
+    speed = cpu.get("cpu_speed", ["?"])[0]
+    minutes = cpu.get("cpu_program_minutes", ["?"])[0]
+    seconds = cpu.get("cpu_real_seconds", ["?"])[0]
+
+    print(f"Machine: {machine()}\n")
+    print("| Measure | Zellwart | Baseline / ratio | Goal |")
+    print("|---|---|---|---|")
+    print(f"| Start-up to the first painted main window | {start.get('zellwart_painted_ms', ['?'])[0]} ms"
+          f" | minimal Qt window {start.get('minimal_painted_ms', ['?'])[0]} ms: {t}"
+          f" | ≤ 1.3 x: {verdict(t_value, 1.3)} |")
+    print(f"| Resident memory after start-up | {start.get('zellwart_rss_kib', ['?'])[0]} KiB"
+          f" | minimal Qt window {start.get('minimal_rss_kib', ['?'])[0]} KiB: {m}"
+          f" | ≤ 1.3 x: {verdict(m_value, 1.3)} |")
+    for clock, label in (("real", f"real clock, {seconds} s"),
+                         ("fast", f"{minutes} program minutes at x{speed}, an upper bound")):
+        for mode, goal in (("rest", 0.1), ("countdown", 0.1), ("discharge", None)):
+            value = number(cpu, f"cpu_{clock}_{mode}_percent")
+            shown = f"{value:.3f} % of one core" if value is not None else "n/a"
+            minutes_logged = cpu.get(f"cpu_{clock}_{mode}_log_minutes", [""])[0]
+            note = f" (log reached {minutes_logged} min)" if minutes_logged else ""
+            goal_text = f"< {goal} %: {verdict(value, goal - 1e-9)}" if goal else "reported"
+            print(f"| Processor, {mode}, {label} | {shown}{note} | | {goal_text} |")
+    for key, goal in (("load / plain read", 3), ("load / plain read line by line", 3),
+                      ("load / plain read, from the disk", 3),
+                      ("save / plain write and sync", 2)):
+        value = log.get(key)
+        shown = f"{value:.2f} x" if value is not None else "n/a"
+        print(f"| Log of 100,000 entries: {key} | | {shown} | ≤ {goal} x: {verdict(value, goal)} |")
+    for name in ("ListDialogBenchmark", "ChartBenchmark"):
+        for row in growth_rows(folder, name):
+            print(row)
+    definite = leaks.get("leak_definite_bytes", ["?"])[0]
+    blocks = leaks.get("leak_definite_blocks", ["?"])[0]
+    indirect = leaks.get("leak_indirect_bytes", ["?"])[0]
+    minutes_run = " and ".join(leaks.get("leak_log_minutes", []))
+    print(f"| Leaks of the program's own (memcheck, start, both run modes, every dialog, quit)"
+          f" | definitely lost {definite} bytes in {blocks} blocks, indirectly {indirect} bytes"
+          f" | runs logged {minutes_run} min | none: {verdict(float(definite) if definite != '?' else None, 0)} |")
+
+
+if __name__ == "__main__":
+    main()
