@@ -15,6 +15,10 @@ bool HelpDriver::IsOpen() {
   return Help().IsOpen();
 }
 
+bool HelpDriver::AcceptsInput() {
+  return Help().AcceptsInput();
+}
+
 std::string HelpDriver::Topic() {
   return Help().IsOpen() ? Help().TopicId() : std::string();
 }

@@ -9,6 +9,8 @@
 class HelpDriver {
  public:
   static bool IsOpen();
+  // Whether the user can click and type in the help window (no modal dialog blocks it).
+  static bool AcceptsInput();
   // The id of the topic shown ("contents", "131", ...); empty when the window is closed or
   // shows a notice of its own (a missing file or topic).
   static std::string Topic();

@@ -1,13 +1,16 @@
 #include "platform/HelpWindow.h"
 
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
+#include "platform/HelpFrame.h"
 #include "platform/HelpLocator.h"
 
 namespace {
@@ -29,7 +32,7 @@ HelpWindow::~HelpWindow() {
 
 void HelpWindow::Build() {
   if (window_) return;
-  window_ = new QWidget(nullptr, Qt::Window);
+  window_ = new HelpFrame;
   window_->resize(560, 460);
   browser_ = new QTextBrowser;
   browser_->setOpenLinks(false);
@@ -110,6 +113,10 @@ bool HelpWindow::IsOpen() const {
   return window_ && window_->isVisible();
 }
 
+bool HelpWindow::AcceptsInput() const {
+  return IsOpen() && !window_->Blocked();
+}
+
 void HelpWindow::WaitUntilClosed() {
   QEventLoop loop;
   while (IsOpen()) loop.processEvents(QEventLoop::WaitForMoreEvents);
@@ -141,7 +148,7 @@ bool HelpWindow::GoBack() {
 }
 
 bool HelpWindow::Press(Button button) {
-  if (!IsOpen()) return false;
+  if (!AcceptsInput()) return false;
   QPushButton* pressed = button == Button::Contents ? contentsButton_
                          : button == Button::Back   ? backButton_
                                                     : closeButton_;
@@ -151,7 +158,7 @@ bool HelpWindow::Press(Button button) {
 }
 
 bool HelpWindow::ClickLink(const std::string& target) {
-  if (!IsOpen()) return false;
+  if (!AcceptsInput()) return false;
   const auto it = std::find(page_.Links.begin(), page_.Links.end(), target);
   if (it == page_.Links.end()) return false;
   emit browser_->anchorClicked(QUrl("link:" + QString::number(it - page_.Links.begin())));
@@ -210,6 +217,13 @@ void HelpWindow::UpdateButtons() {
 }
 
 void HelpWindow::Present() {
+  // A modal dialog blocks every window that is not its own. The help window joins the dialog
+  // that is open, if any, so that the user can read and click in it beside the dialog; it is
+  // not the dialog's child and stays when the dialog goes.
+  window_->winId();
+  if (QWindow* handle = window_->windowHandle()) {
+    handle->setTransientParent(QGuiApplication::modalWindow());
+  }
   window_->show();
   window_->raise();
   window_->activateWindow();

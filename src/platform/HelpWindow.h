@@ -10,9 +10,9 @@
 #include "platform/HelpPage.h"
 #include "platform/HelpRequest.h"
 
+class HelpFrame;
 class QPushButton;
 class QTextBrowser;
-class QWidget;
 
 // The platform's help window: one top-level window that shows the topics of a help file, with
 // links between topics and the buttons "Inhalt", "Zurück" and "Schließen". It belongs to no
@@ -29,6 +29,8 @@ class HelpWindow {
   void ShowContext(const std::string& fileName, std::uint32_t context);
   void Close();
   bool IsOpen() const;
+  // Whether the user can work in the window: a modal dialog blocks every window but its own.
+  bool AcceptsInput() const;
   // Runs the event loop until the user has closed the window.
   void WaitUntilClosed();
 
@@ -64,7 +66,7 @@ class HelpWindow {
   void Present();
   void UpdateButtons();
 
-  QPointer<QWidget> window_;
+  QPointer<HelpFrame> window_;
   QTextBrowser* browser_ = nullptr;
   QPushButton* contentsButton_ = nullptr;
   QPushButton* backButton_ = nullptr;

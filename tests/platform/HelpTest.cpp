@@ -6,6 +6,7 @@
 #include "platform/Api.h"
 #include "platform/HelpDriver.h"
 #include "platform/Platform.h"
+#include "platform/TDialog.h"
 #include "platform/TWindow.h"
 #include "support/TempFolder.h"
 
@@ -98,6 +99,30 @@ TEST_F(HelpTest, TheHelpWindowOutlivesItsOwnerAndBlocksNothing) {
   EXPECT_EQ(WinHelp(0, "zellwart.hlp", HELP_QUIT, 0), TRUE);
   EXPECT_FALSE(HelpDriver::IsOpen());
   EXPECT_EQ(HelpDriver::Topic(), "");
+}
+
+// Help asked for from a modal dialog can be used while the dialog is open, and stays after it.
+TEST_F(HelpTest, HelpFromAModalDialogIsUsableBesideItAndOutlivesIt) {
+  bool usableBesideDialog = false;
+  bool linkFollowed = false;
+  platform.SetModalHook([&](HWND dialog) {
+    WinHelp(dialog, "zellwart.hlp", HELP_CONTEXT, 141);
+    usableBesideDialog = HelpDriver::AcceptsInput();
+    linkFollowed = HelpDriver::PressContents() && HelpDriver::FollowLink("131");
+    PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+  });
+  auto* dialog = new TDialog(owner.get(), "HELPTESTDIALOG");
+  dialog->Attr.W = 200;
+  dialog->Attr.H = 120;
+  EXPECT_EQ(dialog->Execute(), IDCANCEL);
+  delete dialog;
+  platform.ProcessMessages();
+
+  EXPECT_TRUE(usableBesideDialog);
+  EXPECT_TRUE(linkFollowed);
+  EXPECT_TRUE(HelpDriver::IsOpen());
+  EXPECT_TRUE(HelpDriver::AcceptsInput());
+  EXPECT_EQ(HelpDriver::Topic(), "131");
 }
 
 TEST_F(HelpTest, LinksBackAndContentsMoveBetweenTopics) {
