@@ -57,6 +57,7 @@ const ResponseTable& TMainWindow::Table() {
                                        OnCommand(121, &TMainWindow::CMStart),
                                        OnCommand(122, &TMainWindow::CMStop),
                                        OnCommand(142, &TMainWindow::CMHideMainWindow),
+                                       OnCommand(191, &TMainWindow::CMHelpContents),
                                        OnMessage(WM_MENUSELECT, &TMainWindow::WMMenuSelect),
                                        OnMessage(WM_TIMER, &TMainWindow::WMTimer),
                                    });
@@ -273,6 +274,12 @@ void TMainWindow::CMHideMainWindow() {
   ShowWindow(HWindow, SW_HIDE);
   ModifyMenu(GetSystemMenu(ClockWindowHandle, FALSE), SC_HIDEMAIN, MF_BYCOMMAND | MF_STRING,
              SC_SHOWMAIN, "Hauptfenster zeigen");
+  EndCommand();
+}
+
+void TMainWindow::CMHelpContents() {
+  BeginCommand(191);
+  WinHelp(HWindow, "zellwart.hlp", HELP_CONTENTS, 0);
   EndCommand();
 }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/GdiRegistry.h"
+#include "platform/HelpWindow.h"
 #include "platform/ManualClock.h"
 #include "platform/MessageBoxDialog.h"
 #include "platform/RealClock.h"
@@ -36,6 +37,11 @@ PlatformCore::PlatformCore(Platform::Options options) {
 
 PlatformCore::~PlatformCore() {
   delete context_;  // also drops queued pump calls
+}
+
+HelpWindow& PlatformCore::Help() {
+  if (!help_) help_ = std::make_unique<HelpWindow>();
+  return *help_;
 }
 
 HWND PlatformCore::Register(TWindow* window) {

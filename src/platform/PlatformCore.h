@@ -14,6 +14,7 @@
 #include "platform/TimerTable.h"
 
 class GdiRegistry;
+class HelpWindow;
 class QObject;
 class QTimer;
 class TWindow;
@@ -33,6 +34,9 @@ class PlatformCore {
   void MenuChanged(HMENU menu);
   // Drawing objects and device contexts.
   GdiRegistry& Gdi() { return *gdi_; }
+  // The one help window, made on first use; HelpIfMade gives nothing before that.
+  HelpWindow& Help();
+  HelpWindow* HelpIfMade() const { return help_.get(); }
 
   // Windows and their handles.
   HWND Register(TWindow* window);
@@ -75,6 +79,7 @@ class PlatformCore {
 
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<GdiRegistry> gdi_;
+  std::unique_ptr<HelpWindow> help_;
   MessageQueue queue_;
   MenuRegistry menus_;
   TimerTable timers_;
