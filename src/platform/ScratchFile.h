@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 // An empty file that exists for the lifetime of the object. It is created exclusively: when any
 // file, folder or link of that name is already there, nothing is created and nothing is touched.
-// Only a file that this object created is removed again, and only while it is still that file.
+// Only the file that this object created is removed again, and only while that name still
+// leads to it.
 class ScratchFile {
  public:
   explicit ScratchFile(const char* name);
@@ -14,11 +14,10 @@ class ScratchFile {
   ScratchFile& operator=(const ScratchFile&) = delete;
 
   // Whether this object created the file (and so will remove it).
-  bool Created() const { return created_; }
+  bool Created() const { return fd_ >= 0; }
 
  private:
   std::string name_;
-  bool created_ = false;
-  std::uint64_t device_ = 0;
-  std::uint64_t inode_ = 0;
+  // Held open so that the file cannot vanish and its identity be given to another file.
+  int fd_ = -1;
 };
