@@ -5,6 +5,11 @@
 #include "app/LogPaths.h"
 #include "app/ProgramState.h"
 #include "app/RunLogLoader.h"
+#include "display/ActivityWindow.h"
+#include "display/DrawDotRow.h"
+#include "display/DrawPixelNoise.h"
+#include "display/DrawRandomRectangle.h"
+#include "display/DrawVerse.h"
 #include "display/TClockWindow.h"
 #include "log/LogFile.h"
 #include "log/RunLog.h"
@@ -26,8 +31,8 @@ struct ButtonSpec {
   int enabled;
 };
 constexpr ButtonSpec kButtons[] = {
-    {"EXIT", 119, -1, 1},   {"START", 121, 53, 1}, {"STOP", 122, 107, 0},
-    {"LIST", 131, 161, 1},  {"CHART", 132, 215, 1}, {"SETTINGS", 141, 269, 1},
+    {"EXIT", 119, -1, 1},  {"START", 121, 53, 1},  {"STOP", 122, 107, 0},
+    {"LIST", 131, 161, 1}, {"CHART", 132, 215, 1}, {"SETTINGS", 141, 269, 1},
 };
 
 }  // namespace
@@ -77,8 +82,8 @@ void TMainWindow::SetupWindow() {
   CheckMenuItem(MenuHandle, modeItem, MF_BYCOMMAND | MF_CHECKED);
 
   for (const ButtonSpec& b : kButtons) {
-    ToolBar->Items.Add(new TToolItem(this, 1, b.command, b.left, -1, 55, 35, b.picture, nullptr,
-                                     1, 1, b.enabled));
+    ToolBar->Items.Add(
+        new TToolItem(this, 1, b.command, b.left, -1, 55, 35, b.picture, nullptr, 1, 1, b.enabled));
   }
   StatusBar->SetSeparator(0, -3);
   StatusBar->SetText(0, ReadyText.c_str());
@@ -90,7 +95,9 @@ void TMainWindow::BeginCommand(int commandId) {
   StatusBar->SetText(0, hint);
 }
 
-void TMainWindow::EndCommand() { StatusBar->SetText(0, ReadyText.c_str()); }
+void TMainWindow::EndCommand() {
+  StatusBar->SetText(0, ReadyText.c_str());
+}
 
 void TMainWindow::ShowMenuHint(int commandId, int show) {
   if (show) {
@@ -216,7 +223,9 @@ void TMainWindow::CMStart() {
       CountdownMinutes = 300;
     } else {
       // A hand-edited value outside what the settings dialog offers is taken to its nearest end.
-      CountdownMinutes = static_cast<std::int16_t>(Downtime < 1 ? 1 : Downtime > 999 ? 999 : Downtime);
+      CountdownMinutes = static_cast<std::int16_t>(Downtime < 1     ? 1
+                                                   : Downtime > 999 ? 999
+                                                                    : Downtime);
     }
     hours = CountdownMinutes / 60;
     minutes = CountdownMinutes % 60;
@@ -324,7 +333,14 @@ void TMainWindow::DischargeTick() {
   WriteMinuteRecord(h, m);
 }
 
-void TMainWindow::RunActivity() {}
+void TMainWindow::RunActivity() {
+  using Activity = void (*)(const ActivityWindow&, std::int16_t&);
+  static constexpr Activity kActivities[] = {DrawPixelNoise, DrawDotRow, DrawRandomRectangle,
+                                             DrawVerse};
+  if (ActivityIndex < 0 || ActivityIndex > 3) return;
+  const ActivityWindow target{HWindow, ToolBar->GetHeight(), StatusBar->GetHeight()};
+  kActivities[ActivityIndex](target, ActivityRestart);
+}
 
 void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
   const std::string log = LogFilePath(CurrentMode);
