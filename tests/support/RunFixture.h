@@ -1,0 +1,36 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "support/ProgramFixture.h"
+
+// The program with its main window up, ready for runs: helpers to start runs, move the clock by
+// minutes and read what the user sees of a run (clock caption, menu, toolbar).
+class RunFixture : public ProgramFixture {
+ protected:
+  // Starts the program in this mode, with the given countdown log and discharge log (none when
+  // empty).
+  void StartIn(RunMode mode, const std::string& countdownLog = "",
+               const std::string& dischargeLog = "");
+  // Starts a run (command 121) and remembers when, for AdvanceTo.
+  void StartRun();
+  // Moves the clock second by second until the run has lasted this long.
+  void AdvanceTo(int minutes, int seconds = 0);
+
+  // The clock window's caption, or "(none)" without a clock window.
+  std::string ClockText() const;
+  UINT MenuState(UINT command) const;
+  bool ToolEnabled(int command) const;
+  // The messages asked so far as "caption|text|style" lines.
+  std::string AskedBoxes() const;
+
+  // Every sign of an active run (stopwatch, clock window, menu, toolbar) agrees.
+  ::testing::AssertionResult IsRunning() const;
+  ::testing::AssertionResult IsIdle() const;
+
+ private:
+  std::int64_t runStart_ = 0;
+};
