@@ -1,6 +1,7 @@
 #include "support/RunFixture.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "app/ProgramState.h"
 #include "platform/Api.h"
@@ -46,9 +47,11 @@ bool RunFixture::ToolEnabled(int command) const {
   return false;
 }
 
-std::string RunFixture::AskedBoxes() const {
+std::string RunFixture::AskedBoxes() {
   std::string asked;
-  for (const MessageBoxRequest& box : platform.MessageBoxLog()) {
+  const std::vector<MessageBoxRequest>& log = platform.MessageBoxLog();
+  for (; boxesTaken_ < log.size(); ++boxesTaken_) {
+    const MessageBoxRequest& box = log[boxesTaken_];
     char style[16];
     std::snprintf(style, sizeof style, "0x%02X", box.Style);
     asked += box.Caption + "|" + box.Text + "|" + style + "\n";

@@ -24,8 +24,8 @@ class RunFixture : public ProgramFixture {
   std::string ClockText() const;
   UINT MenuState(UINT command) const;
   bool ToolEnabled(int command) const;
-  // The messages asked so far as "caption|text|style" lines.
-  std::string AskedBoxes() const;
+  // The messages asked since the last call, as "caption|text|style" lines.
+  std::string AskedBoxes();
 
   // Every sign of an active run (stopwatch, clock window, menu, toolbar) agrees.
   ::testing::AssertionResult IsRunning() const;
@@ -33,4 +33,5 @@ class RunFixture : public ProgramFixture {
 
  private:
   std::int64_t runStart_ = 0;
+  size_t boxesTaken_ = 0;
 };
