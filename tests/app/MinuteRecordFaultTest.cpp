@@ -13,14 +13,6 @@
 
 namespace {
 
-const char* const kThreeEntries =
-    "3\r\n100\r\n01.12.126\r\n101\r\n05.12.126\r\n103\r\n10.12.126\r\n";
-
-std::string ThreeEntriesAnd(int minutes) {
-  return "4\r\n100\r\n01.12.126\r\n101\r\n05.12.126\r\n103\r\n10.12.126\r\n" +
-         std::to_string(minutes) + "\r\n16.12.126\r\n";
-}
-
 // A minute record cut off part-way, as a full disk or a failing disk would cut it.
 struct CutCase {
   const char* name;
@@ -36,12 +28,13 @@ void PrintTo(const CutCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-// The log with the three entries, and with the running entry of this record if there is one.
-std::string LogWith(int record) {
-  return record ? ThreeEntriesAnd(record) : kThreeEntries;
-}
-
-class MinuteRecordFaultTest : public RunFixture, public ::testing::WithParamInterface<CutCase> {};
+class MinuteRecordFaultTest : public RunFixture, public ::testing::WithParamInterface<CutCase> {
+ protected:
+  // The log with the three entries, and with the running entry of this record if there is one.
+  static std::string LogWith(int record) {
+    return record ? ThreeEntriesAnd(record) : kThreeEntries;
+  }
+};
 
 TEST_P(MinuteRecordFaultTest, AfterARestartTheLogIsWhole) {
   const CutCase& c = GetParam();
@@ -62,7 +55,7 @@ TEST_P(MinuteRecordFaultTest, AfterARestartTheLogIsWhole) {
   app.reset();
   RunLog.reset();
   StartProgram();
-  std::vector<std::string> expected = {"100@01.12.126", "101@05.12.126", "103@10.12.126"};
+  std::vector<std::string> expected = ThreeStored();
   if (c.logRecord) expected.push_back(std::to_string(c.logRecord) + "@16.12.126");
   EXPECT_EQ(RunLogEntries(), expected);
   EXPECT_EQ(folder.Listing(), "config dischrge.bak dischrge.txt");

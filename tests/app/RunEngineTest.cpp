@@ -17,15 +17,6 @@ namespace {
 
 class RunEngineTest : public RunFixture {};
 
-const char* const kThreeEntries =
-    "3\r\n100\r\n01.12.126\r\n101\r\n05.12.126\r\n103\r\n10.12.126\r\n";
-const std::vector<std::string> kThreeStored = {"100@01.12.126", "101@05.12.126", "103@10.12.126"};
-
-std::string ThreeEntriesAnd(int minutes) {
-  return "4\r\n100\r\n01.12.126\r\n101\r\n05.12.126\r\n103\r\n10.12.126\r\n" +
-         std::to_string(minutes) + "\r\n16.12.126\r\n";
-}
-
 // How a run starts: settings, the countdown log, and the clock's first text.
 struct StartCase {
   const char* name;
@@ -55,15 +46,16 @@ TEST_P(RunStartTest, TheClockStartsAtTheRunsLength) {
 
 INSTANTIATE_TEST_SUITE_P(
     All, RunStartTest,
-    ::testing::Values(StartCase{"AverageOfTheLog", Countdown, "1", "", kThreeEntries, "01:41"},
-                      StartCase{"EmptyLog", Countdown, "1", "", "", "05:00"},
-                      StartCase{"Downtime", Countdown, "0", "", kThreeEntries, "02:00"},
-                      StartCase{"DowntimeSet", Countdown, "0", "45", "", "00:45"},
-                      StartCase{"DowntimeZero", Countdown, "0", "0", "", "00:01"},
-                      StartCase{"DowntimeNegative", Countdown, "0", "-7", "", "00:01"},
-                      StartCase{"DowntimeHighest", Countdown, "0", "999", "", "16:39"},
-                      StartCase{"DowntimeTooHigh", Countdown, "0", "1000", "", "16:39"},
-                      StartCase{"Discharge", Discharge, "1", "", kThreeEntries, "00:00"}),
+    ::testing::Values(
+        StartCase{"AverageOfTheLog", Countdown, "1", "", RunFixture::kThreeEntries, "01:41"},
+        StartCase{"EmptyLog", Countdown, "1", "", "", "05:00"},
+        StartCase{"Downtime", Countdown, "0", "", RunFixture::kThreeEntries, "02:00"},
+        StartCase{"DowntimeSet", Countdown, "0", "45", "", "00:45"},
+        StartCase{"DowntimeZero", Countdown, "0", "0", "", "00:01"},
+        StartCase{"DowntimeNegative", Countdown, "0", "-7", "", "00:01"},
+        StartCase{"DowntimeHighest", Countdown, "0", "999", "", "16:39"},
+        StartCase{"DowntimeTooHigh", Countdown, "0", "1000", "", "16:39"},
+        StartCase{"Discharge", Discharge, "1", "", RunFixture::kThreeEntries, "00:00"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunEngineTest, StopAsksAndStopsOnlyOnYes) {
@@ -94,7 +86,7 @@ TEST_F(RunEngineTest, SwitchingModesWhileIdleAsksNothingAndLoadsTheNewLog) {
   StartIn(Discharge, "", "1\r\n200\r\n01.02.126\r\n");
   Command(111);
   EXPECT_EQ(CurrentMode, Countdown);
-  EXPECT_EQ(RunLogEntries(), kThreeStored);  // from the backup, the log being missing
+  EXPECT_EQ(RunLogEntries(), ThreeStored());  // from the backup, the log being missing
   EXPECT_EQ(MenuState(111), MF_GRAYED | MF_CHECKED);
   EXPECT_EQ(MenuState(112), 0u);
 
@@ -206,7 +198,7 @@ TEST_F(RunEngineTest, AStoppedRunKeepsItsEntryWhenTheNextRunWrites) {
   AdvanceTo(3, 20);
   Command(122);
   ASSERT_TRUE(IsIdle());
-  std::vector<std::string> stored = kThreeStored;
+  std::vector<std::string> stored = ThreeStored();
   stored.push_back("3@16.12.126");
   EXPECT_EQ(RunLogEntries(), stored);
 
@@ -238,7 +230,7 @@ TEST_P(ReloadDuringRunTest, TheRunningEntryIsWrittenOnce) {
   AdvanceTo(c.minutes, c.seconds);
   if (c.logMissing) std::filesystem::remove(folder.File("countdwn.txt"));
   ASSERT_EQ(LoadRunLog(CurrentMode), 1);
-  EXPECT_EQ(RunLogEntries(), kThreeStored);
+  EXPECT_EQ(RunLogEntries(), ThreeStored());
 
   AdvanceTo(c.minutes + 2);
   EXPECT_EQ(folder.Read("countdwn.txt"), ThreeEntriesAnd(c.minutes + 2));

@@ -14,15 +14,6 @@ namespace {
 
 class TimerTickTest : public RunFixture {};
 
-const char* const kThreeEntries =
-    "3\r\n100\r\n01.12.126\r\n101\r\n05.12.126\r\n103\r\n10.12.126\r\n";
-
-// The log of the three entries above with a running entry of these minutes, written today.
-std::string ThreeEntriesAnd(int minutes) {
-  return "4\r\n100\r\n01.12.126\r\n101\r\n05.12.126\r\n103\r\n10.12.126\r\n" +
-         std::to_string(minutes) + "\r\n16.12.126\r\n";
-}
-
 TEST_F(TimerTickTest, CountdownBeepsInItsLastTenMinutesAndRunsOnPastZero) {
   WriteSetting("Automatic", "0");
   StartIn(Countdown);
@@ -37,7 +28,7 @@ TEST_F(TimerTickTest, CountdownBeepsInItsLastTenMinutesAndRunsOnPastZero) {
   for (Minute minute : std::vector<Minute>{
            {110, 1, "00:10"}, {119, 10, "00:01"}, {120, 11, "00:00"}, {121, 0, "00:00"}}) {
     SCOPED_TRACE(minute.elapsed);
-    AdvanceTo(minute.elapsed - 1, 59);
+    JumpTo(minute.elapsed - 1, 59);
     const int before = platform.BeepCount();
     AdvanceTo(minute.elapsed);
     EXPECT_EQ(platform.BeepCount() - before, minute.beeps);
@@ -51,6 +42,7 @@ TEST_F(TimerTickTest, DischargeClockShowsTheElapsedHoursUnlimited) {
   StartIn(Discharge);
   StartRun();
   EXPECT_EQ(ClockText(), "00:00");
+  JumpTo(64, 59);
   AdvanceTo(65);
   EXPECT_EQ(ClockText(), "01:05");
   EXPECT_EQ(folder.Read("dischrge.txt"), "1\r\n65\r\n16.12.126\r\n");
@@ -64,7 +56,7 @@ TEST_F(TimerTickTest, DischargeClockShowsTheElapsedHoursUnlimited) {
 TEST_F(TimerTickTest, MinuteRecordHoldsTheStoredEntriesAndTheRunningOne) {
   StartIn(Discharge, "", kThreeEntries);
   StartRun();
-  AdvanceTo(41, 59);
+  JumpTo(41, 59);
   EXPECT_EQ(folder.Read("dischrge.txt"), ThreeEntriesAnd(41));
   AdvanceTo(42);
   EXPECT_EQ(folder.Read("dischrge.txt"), ThreeEntriesAnd(42));

@@ -62,8 +62,10 @@ TEST_F(TClockWindowTest, TheDischargeFaceFillsClockwiseFromTwelve) {
   StartIn(Discharge);
   StartRun();
   EXPECT_EQ(Face(RGB(0, 0, 128), RGB(0, 0, 255)), "########");
+  JumpTo(14, 59);
   AdvanceTo(15);
   EXPECT_EQ(Face(RGB(0, 0, 128), RGB(0, 0, 255)), "#m###m##");
+  JumpTo(44, 59);
   AdvanceTo(45);
   EXPECT_EQ(Face(RGB(0, 0, 128), RGB(0, 0, 255)), "#mmm#mmm");
 }

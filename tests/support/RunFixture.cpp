@@ -11,6 +11,15 @@
 #include "ui/TToolBar.h"
 #include "ui/TToolItem.h"
 
+std::vector<std::string> RunFixture::ThreeStored() {
+  return {"100@01.12.126", "101@05.12.126", "103@10.12.126"};
+}
+
+std::string RunFixture::ThreeEntriesAnd(int minutes) {
+  return "4\r\n100\r\n01.12.126\r\n101\r\n05.12.126\r\n103\r\n10.12.126\r\n" +
+         std::to_string(minutes) + "\r\n16.12.126\r\n";
+}
+
 void RunFixture::StartIn(RunMode mode, const std::string& countdownLog,
                          const std::string& dischargeLog) {
   WriteSetting("StartMode", mode == Countdown ? "0" : "1");
@@ -27,6 +36,11 @@ void RunFixture::StartRun() {
 void RunFixture::AdvanceTo(int minutes, int seconds) {
   const std::int64_t target = runStart_ + minutes * 60 + seconds;
   platform.AdvanceSeconds(target - platform.GetClock().Seconds());
+}
+
+void RunFixture::JumpTo(int minutes, int seconds) {
+  const std::int64_t target = runStart_ + minutes * 60 + seconds;
+  platform.Advance((target - platform.GetClock().Seconds()) * 1000);
 }
 
 std::string RunFixture::ClockText() const {
