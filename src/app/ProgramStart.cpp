@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/RunLogLoader.h"
 #include "app/ProgramState.h"
+#include "app/RunLogLoader.h"
 #include "app/TMainApp.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceArray.h"
@@ -47,6 +47,9 @@ void InitProgramState() {
 
   ClockWindowHandle = 0;
   ChartWindowHandle = 0;
+  // No run is active at start-up: the log file's last entry is an ordinary one, even when the
+  // program before this one ended in the middle of a run.
+  RunRecordsWritten = 0;
 
   Randomize(static_cast<std::uint32_t>(CurrentTime()));
 

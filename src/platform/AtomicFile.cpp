@@ -5,8 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <random>
+
+#include "platform/Platform.h"
+#include "platform/PlatformCore.h"
 
 namespace {
 
@@ -27,6 +31,18 @@ bool WriteAll(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<size_t>(written));
   }
   return true;
+}
+
+// The bytes that the next write of path may put down before the test's fault hits it, or −1
+// when no fault is set for it. A fault hits once.
+std::int64_t TakeWriteFault(const std::string& path) {
+  if (!Platform::Exists()) return -1;
+  PlatformCore& core = Platform::Current().Core();
+  if (core.writeFaultAfterBytes < 0) return -1;
+  if (!core.writeFaultPath.empty() && core.writeFaultPath != path) return -1;
+  const std::int64_t bytes = core.writeFaultAfterBytes;
+  core.writeFaultAfterBytes = -1;
+  return bytes;
 }
 
 // Opens a new temporary file beside path; O_EXCL makes sure it is ours and not a planted link.
@@ -53,7 +69,13 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   struct stat old {};
   if (::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
 
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  // A fault cuts the write off after some bytes, or fails its flush when all of them fit.
+  const std::int64_t fault = TakeWriteFault(path);
+  std::string_view put = bytes;
+  if (fault >= 0 && static_cast<std::uint64_t>(fault) < bytes.size()) {
+    put = bytes.substr(0, static_cast<size_t>(fault));
+  }
+  bool ok = WriteAll(fd, put) && fault < 0 && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (ok) ok = ::rename(tempPath.c_str(), path.c_str()) == 0;
   if (!ok) {

@@ -93,6 +93,11 @@ void Platform::SetMessageBoxResponder(std::function<int(const MessageBoxRequest&
   core_->messageBoxResponder = std::move(responder);
 }
 
+void Platform::SetWriteFaultAfterBytes(std::int64_t bytes, const std::string& path) {
+  core_->writeFaultAfterBytes = bytes;
+  core_->writeFaultPath = path;
+}
+
 const std::vector<MessageBoxRequest>& Platform::MessageBoxLog() const {
   return core_->messageBoxLog;
 }

@@ -56,6 +56,10 @@ class Platform {
 
   // Test switches and recorders.
   void SetTimerFailure(bool fail);
+  // Makes the next file write fail part-way, as a full disk does: after this many bytes have
+  // gone into the file, or at its flush when all of them fit. With a path, only a write of that
+  // file counts. A negative count switches the fault off.
+  void SetWriteFaultAfterBytes(std::int64_t bytes, const std::string& path = "");
   void SetMessageBoxResponder(std::function<int(const MessageBoxRequest&)> responder);
   const std::vector<MessageBoxRequest>& MessageBoxLog() const;
   // Called when a modal loop starts under the manual clock; it must end the loop (for a

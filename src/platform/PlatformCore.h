@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -70,6 +71,9 @@ class PlatformCore {
   std::function<int(const MessageBoxRequest&)> messageBoxResponder;
   std::function<void(HWND)> modalHook;
   bool timerFailure = false;
+  // The file write fault of SetWriteFaultAfterBytes; −1 when none is set.
+  std::int64_t writeFaultAfterBytes = -1;
+  std::string writeFaultPath;
   HWND capture = 0;
   int beepCount = 0;
 
