@@ -48,6 +48,7 @@ class TMainWindow : public TWindow {
   void CMStart();
   void CMStop();
   void CMHideMainWindow();
+  void CMChart();
   void StopRun();
 
   // The load activity of ActivityIndex, run on every tick of a discharge run.

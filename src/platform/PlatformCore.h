@@ -67,6 +67,7 @@ class PlatformCore {
   std::function<void(HWND)> modalHook;
   bool timerFailure = false;
   HWND capture = 0;
+  HCURSOR cursor = 0;
   int beepCount = 0;
 
  private:
