@@ -80,7 +80,8 @@ void WindowPeer::SetResizable(int minW, int minH, int maxW, int maxH) {
   resizable_ = true;
   const QSize client = view_->size();
   frame_->setMinimumSize(minW, minH + topInset_);
-  frame_->setMaximumSize(maxW, maxH + topInset_);
+  frame_->setMaximumSize(std::min(maxW, QWIDGETSIZE_MAX),
+                         std::min(maxH + topInset_, QWIDGETSIZE_MAX));
   SetClientSize(client.width(), client.height());
 }
 
