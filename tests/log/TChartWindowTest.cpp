@@ -107,7 +107,7 @@ class ChartTest : public ProgramFixture {
   }
 };
 
-// The Part's own example: one run of 45 minutes on 15 March 1995 in the 300 x 200 window
+// One run of 45 minutes on 15 March 1995 in the 300 x 200 window
 // (client 292 x 173, plot from x 30 to 287 and y 7 to 148).
 TEST_F(ChartTest, OneEntryFillsThePlotBetweenItsTwoDaysOfRoom) {
   TChartWindow* chart = OpenChart(LogText({{45, "15.03.95"}}));
