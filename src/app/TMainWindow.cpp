@@ -13,6 +13,7 @@
 #include "display/TClockWindow.h"
 #include "log/LogFile.h"
 #include "log/RunLog.h"
+#include "log/TChartWindow.h"
 #include "log/TPerformanceArray.h"
 #include "platform/Api.h"
 #include "platform/MenuApi.h"
@@ -61,6 +62,7 @@ const ResponseTable& TMainWindow::Table() {
                                        OnCommand(112, &TMainWindow::CMDischargeMode),
                                        OnCommand(121, &TMainWindow::CMStart),
                                        OnCommand(122, &TMainWindow::CMStop),
+                                       OnCommand(132, &TMainWindow::CMChart),
                                        OnCommand(142, &TMainWindow::CMHideMainWindow),
                                        OnCommand(191, &TMainWindow::CMHelpContents),
                                        OnMessage(WM_MENUSELECT, &TMainWindow::WMMenuSelect),
@@ -289,6 +291,20 @@ void TMainWindow::CMHideMainWindow() {
 void TMainWindow::CMHelpContents() {
   BeginCommand(191);
   WinHelp(HWindow, "zellwart.hlp", HELP_CONTENTS, 0);
+  EndCommand();
+}
+
+void TMainWindow::CMChart() {
+  BeginCommand(132);
+  // The menu item and the button are blocked while a chart is open; a command that comes
+  // anyway brings the open chart forward instead of making a second one.
+  if (ChartWindowHandle && IsWindow(ChartWindowHandle)) {
+    BringWindowToTop(ChartWindowHandle);
+  } else {
+    const char* caption =
+        CurrentMode == Countdown ? "bisherige Countdowns" : "bisherige Entladungen";
+    GetApplication()->MakeWindow(new TChartWindow(this, caption));
+  }
   EndCommand();
 }
 

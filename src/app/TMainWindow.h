@@ -48,6 +48,7 @@ class TMainWindow : public TWindow {
   void CMStart();
   void CMStop();
   void CMHideMainWindow();
+  void CMChart();
   void CMHelpContents();
   void StopRun();
 

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QResizeEvent>
 
 #include "platform/PlatformCore.h"
 #include "platform/TWindow.h"
@@ -26,4 +27,9 @@ void FrameWidget::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+void FrameWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (window_ && window_->GetPeer()) window_->GetPeer()->FrameResized();
 }

@@ -13,6 +13,7 @@
 #include "platform/MessageBoxDialog.h"
 #include "platform/RealClock.h"
 #include "platform/TWindow.h"
+#include "platform/WindowApi.h"
 #include "platform/WindowPeer.h"
 
 namespace {
@@ -36,6 +37,8 @@ PlatformCore::PlatformCore(Platform::Options options) {
 }
 
 PlatformCore::~PlatformCore() {
+  // A wait cursor left behind would stay over the next context's windows.
+  if (cursor && cursor == LoadCursor(0, IDC_WAIT)) QGuiApplication::restoreOverrideCursor();
   delete context_;  // also drops queued pump calls
 }
 

@@ -75,6 +75,7 @@ class PlatformCore {
   std::int64_t writeFaultAfterBytes = -1;
   std::string writeFaultPath;
   HWND capture = 0;
+  HCURSOR cursor = 0;
   int beepCount = 0;
 
  private:

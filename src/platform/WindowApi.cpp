@@ -1,8 +1,12 @@
 #include "platform/WindowApi.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QScreen>
+#include <cstdint>
 
+#include "platform/ClientView.h"
+#include "platform/FrameMetrics.h"
 #include "platform/PlatformCore.h"
 #include "platform/Surface.h"
 #include "platform/TWindow.h"
@@ -92,7 +96,16 @@ void MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) 
     target->GetSurface()->Resize(width, height);
     target->GetPeer()->Move(x, y, width, height);
   } else {
-    target->GetPeer()->Move(x, y, width, height);
+    int clientW = 0;
+    int clientH = 0;
+    FrameMetrics::ClientSize(target->Attr.Style, target->MenuHandle() != 0, width, height, clientW,
+                             clientH);
+    WindowPeer& peer = *target->GetPeer();
+    peer.Move(x, y, clientW, clientH);
+    peer.SetClientSize(clientW, clientH);
+    // A sizing frame may have kept the window within its limits.
+    if (ClientView* view = peer.View()) target->ClientResized(view->width(), view->height());
+    if (!IsWindow(window)) return;
   }
   if (repaint) target->Invalidate(nullptr, TRUE);
 }
@@ -109,9 +122,13 @@ HWND SetCapture(HWND window) {
   return previous;
 }
 
-void ReleaseCapture() { Core().capture = 0; }
+void ReleaseCapture() {
+  Core().capture = 0;
+}
 
-HWND GetCapture() { return Core().Find(Core().capture) ? Core().capture : 0; }
+HWND GetCapture() {
+  return Core().Find(Core().capture) ? Core().capture : 0;
+}
 
 BOOL BringWindowToTop(HWND window) {
   TWindow* target = Core().Find(window);
@@ -126,6 +143,32 @@ UINT SetTimer(HWND window, UINT id, UINT intervalMs, void*) {
 
 BOOL KillTimer(HWND window, UINT id) {
   return Core().KillTimer(window, id) ? TRUE : FALSE;
+}
+
+HCURSOR LoadCursor(HINSTANCE, const char* name) {
+  const auto id = reinterpret_cast<std::uintptr_t>(name);
+  if (id != reinterpret_cast<std::uintptr_t>(IDC_ARROW) &&
+      id != reinterpret_cast<std::uintptr_t>(IDC_WAIT)) {
+    return 0;
+  }
+  // A system cursor's handle is its number.
+  return reinterpret_cast<HCURSOR>(id);
+}
+
+HCURSOR SetCursor(HCURSOR cursor) {
+  HCURSOR previous = Core().cursor;
+  const HCURSOR wait = LoadCursor(0, IDC_WAIT);
+  const bool waitBefore = previous == wait;
+  const bool waitNow = cursor == wait;
+  Core().cursor = cursor;
+  // The wait cursor is Qt's override cursor, set once and taken back once.
+  if (waitNow && !waitBefore) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  if (waitBefore && !waitNow) QGuiApplication::restoreOverrideCursor();
+  return previous;
+}
+
+HCURSOR GetCursor() {
+  return Core().cursor;
 }
 
 void MessageBeep(UINT) {

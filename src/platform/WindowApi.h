@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/GdiApi.h"
 #include "platform/WinConstants.h"
 #include "platform/WinTypes.h"
 
@@ -26,6 +27,16 @@ BOOL BringWindowToTop(HWND window);
 // identifier (never 0) or 0 when no timer could be given.
 UINT SetTimer(HWND window, UINT id, UINT intervalMs, void* callback);
 BOOL KillTimer(HWND window, UINT id);
+
+// The system cursors. While the wait cursor is set it shows over every window of the program;
+// setting the arrow (or 0) gives each window its own cursor back.
+inline const char* const IDC_ARROW = MAKEINTRESOURCE(32512);
+inline const char* const IDC_WAIT = MAKEINTRESOURCE(32514);
+// Only the system cursors exist; any other name gives 0.
+HCURSOR LoadCursor(HINSTANCE instance, const char* name);
+// Returns the cursor set before.
+HCURSOR SetCursor(HCURSOR cursor);
+HCURSOR GetCursor();
 
 // Sounds the system bell.
 void MessageBeep(UINT type);
