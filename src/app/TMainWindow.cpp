@@ -8,6 +8,7 @@
 #include "display/TClockWindow.h"
 #include "log/LogFile.h"
 #include "log/RunLog.h"
+#include "log/TListDialog.h"
 #include "log/TPerformanceArray.h"
 #include "platform/Api.h"
 #include "platform/MenuApi.h"
@@ -26,8 +27,8 @@ struct ButtonSpec {
   int enabled;
 };
 constexpr ButtonSpec kButtons[] = {
-    {"EXIT", 119, -1, 1},   {"START", 121, 53, 1}, {"STOP", 122, 107, 0},
-    {"LIST", 131, 161, 1},  {"CHART", 132, 215, 1}, {"SETTINGS", 141, 269, 1},
+    {"EXIT", 119, -1, 1},  {"START", 121, 53, 1},  {"STOP", 122, 107, 0},
+    {"LIST", 131, 161, 1}, {"CHART", 132, 215, 1}, {"SETTINGS", 141, 269, 1},
 };
 
 }  // namespace
@@ -56,6 +57,7 @@ const ResponseTable& TMainWindow::Table() {
                                        OnCommand(112, &TMainWindow::CMDischargeMode),
                                        OnCommand(121, &TMainWindow::CMStart),
                                        OnCommand(122, &TMainWindow::CMStop),
+                                       OnCommand(131, &TMainWindow::CMList),
                                        OnCommand(142, &TMainWindow::CMHideMainWindow),
                                        OnMessage(WM_MENUSELECT, &TMainWindow::WMMenuSelect),
                                        OnMessage(WM_TIMER, &TMainWindow::WMTimer),
@@ -76,8 +78,8 @@ void TMainWindow::SetupWindow() {
   CheckMenuItem(MenuHandle, modeItem, MF_BYCOMMAND | MF_CHECKED);
 
   for (const ButtonSpec& b : kButtons) {
-    ToolBar->Items.Add(new TToolItem(this, 1, b.command, b.left, -1, 55, 35, b.picture, nullptr,
-                                     1, 1, b.enabled));
+    ToolBar->Items.Add(
+        new TToolItem(this, 1, b.command, b.left, -1, 55, 35, b.picture, nullptr, 1, 1, b.enabled));
   }
   StatusBar->SetSeparator(0, -3);
   StatusBar->SetText(0, ReadyText.c_str());
@@ -89,7 +91,9 @@ void TMainWindow::BeginCommand(int commandId) {
   StatusBar->SetText(0, hint);
 }
 
-void TMainWindow::EndCommand() { StatusBar->SetText(0, ReadyText.c_str()); }
+void TMainWindow::EndCommand() {
+  StatusBar->SetText(0, ReadyText.c_str());
+}
 
 void TMainWindow::ShowMenuHint(int commandId, int show) {
   if (show) {
@@ -215,7 +219,9 @@ void TMainWindow::CMStart() {
       CountdownMinutes = 300;
     } else {
       // A hand-edited value outside what the settings dialog offers is taken to its nearest end.
-      CountdownMinutes = static_cast<std::int16_t>(Downtime < 1 ? 1 : Downtime > 999 ? 999 : Downtime);
+      CountdownMinutes = static_cast<std::int16_t>(Downtime < 1     ? 1
+                                                   : Downtime > 999 ? 999
+                                                                    : Downtime);
     }
     hours = CountdownMinutes / 60;
     minutes = CountdownMinutes % 60;
@@ -328,4 +334,11 @@ void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
     return;
   }
   if (RunRecordsWritten < 2) ++RunRecordsWritten;
+}
+
+void TMainWindow::CMList() {
+  BeginCommand(131);
+  const char* caption = CurrentMode == Countdown ? "bisherige Countdowns" : "bisherige Entladungen";
+  GetApplication()->ExecDialog(new TListDialog(this, "LISTDIALOG", caption));
+  EndCommand();
 }

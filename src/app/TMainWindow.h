@@ -48,6 +48,8 @@ class TMainWindow : public TWindow {
   void CMStart();
   void CMStop();
   void CMHideMainWindow();
+  // The log list of the current mode, run modally.
+  void CMList();
   void StopRun();
 
   // The load activity of ActivityIndex, run on every tick of a discharge run.
