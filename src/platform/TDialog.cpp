@@ -240,7 +240,8 @@ void TDialog::WMKeyDown(TMessage& msg) {
   switch (msg.WParam) {
     case VK_RETURN: {
       // Enter presses the focused push button, else the default one.
-      TControl* button = dynamic_cast<TButton*>(focus_) ? focus_ : DefaultButton();
+      bool onButton = dynamic_cast<TButton*>(focus_) && focus_->IsEnabled();
+      TControl* button = onButton ? focus_ : DefaultButton();
       PressButton(button ? button->Attr.Id : IDOK);
       break;
     }
