@@ -49,6 +49,12 @@ void TListBox::SetupWindow() {
   list->setGeometry(0, 0, view->width(), view->height());
   list->setFrameShape((Attr.Style & WS_BORDER) ? QFrame::Box : QFrame::NoFrame);
   list->setUniformItemSizes(true);
+  // Lines are cut at the edge, never shortened with an ellipsis, and sit without padding, as
+  // the dialog's layout in dialog units expects.
+  list->setTextElideMode(Qt::ElideNone);
+  list->setStyleSheet(
+      "QListView::item { padding: 0px; margin: 0px; border: 0px; }"
+      "QListView::item:selected { background: #000080; color: white; }");
   list->setVerticalScrollBarPolicy((Attr.Style & LBS_DISABLENOSCROLL) ? Qt::ScrollBarAlwaysOn
                                                                       : Qt::ScrollBarAsNeeded);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
