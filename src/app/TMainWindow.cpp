@@ -14,6 +14,7 @@
 #include "log/LogFile.h"
 #include "log/RunLog.h"
 #include "log/TChartWindow.h"
+#include "log/TListDialog.h"
 #include "log/TPerformanceArray.h"
 #include "platform/Api.h"
 #include "platform/MenuApi.h"
@@ -62,6 +63,7 @@ const ResponseTable& TMainWindow::Table() {
                                        OnCommand(112, &TMainWindow::CMDischargeMode),
                                        OnCommand(121, &TMainWindow::CMStart),
                                        OnCommand(122, &TMainWindow::CMStop),
+                                       OnCommand(131, &TMainWindow::CMList),
                                        OnCommand(132, &TMainWindow::CMChart),
                                        OnCommand(142, &TMainWindow::CMHideMainWindow),
                                        OnCommand(191, &TMainWindow::CMHelpContents),
@@ -367,4 +369,11 @@ void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
     return;
   }
   if (RunRecordsWritten < 2) ++RunRecordsWritten;
+}
+
+void TMainWindow::CMList() {
+  BeginCommand(131);
+  const char* caption = CurrentMode == Countdown ? "bisherige Countdowns" : "bisherige Entladungen";
+  GetApplication()->ExecDialog(new TListDialog(this, "LISTDIALOG", caption));
+  EndCommand();
 }

@@ -50,6 +50,8 @@ class TMainWindow : public TWindow {
   void CMHideMainWindow();
   void CMChart();
   void CMHelpContents();
+  // The log list of the current mode, run modally.
+  void CMList();
   void StopRun();
 
   // The load activity of ActivityIndex, run on every tick of a discharge run.

@@ -76,6 +76,10 @@ void Platform::ProcessMessages() {
   core_->ProcessQueue();
 }
 
+void Platform::DisposeClosedWidgets() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void Platform::Advance(std::int64_t milliseconds) {
   Manual().AdvanceMilliseconds(milliseconds);
   ProcessMessages();

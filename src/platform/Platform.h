@@ -49,6 +49,9 @@ class Platform {
   // Delivers everything that is due, in the platform's order: posted messages, then paints,
   // then timers; returns when nothing is left.
   void ProcessMessages();
+  // Deletes the widgets of windows that are gone. A running program's event loop does this by
+  // itself; a test or benchmark that opens many windows without one calls it between them.
+  void DisposeClosedWidgets();
   // Moves the manual clock on and delivers what became due; a long span gives one merged tick.
   void Advance(std::int64_t milliseconds);
   // Moves the manual clock on in steps of one second, delivering after each step.

@@ -194,6 +194,17 @@ void TWindow::Dispatch(TMessage& msg) {
     entry->handler(*this, msg);
     return;
   }
+  // A scroll bar's notifications go to the response of its control identifier.
+  if (msg.Message == WM_HSCROLL || msg.Message == WM_VSCROLL) {
+    auto bar = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(HIWORD(msg.LParam)));
+    TWindow* control = Platform::Current().Core().Find(bar);
+    const ResponseTable::Entry* entry =
+        control ? Responses().FindChild(static_cast<UINT>(control->Attr.Id)) : nullptr;
+    if (entry) {
+      entry->handler(*this, msg);
+      return;
+    }
+  }
   if (msg.Message == WM_COMMAND && msg.LParam == 0) {
     DefCommandProc(msg);
   } else {

@@ -4,6 +4,8 @@
 #include <QCursor>
 #include <QScreen>
 #include <cstdint>
+#include <algorithm>
+#include <cstring>
 
 #include "platform/ClientView.h"
 #include "platform/FrameMetrics.h"
@@ -66,6 +68,47 @@ void SetWindowText(HWND window, const char* text) {
   if (!target) return;
   target->Title = text ? text : "";
   if (target->GetPeer()) target->GetPeer()->SetTitle(target->Title.c_str());
+  // A control shows its text in its client area.
+  if (target->Attr.Style & WS_CHILD) target->Invalidate(nullptr, TRUE);
+}
+
+int GetWindowText(HWND window, char* buffer, int size) {
+  if (!buffer || size <= 0) return 0;
+  buffer[0] = '\0';
+  TWindow* target = Core().Find(window);
+  if (!target) return 0;
+  int length = std::min(static_cast<int>(target->Title.size()), size - 1);
+  std::memcpy(buffer, target->Title.data(), static_cast<size_t>(length));
+  buffer[length] = '\0';
+  return length;
+}
+
+BOOL EnableWindow(HWND window, BOOL enable) {
+  TWindow* target = Core().Find(window);
+  if (!target) return FALSE;
+  BOOL wasDisabled = (target->Attr.Style & WS_DISABLED) ? TRUE : FALSE;
+  if (wasDisabled == !enable) return wasDisabled;
+  if (enable) {
+    target->Attr.Style &= ~WS_DISABLED;
+  } else {
+    target->Attr.Style |= WS_DISABLED;
+  }
+  Core().Send(window, WM_ENABLE, enable ? TRUE : FALSE, 0);
+  return wasDisabled;
+}
+
+BOOL IsWindowEnabled(HWND window) {
+  TWindow* target = Core().Find(window);
+  return target && !(target->Attr.Style & WS_DISABLED) ? TRUE : FALSE;
+}
+
+HWND GetDlgItem(HWND dialog, int id) {
+  TWindow* target = Core().Find(dialog);
+  if (!target) return 0;
+  for (TWindow* child : target->Children()) {
+    if (child->HWindow && child->Attr.Id == id) return child->HWindow;
+  }
+  return 0;
 }
 
 void InvalidateRect(HWND window, const RECT* rect, BOOL erase) {

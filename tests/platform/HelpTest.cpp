@@ -111,9 +111,7 @@ TEST_F(HelpTest, HelpFromAModalDialogIsUsableBesideItAndOutlivesIt) {
     linkFollowed = HelpDriver::PressContents() && HelpDriver::FollowLink("131");
     PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
   });
-  auto* dialog = new TDialog(owner.get(), "HELPTESTDIALOG");
-  dialog->Attr.W = 200;
-  dialog->Attr.H = 120;
+  auto* dialog = new TDialog(owner.get(), "PROBE");
   EXPECT_EQ(dialog->Execute(), IDCANCEL);
   delete dialog;
   platform.ProcessMessages();
