@@ -53,7 +53,7 @@ class TWindow {
   // Destroys the window (and the windows of its children); the object stays.
   virtual void Destroy();
   virtual void GetWindowClass(WNDCLASS& wndClass);
-  virtual const char* GetClassName() { return "OWLWindow31"; }
+  virtual const char* GetClassName() { return "PlatformWindow"; }
   virtual void Paint(HDC dc, PAINTSTRUCT& ps);
 
   void Show(int showCommand);
