@@ -13,12 +13,13 @@ KILLS = 32
 
 
 def kill_moments(count):
-    """Where each kill falls: the minute record it aims at (1 to 3) and how far before (negative)
-    or after it, in real seconds. The offsets cover a third of a minute on either side."""
+    """Where each kill falls: the minute record it aims at (the first, which creates the file,
+    or the second, which also copies the backup) and how far before (negative) or after it, in
+    real seconds. The offsets cover a third of a minute on either side."""
     moments = []
     for i in range(count):
         offset = -0.33 * MINUTE + 0.66 * MINUTE * ((i * 13) % count) / (count - 1)
-        moments.append((1 + i % 3, offset))
+        moments.append((1 + i % 2, offset))
     return moments
 
 
@@ -54,12 +55,12 @@ def check_files(folder, before_file, before_backup, seen, today):
     before = before_file or []
     log = logfile.read(folder, "dischrge.txt") or []
     backup = logfile.read(folder, "dischrge.bak")
-    assert logfile.temporary_files(folder) == [], logfile.temporary_files(folder)
     assert log[:len(before)] == before, "an earlier entry is missing"
     if len(log) == len(before):
         # Killed before the run's first record was written.
         assert seen == 0, f"record {seen} was seen but is not in the file"
-        assert backup == before_backup, "the backup changed without a record"
+        # The kill may have come between the backup copy and the save.
+        assert backup in (before_backup, before_file), f"backup {backup} changed without a record"
         return 0
     assert len(log) == len(before) + 1, f"{len(log) - len(before)} entries added by one run"
     minutes, date = log[-1]
@@ -76,21 +77,27 @@ def run(ctx):
     folder, config = ctx.new_folder("power-loss")
     settings.write(config, StartMode=1, RoundClock=0)
     kept = 0
+    interrupted_writes = 0
     for record, offset in kill_moments(KILLS):
         before = logfile.read(folder, "dischrge.txt")
         before_backup = logfile.read(folder, "dischrge.bak")
         app = ctx.start(folder, config, RATE)
+        # The restart clears what a write cut short by the last kill left behind.
+        assert logfile.temporary_files(folder) == [], logfile.temporary_files(folder)
         today = logfile.date_text(app.today)
         try:
             seen = watch_and_kill(app, folder, record, offset)
         finally:
             app.close()
+        interrupted_writes += len(logfile.temporary_files(folder))
         if check_files(folder, before, before_backup, seen, today):
             kept += 1
     # The last restart loads what the kills left behind.
     app = ctx.start(folder, config, RATE)
+    assert logfile.temporary_files(folder) == [], logfile.temporary_files(folder)
     app.menu("Beenden")
     assert app.wait_exit() == 0
     entries = logfile.read(folder, "dischrge.txt")
     assert len(entries) == kept, (len(entries), kept)
-    ctx.note(f"{KILLS} kills, {kept} runs kept in the log")
+    ctx.note(f"{KILLS} kills, {kept} runs kept in the log, "
+             f"{interrupted_writes} writes cut short")

@@ -1,13 +1,15 @@
 """The real Zellwart binary on the test desktop, used the way a person uses it."""
 
 import datetime
+import glob
 import os
 import signal
 import subprocess
 
 from desktop import wait_for
 
-FAKETIME_LIBRARY = "/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1"
+# The thread-safe libfaketime (Qt runs threads of its own), wherever Debian put it.
+FAKETIME_LIBRARY = next(iter(glob.glob("/usr/lib/*/faketime/libfaketimeMT.so.1")), "")
 
 # The main window's client area is 160 pixels high (200 outer, less frame, caption and menu
 # bar); everything above it in the program's top-level window is the menu bar.
@@ -48,9 +50,13 @@ class Zellwart:
         self.today = self.started.date()
         env = desktop.env(XDG_CONFIG_HOME=config)
         if rate != 1:
+            assert FAKETIME_LIBRARY, "libfaketime is not installed"
             env["LD_PRELOAD"] = FAKETIME_LIBRARY
             env["FAKETIME"] = f"@{self.today.isoformat()} 08:00:00 x{rate}"
             env["FAKETIME_NO_CACHE"] = "1"
+            # File times stay real: faked ones make fontconfig rebuild its shared caches on
+            # every start, under a lock that other programs then wait for.
+            env["NO_FAKE_STAT"] = "1"
         self._output = open(output or os.devnull, "ab")
         self.process = subprocess.Popen([binary], cwd=folder, env=env, stdout=self._output,
                                         stderr=subprocess.STDOUT)
