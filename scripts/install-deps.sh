@@ -9,6 +9,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-liberation
   xvfb xauth
+  openbox xdotool faketime x11-utils imagemagick python3
 )
 
 missing=()

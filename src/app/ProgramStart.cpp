@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/LogPaths.h"
 #include "app/ProgramState.h"
 #include "app/RunLogLoader.h"
 #include "app/TMainApp.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceArray.h"
 #include "platform/Api.h"
+#include "platform/AtomicFile.h"
 
 namespace {
 
@@ -31,6 +33,11 @@ std::int16_t ReadSetting(const char* key, int defaultValue) {
 
 void InitProgramState() {
   ProgramDir = CurrentFolder();
+  // A run that lost power in the middle of its minute record may have left a temporary file.
+  for (RunMode mode : {Countdown, Discharge}) {
+    RemoveUnfinishedWrites(LogFilePath(mode));
+    RemoveUnfinishedWrites(BackupFilePath(mode));
+  }
 
   Color = ReadSetting("Color", 1);
   Automatic = ReadSetting("Automatic", 1);

@@ -95,6 +95,25 @@ TEST_F(StartupTest, TheLogsAreLookedForInTheCurrentFolder) {
   EXPECT_EQ(RunLog->GetItemsInContainer(), 1);
 }
 
+TEST_F(StartupTest, TemporaryFilesOfInterruptedLogWritesAreRemoved) {
+  folder.Write("dischrge.txt", kDischargeLog);
+  for (const char* left : {"dischrge.txt.tmp004711", "dischrge.bak.tmp123456",
+                           "countdwn.txt.tmp000000", "countdwn.bak.tmp999999"}) {
+    folder.Write(left, "1\r\n");
+  }
+  // Files that only look alike are not ours.
+  for (const char* other :
+       {"dischrge.txt.tmp12345", "dischrge.txt.tmp1234567", "dischrge.txt.tmpabcdef",
+        "notes.txt.tmp123456", "xdischrge.txt.tmp123456"}) {
+    folder.Write(other, "");
+  }
+  InitProgramState();
+  EXPECT_EQ(folder.Listing(),
+            "dischrge.txt dischrge.txt.tmp12345 dischrge.txt.tmp1234567 "
+            "dischrge.txt.tmpabcdef notes.txt.tmp123456 xdischrge.txt.tmp123456");
+  EXPECT_EQ(RunLogEntries(), (std::vector<std::string>{"200@01.02.126"}));
+}
+
 TEST_F(StartupTest, TheProgramRunsUntilItsMainWindowClosesAndEndsWithZero) {
   folder.Write("dischrge.txt", kDischargeLog);
   std::string caption;
