@@ -50,7 +50,7 @@ TEST_F(TAboutDialogTest, TheTextsHaveOneSixAndTwoLines) {
     }
     EXPECT_EQ(DialogDriver::Text(dialog, 1301), "Zellwart");
     EXPECT_EQ(DialogDriver::Text(dialog, 1302),
-              "entleert den\nAkku unter\nAufsicht und\nführt Buch\nüber jede\nEntleerung");
+              "entleert den\nAkku unter\nAufsicht,\nmisst die\nLaufzeit und\nführt Buch");
     EXPECT_EQ(DialogDriver::Text(dialog, 1303), "Version 1.0\nDezember 2026");
     DialogDriver::Click(dialog, IDOK);
   });
