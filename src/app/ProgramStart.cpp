@@ -1,5 +1,7 @@
 #include "app/ProgramStart.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -25,8 +27,16 @@ std::string CurrentFolder() {
   return (folder / "").string();
 }
 
+// A number typed into the file beyond the 16-bit range is taken to its nearest end rather than
+// wrapped round into another value.
 std::int16_t ReadSetting(const char* key, int defaultValue) {
-  return static_cast<std::int16_t>(GetPrivateProfileInt(kSection, key, defaultValue, kIniFile));
+  const int value = GetPrivateProfileInt(kSection, key, defaultValue, kIniFile);
+  return static_cast<std::int16_t>(std::clamp<int>(value, INT16_MIN, INT16_MAX));
+}
+
+// Flags count 0 as off and any other value as on.
+std::int16_t ReadFlag(const char* key, int defaultValue) {
+  return ReadSetting(key, defaultValue) != 0 ? 1 : 0;
 }
 
 }  // namespace
@@ -39,10 +49,10 @@ void InitProgramState() {
     RemoveUnfinishedWrites(BackupFilePath(mode));
   }
 
-  Color = ReadSetting("Color", 1);
-  Automatic = ReadSetting("Automatic", 1);
-  RoundClock = ReadSetting("RoundClock", 1);
-  AlwaysOnTop = ReadSetting("AlwaysOnTop", 1);
+  Color = ReadFlag("Color", 1);
+  Automatic = ReadFlag("Automatic", 1);
+  RoundClock = ReadFlag("RoundClock", 1);
+  AlwaysOnTop = ReadFlag("AlwaysOnTop", 1);
   StartMode = ReadSetting("StartMode", 1);
   Downtime = ReadSetting("Downtime", 120);
 

@@ -19,6 +19,8 @@
 #include "platform/Api.h"
 #include "platform/MenuApi.h"
 #include "platform/TApplication.h"
+#include "ui/TAboutDialog.h"
+#include "ui/TSettingsDialog.h"
 #include "ui/TStatusBar.h"
 #include "ui/TToolBar.h"
 #include "ui/TToolItem.h"
@@ -65,8 +67,10 @@ const ResponseTable& TMainWindow::Table() {
                                        OnCommand(122, &TMainWindow::CMStop),
                                        OnCommand(131, &TMainWindow::CMList),
                                        OnCommand(132, &TMainWindow::CMChart),
+                                       OnCommand(141, &TMainWindow::CMSettings),
                                        OnCommand(142, &TMainWindow::CMHideMainWindow),
                                        OnCommand(191, &TMainWindow::CMHelpContents),
+                                       OnCommand(192, &TMainWindow::CMAbout),
                                        OnMessage(WM_MENUSELECT, &TMainWindow::WMMenuSelect),
                                        OnMessage(WM_TIMER, &TMainWindow::WMTimer),
                                    });
@@ -375,5 +379,17 @@ void TMainWindow::CMList() {
   BeginCommand(131);
   const char* caption = CurrentMode == Countdown ? "bisherige Countdowns" : "bisherige Entladungen";
   GetApplication()->ExecDialog(new TListDialog(this, "LISTDIALOG", caption));
+  EndCommand();
+}
+
+void TMainWindow::CMSettings() {
+  BeginCommand(141);
+  GetApplication()->ExecDialog(new TSettingsDialog(this, "SETTINGSDIALOG"));
+  EndCommand();
+}
+
+void TMainWindow::CMAbout() {
+  BeginCommand(192);
+  GetApplication()->ExecDialog(new TAboutDialog(this, "ABOUTDIALOG"));
   EndCommand();
 }
