@@ -15,8 +15,9 @@ def toggle_round_clock(ctx, app):
     dialog = app.wait_window("^Einstellungen$")
     ctx.shot(dialog, "settings-dialog.png")
     ctx.desktop.activate(dialog)
-    # In tab order after OK, Cancel, Help and the two radio pairs comes the check box "rund".
-    ctx.desktop.key("Tab", "Tab", "Tab", "Tab", "Tab", "space", "Return")
+    # In tab order after OK, Cancel, Help and the four radio buttons of the two pairs (each has
+    # its own tab stop) comes the check box "rund".
+    ctx.desktop.key("Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "space", "Return")
     app.wait_gone("^Einstellungen$")
 
 
