@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QScreen>
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/ClientView.h"
