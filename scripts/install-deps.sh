@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-liberation
   xvfb xauth
+  openbox xdotool faketime x11-utils imagemagick python3
 )
 if [[ "${1:-}" == bench ]]; then
   packages+=(python3 xdotool x11-apps x11-utils openbox libfaketime valgrind)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Zellwart and runs every test headless, then once more in a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# build with AddressSanitizer and UndefinedBehaviorSanitizer, and then the end-to-end tests of
+# the real binary under Xvfb.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -17,4 +18,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions="$root/tests/lsan.supp"
 (cd build-sanitize && ctest --output-on-failure -j "$jobs")
+
+# End-to-end: the real binary on a private X desktop, driven by mouse and keyboard.
+python3 tests/e2e/run_e2e.py --binary build/zellwart --artifacts build/e2e-artifacts
 echo "All tests passed."

@@ -1,14 +1,18 @@
 #include "app/ProgramStart.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
-#include "app/RunLogLoader.h"
+#include "app/LogPaths.h"
 #include "app/ProgramState.h"
+#include "app/RunLogLoader.h"
 #include "app/TMainApp.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceArray.h"
 #include "platform/Api.h"
+#include "platform/AtomicFile.h"
 
 namespace {
 
@@ -23,19 +27,32 @@ std::string CurrentFolder() {
   return (folder / "").string();
 }
 
+// A number typed into the file beyond the 16-bit range is taken to its nearest end rather than
+// wrapped round into another value.
 std::int16_t ReadSetting(const char* key, int defaultValue) {
-  return static_cast<std::int16_t>(GetPrivateProfileInt(kSection, key, defaultValue, kIniFile));
+  const int value = GetPrivateProfileInt(kSection, key, defaultValue, kIniFile);
+  return static_cast<std::int16_t>(std::clamp<int>(value, INT16_MIN, INT16_MAX));
+}
+
+// Flags count 0 as off and any other value as on.
+std::int16_t ReadFlag(const char* key, int defaultValue) {
+  return ReadSetting(key, defaultValue) != 0 ? 1 : 0;
 }
 
 }  // namespace
 
 void InitProgramState() {
   ProgramDir = CurrentFolder();
+  // A run that lost power in the middle of its minute record may have left a temporary file.
+  for (RunMode mode : {Countdown, Discharge}) {
+    RemoveUnfinishedWrites(LogFilePath(mode));
+    RemoveUnfinishedWrites(BackupFilePath(mode));
+  }
 
-  Color = ReadSetting("Color", 1);
-  Automatic = ReadSetting("Automatic", 1);
-  RoundClock = ReadSetting("RoundClock", 1);
-  AlwaysOnTop = ReadSetting("AlwaysOnTop", 1);
+  Color = ReadFlag("Color", 1);
+  Automatic = ReadFlag("Automatic", 1);
+  RoundClock = ReadFlag("RoundClock", 1);
+  AlwaysOnTop = ReadFlag("AlwaysOnTop", 1);
   StartMode = ReadSetting("StartMode", 1);
   Downtime = ReadSetting("Downtime", 120);
 
@@ -47,6 +64,9 @@ void InitProgramState() {
 
   ClockWindowHandle = 0;
   ChartWindowHandle = 0;
+  // No run is active at start-up: the log file's last entry is an ordinary one, even when the
+  // program before this one ended in the middle of a run.
+  RunRecordsWritten = 0;
 
   Randomize(static_cast<std::uint32_t>(CurrentTime()));
 

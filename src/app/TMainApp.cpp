@@ -2,4 +2,6 @@
 
 #include "app/TMainWindow.h"
 
-void TMainApp::InitMainWindow() { MainWindow = new TMainWindow(nullptr, Name.c_str()); }
+void TMainApp::InitMainWindow() {
+  MainWindow = new TMainWindow(nullptr, Name.c_str());
+}

@@ -5,13 +5,22 @@
 #include "app/LogPaths.h"
 #include "app/ProgramState.h"
 #include "app/RunLogLoader.h"
+#include "display/ActivityWindow.h"
+#include "display/DrawDotRow.h"
+#include "display/DrawPixelNoise.h"
+#include "display/DrawRandomRectangle.h"
+#include "display/DrawVerse.h"
 #include "display/TClockWindow.h"
 #include "log/LogFile.h"
 #include "log/RunLog.h"
+#include "log/TChartWindow.h"
+#include "log/TListDialog.h"
 #include "log/TPerformanceArray.h"
 #include "platform/Api.h"
 #include "platform/MenuApi.h"
 #include "platform/TApplication.h"
+#include "ui/TAboutDialog.h"
+#include "ui/TSettingsDialog.h"
 #include "ui/TStatusBar.h"
 #include "ui/TToolBar.h"
 #include "ui/TToolItem.h"
@@ -26,8 +35,8 @@ struct ButtonSpec {
   int enabled;
 };
 constexpr ButtonSpec kButtons[] = {
-    {"EXIT", 119, -1, 1},   {"START", 121, 53, 1}, {"STOP", 122, 107, 0},
-    {"LIST", 131, 161, 1},  {"CHART", 132, 215, 1}, {"SETTINGS", 141, 269, 1},
+    {"EXIT", 119, -1, 1},  {"START", 121, 53, 1},  {"STOP", 122, 107, 0},
+    {"LIST", 131, 161, 1}, {"CHART", 132, 215, 1}, {"SETTINGS", 141, 269, 1},
 };
 
 }  // namespace
@@ -56,7 +65,12 @@ const ResponseTable& TMainWindow::Table() {
                                        OnCommand(112, &TMainWindow::CMDischargeMode),
                                        OnCommand(121, &TMainWindow::CMStart),
                                        OnCommand(122, &TMainWindow::CMStop),
+                                       OnCommand(131, &TMainWindow::CMList),
+                                       OnCommand(132, &TMainWindow::CMChart),
+                                       OnCommand(141, &TMainWindow::CMSettings),
                                        OnCommand(142, &TMainWindow::CMHideMainWindow),
+                                       OnCommand(191, &TMainWindow::CMHelpContents),
+                                       OnCommand(192, &TMainWindow::CMAbout),
                                        OnMessage(WM_MENUSELECT, &TMainWindow::WMMenuSelect),
                                        OnMessage(WM_TIMER, &TMainWindow::WMTimer),
                                    });
@@ -76,8 +90,8 @@ void TMainWindow::SetupWindow() {
   CheckMenuItem(MenuHandle, modeItem, MF_BYCOMMAND | MF_CHECKED);
 
   for (const ButtonSpec& b : kButtons) {
-    ToolBar->Items.Add(new TToolItem(this, 1, b.command, b.left, -1, 55, 35, b.picture, nullptr,
-                                     1, 1, b.enabled));
+    ToolBar->Items.Add(
+        new TToolItem(this, 1, b.command, b.left, -1, 55, 35, b.picture, nullptr, 1, 1, b.enabled));
   }
   StatusBar->SetSeparator(0, -3);
   StatusBar->SetText(0, ReadyText.c_str());
@@ -89,7 +103,9 @@ void TMainWindow::BeginCommand(int commandId) {
   StatusBar->SetText(0, hint);
 }
 
-void TMainWindow::EndCommand() { StatusBar->SetText(0, ReadyText.c_str()); }
+void TMainWindow::EndCommand() {
+  StatusBar->SetText(0, ReadyText.c_str());
+}
 
 void TMainWindow::ShowMenuHint(int commandId, int show) {
   if (show) {
@@ -215,7 +231,9 @@ void TMainWindow::CMStart() {
       CountdownMinutes = 300;
     } else {
       // A hand-edited value outside what the settings dialog offers is taken to its nearest end.
-      CountdownMinutes = static_cast<std::int16_t>(Downtime < 1 ? 1 : Downtime > 999 ? 999 : Downtime);
+      CountdownMinutes = static_cast<std::int16_t>(Downtime < 1     ? 1
+                                                   : Downtime > 999 ? 999
+                                                                    : Downtime);
     }
     hours = CountdownMinutes / 60;
     minutes = CountdownMinutes % 60;
@@ -276,6 +294,26 @@ void TMainWindow::CMHideMainWindow() {
   EndCommand();
 }
 
+void TMainWindow::CMHelpContents() {
+  BeginCommand(191);
+  WinHelp(HWindow, "zellwart.hlp", HELP_CONTENTS, 0);
+  EndCommand();
+}
+
+void TMainWindow::CMChart() {
+  BeginCommand(132);
+  // The menu item and the button are blocked while a chart is open; a command that comes
+  // anyway brings the open chart forward instead of making a second one.
+  if (ChartWindowHandle && IsWindow(ChartWindowHandle)) {
+    BringWindowToTop(ChartWindowHandle);
+  } else {
+    const char* caption =
+        CurrentMode == Countdown ? "bisherige Countdowns" : "bisherige Entladungen";
+    GetApplication()->MakeWindow(new TChartWindow(this, caption));
+  }
+  EndCommand();
+}
+
 void TMainWindow::WMTimer(TMessage&) {
   if (CurrentMode == Countdown) {
     CountdownTick();
@@ -317,7 +355,14 @@ void TMainWindow::DischargeTick() {
   WriteMinuteRecord(h, m);
 }
 
-void TMainWindow::RunActivity() {}
+void TMainWindow::RunActivity() {
+  using Activity = void (*)(const ActivityWindow&, std::int16_t&);
+  static constexpr Activity kActivities[] = {DrawPixelNoise, DrawDotRow, DrawRandomRectangle,
+                                             DrawVerse};
+  if (ActivityIndex < 0 || ActivityIndex > 3) return;
+  const ActivityWindow target{HWindow, ToolBar->GetHeight(), StatusBar->GetHeight()};
+  kActivities[ActivityIndex](target, ActivityRestart);
+}
 
 void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
   const std::string log = LogFilePath(CurrentMode);
@@ -328,4 +373,23 @@ void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
     return;
   }
   if (RunRecordsWritten < 2) ++RunRecordsWritten;
+}
+
+void TMainWindow::CMList() {
+  BeginCommand(131);
+  const char* caption = CurrentMode == Countdown ? "bisherige Countdowns" : "bisherige Entladungen";
+  GetApplication()->ExecDialog(new TListDialog(this, "LISTDIALOG", caption));
+  EndCommand();
+}
+
+void TMainWindow::CMSettings() {
+  BeginCommand(141);
+  GetApplication()->ExecDialog(new TSettingsDialog(this, "SETTINGSDIALOG"));
+  EndCommand();
+}
+
+void TMainWindow::CMAbout() {
+  BeginCommand(192);
+  GetApplication()->ExecDialog(new TAboutDialog(this, "ABOUTDIALOG"));
+  EndCommand();
 }

@@ -48,6 +48,13 @@ class TMainWindow : public TWindow {
   void CMStart();
   void CMStop();
   void CMHideMainWindow();
+  void CMChart();
+  void CMHelpContents();
+  // The log list of the current mode, run modally.
+  void CMList();
+  // The settings dialog and the about dialog, run modally.
+  void CMSettings();
+  void CMAbout();
   void StopRun();
 
   // The load activity of ActivityIndex, run on every tick of a discharge run.

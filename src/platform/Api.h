@@ -2,6 +2,7 @@
 
 // Everything the program uses of the platform, in one include.
 #include "platform/GdiApi.h"
+#include "platform/HelpApi.h"
 #include "platform/MessageBoxApi.h"
 #include "platform/ProfileApi.h"
 #include "platform/RandomApi.h"

@@ -1,12 +1,17 @@
 #include "platform/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <random>
+
+#include "platform/Platform.h"
+#include "platform/PlatformCore.h"
 
 namespace {
 
@@ -29,12 +34,41 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// The bytes that the next write of path may put down before the test's fault hits it, or −1
+// when no fault is set for it. A fault hits once.
+std::int64_t TakeWriteFault(const std::string& path) {
+  if (!Platform::Exists()) return -1;
+  PlatformCore& core = Platform::Current().Core();
+  if (core.writeFaultAfterBytes < 0) return -1;
+  if (!core.writeFaultPath.empty() && core.writeFaultPath != path) return -1;
+  const std::int64_t bytes = core.writeFaultAfterBytes;
+  core.writeFaultAfterBytes = -1;
+  return bytes;
+}
+
+constexpr const char* kTemporaryMark = ".tmp";
+constexpr size_t kTemporaryDigits = 6;
+
+// Whether name is the name of one of our temporary files for the file called target.
+bool IsTemporaryOf(std::string_view name, const std::string& target) {
+  const size_t stem = target.size() + std::char_traits<char>::length(kTemporaryMark);
+  if (name.size() != stem + kTemporaryDigits || !name.starts_with(target) ||
+      name.substr(target.size(), stem - target.size()) != kTemporaryMark) {
+    return false;
+  }
+  for (char c : name.substr(stem)) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
 // Opens a new temporary file beside path; O_EXCL makes sure it is ours and not a planted link.
 int CreateTemporary(const std::string& path, std::string& tempPath) {
   static std::minstd_rand generator{static_cast<unsigned>(::getpid())};
   for (int attempt = 0; attempt < 100; ++attempt) {
     char suffix[32];
-    std::snprintf(suffix, sizeof suffix, ".tmp%06u", static_cast<unsigned>(generator() % 1000000));
+    std::snprintf(suffix, sizeof suffix, "%s%0*u", kTemporaryMark,
+                  static_cast<int>(kTemporaryDigits), static_cast<unsigned>(generator() % 1000000));
     tempPath = path + suffix;
     int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd >= 0 || errno != EEXIST) return fd;
@@ -53,7 +87,13 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   struct stat old {};
   if (::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
 
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  // A fault cuts the write off after some bytes, or fails its flush when all of them fit.
+  const std::int64_t fault = TakeWriteFault(path);
+  std::string_view put = bytes;
+  if (fault >= 0 && static_cast<std::uint64_t>(fault) < bytes.size()) {
+    put = bytes.substr(0, static_cast<size_t>(fault));
+  }
+  bool ok = WriteAll(fd, put) && fault < 0 && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (ok) ok = ::rename(tempPath.c_str(), path.c_str()) == 0;
   if (!ok) {
@@ -67,6 +107,17 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     ::close(dir);
   }
   return true;
+}
+
+void RemoveUnfinishedWrites(const std::string& path) {
+  const std::string folder = FolderOf(path);
+  const std::string target = path.substr(path.find_last_of('/') + 1);
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (IsTemporaryOf(entry->d_name, target)) ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  }
+  ::closedir(dir);
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {

@@ -11,5 +11,10 @@
 // anything fails.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+// Removes the temporary files that writes of path left behind: a process killed (or a machine
+// that lost power) between creating the temporary file and renaming it leaves one. Other files
+// are left alone.
+void RemoveUnfinishedWrites(const std::string& path);
+
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& bytes);

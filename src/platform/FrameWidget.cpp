@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QResizeEvent>
+#include <utility>
 
 #include "platform/PlatformCore.h"
 #include "platform/TWindow.h"
@@ -25,5 +27,23 @@ void FrameWidget::keyPressEvent(QKeyEvent* event) {
     window_->GetPeer()->ShowSystemMenu(0, 0);
     return;
   }
+  // The keys a dialog works with reach the window as WM_KEYDOWN.
+  static const std::pair<int, UINT> kKeys[] = {
+      {Qt::Key_Return, VK_RETURN}, {Qt::Key_Enter, VK_RETURN}, {Qt::Key_Escape, VK_ESCAPE},
+      {Qt::Key_Tab, VK_TAB},       {Qt::Key_Space, VK_SPACE},  {Qt::Key_Left, VK_LEFT},
+      {Qt::Key_Right, VK_RIGHT},   {Qt::Key_Up, VK_UP},        {Qt::Key_Down, VK_DOWN},
+  };
+  for (const auto& [key, virtualKey] : kKeys) {
+    if (event->key() == key && window_ && window_->HWindow) {
+      Platform::Current().Core().Send(window_->HWindow, WM_KEYDOWN, virtualKey, 0);
+      Platform::Current().Core().SchedulePump();
+      return;
+    }
+  }
   QWidget::keyPressEvent(event);
+}
+
+void FrameWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (window_ && window_->GetPeer()) window_->GetPeer()->FrameResized();
 }

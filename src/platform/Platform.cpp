@@ -76,6 +76,10 @@ void Platform::ProcessMessages() {
   core_->ProcessQueue();
 }
 
+void Platform::DisposeClosedWidgets() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void Platform::Advance(std::int64_t milliseconds) {
   Manual().AdvanceMilliseconds(milliseconds);
   ProcessMessages();
@@ -91,6 +95,11 @@ void Platform::SetTimerFailure(bool fail) {
 
 void Platform::SetMessageBoxResponder(std::function<int(const MessageBoxRequest&)> responder) {
   core_->messageBoxResponder = std::move(responder);
+}
+
+void Platform::SetWriteFaultAfterBytes(std::int64_t bytes, const std::string& path) {
+  core_->writeFaultAfterBytes = bytes;
+  core_->writeFaultPath = path;
 }
 
 const std::vector<MessageBoxRequest>& Platform::MessageBoxLog() const {

@@ -49,6 +49,9 @@ class Platform {
   // Delivers everything that is due, in the platform's order: posted messages, then paints,
   // then timers; returns when nothing is left.
   void ProcessMessages();
+  // Deletes the widgets of windows that are gone. A running program's event loop does this by
+  // itself; a test or benchmark that opens many windows without one calls it between them.
+  void DisposeClosedWidgets();
   // Moves the manual clock on and delivers what became due; a long span gives one merged tick.
   void Advance(std::int64_t milliseconds);
   // Moves the manual clock on in steps of one second, delivering after each step.
@@ -56,6 +59,10 @@ class Platform {
 
   // Test switches and recorders.
   void SetTimerFailure(bool fail);
+  // Makes the next file write fail part-way, as a full disk does: after this many bytes have
+  // gone into the file, or at its flush when all of them fit. With a path, only a write of that
+  // file counts. A negative count switches the fault off.
+  void SetWriteFaultAfterBytes(std::int64_t bytes, const std::string& path = "");
   void SetMessageBoxResponder(std::function<int(const MessageBoxRequest&)> responder);
   const std::vector<MessageBoxRequest>& MessageBoxLog() const;
   // Called when a modal loop starts under the manual clock; it must end the loop (for a

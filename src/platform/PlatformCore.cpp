@@ -8,10 +8,12 @@
 #include <cstdio>
 
 #include "platform/GdiRegistry.h"
+#include "platform/HelpWindow.h"
 #include "platform/ManualClock.h"
 #include "platform/MessageBoxDialog.h"
 #include "platform/RealClock.h"
 #include "platform/TWindow.h"
+#include "platform/WindowApi.h"
 #include "platform/WindowPeer.h"
 
 namespace {
@@ -38,7 +40,14 @@ PlatformCore::PlatformCore(Platform::Options options) {
 }
 
 PlatformCore::~PlatformCore() {
+  // A wait cursor left behind would stay over the next context's windows.
+  if (cursor && cursor == LoadCursor(0, IDC_WAIT)) QGuiApplication::restoreOverrideCursor();
   delete context_;  // also drops queued pump calls
+}
+
+HelpWindow& PlatformCore::Help() {
+  if (!help_) help_ = std::make_unique<HelpWindow>();
+  return *help_;
 }
 
 HWND PlatformCore::Register(TWindow* window) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -14,6 +15,7 @@
 #include "platform/TimerTable.h"
 
 class GdiRegistry;
+class HelpWindow;
 class QObject;
 class QTimer;
 class TWindow;
@@ -33,6 +35,9 @@ class PlatformCore {
   void MenuChanged(HMENU menu);
   // Drawing objects and device contexts.
   GdiRegistry& Gdi() { return *gdi_; }
+  // The one help window, made on first use; HelpIfMade gives nothing before that.
+  HelpWindow& Help();
+  HelpWindow* HelpIfMade() const { return help_.get(); }
 
   // Windows and their handles.
   HWND Register(TWindow* window);
@@ -66,7 +71,11 @@ class PlatformCore {
   std::function<int(const MessageBoxRequest&)> messageBoxResponder;
   std::function<void(HWND)> modalHook;
   bool timerFailure = false;
+  // The file write fault of SetWriteFaultAfterBytes; −1 when none is set.
+  std::int64_t writeFaultAfterBytes = -1;
+  std::string writeFaultPath;
   HWND capture = 0;
+  HCURSOR cursor = 0;
   int beepCount = 0;
 
  private:
@@ -75,6 +84,7 @@ class PlatformCore {
 
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<GdiRegistry> gdi_;
+  std::unique_ptr<HelpWindow> help_;
   MessageQueue queue_;
   MenuRegistry menus_;
   TimerTable timers_;

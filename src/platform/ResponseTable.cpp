@@ -21,3 +21,12 @@ const ResponseTable::Entry* ResponseTable::Find(const TMessage& msg) const {
   }
   return nullptr;
 }
+
+const ResponseTable::Entry* ResponseTable::FindChild(UINT controlId) const {
+  for (const ResponseTable* table = this; table; table = table->base_) {
+    for (const Entry& entry : table->entries_) {
+      if (entry.kind == Kind::Child && entry.id == controlId) return &entry;
+    }
+  }
+  return nullptr;
+}

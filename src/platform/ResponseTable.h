@@ -27,6 +27,8 @@ class ResponseTable {
 
   // Finds the entry for a message, searching this table first, then the base tables.
   const Entry* Find(const TMessage& msg) const;
+  // Finds the response to a notification of the child control with that identifier.
+  const Entry* FindChild(UINT controlId) const;
 
  private:
   static bool Matches(const Entry& entry, const TMessage& msg);

@@ -1,5 +1,6 @@
 #include "platform/TApplication.h"
 
+#include "platform/HelpWindow.h"
 #include "platform/PlatformCore.h"
 #include "platform/TDialog.h"
 #include "platform/TWindow.h"
@@ -37,6 +38,10 @@ int TApplication::Run() {
   PlatformCore& core = Platform::Current().Core();
   if (!core.RunModalLoop(MainWindow ? MainWindow->HWindow : 0, [this] { return quit_; })) {
     Status = -1;
+  }
+  // The help window belongs to no program window: it stays until the user closes it.
+  if (HelpWindow* help = core.HelpIfMade(); help && !core.GetClock().IsManual()) {
+    help->WaitUntilClosed();
   }
   return Status;
 }

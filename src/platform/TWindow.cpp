@@ -1,5 +1,6 @@
 #include "platform/TWindow.h"
 
+#include <QWidget>
 #include <algorithm>
 
 #include "platform/ClientView.h"
@@ -44,9 +45,9 @@ const ResponseTable& TWindow::Table() {
 }
 
 void TWindow::GetWindowClass(WNDCLASS& wndClass) {
-  wndClass.style = 0;
+  wndClass.style = CS_HREDRAW | CS_VREDRAW;
   wndClass.hIcon = 0;
-  wndClass.hCursor = 0;
+  wndClass.hCursor = LoadCursor(0, IDC_ARROW);
   wndClass.hbrBackground = GetStockObject(WHITE_BRUSH);
   wndClass.lpszClassName = GetClassName();
 }
@@ -73,6 +74,7 @@ BOOL TWindow::Create() {
     if (menu) SetMenu(HWindow, menu);
   }
   peer_->Move(Attr.X, Attr.Y, clientW, clientH);
+  if ((Attr.Style & WS_THICKFRAME) && !(Attr.Style & WS_CHILD)) ApplySizeLimits(hasMenu);
 
   // The window starts fully invalid, with its background to erase.
   Invalidate(nullptr, TRUE);
@@ -80,6 +82,60 @@ BOOL TWindow::Create() {
   SetupWindow();
   if (Attr.Style & WS_VISIBLE) peer_->SetVisible(true);
   return TRUE;
+}
+
+void TWindow::ApplySizeLimits(bool hasMenu) {
+  // What the system proposes: any size from a caption's width up to the screen, frame included.
+  const int side = FrameMetrics::SideFrame(Attr.Style);
+  const int screenW = GetSystemMetrics(SM_CXSCREEN);
+  const int screenH = GetSystemMetrics(SM_CYSCREEN);
+  MINMAXINFO info;
+  info.ptMaxSize = {screenW + 2 * side, screenH + 2 * side};
+  info.ptMaxPosition = {-side, -side};
+  info.ptMinTrackSize = {FrameMetrics::MinTrackWidth, FrameMetrics::MinTrackHeight};
+  info.ptMaxTrackSize = info.ptMaxSize;
+  const MINMAXINFO proposed = info;
+  Platform::Current().Core().Send(HWindow, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+
+  int minW = 0;
+  int minH = 0;
+  FrameMetrics::ClientSize(Attr.Style, hasMenu, info.ptMinTrackSize.x, info.ptMinTrackSize.y, minW,
+                           minH);
+  // The proposed maximum would tie the window to the first screen; only a window's own
+  // maximum is kept.
+  int maxW = QWIDGETSIZE_MAX;
+  int maxH = QWIDGETSIZE_MAX;
+  if (!(info.ptMaxTrackSize == proposed.ptMaxTrackSize)) {
+    FrameMetrics::ClientSize(Attr.Style, hasMenu, info.ptMaxTrackSize.x, info.ptMaxTrackSize.y,
+                             maxW, maxH);
+  }
+  peer_->SetResizable(minW, minH, maxW, maxH);
+  if (ClientView* view = peer_->View()) ClientResized(view->width(), view->height());
+}
+
+void TWindow::ClientResized(int width, int height) {
+  if (!surface_ || !HWindow) return;
+  const int oldW = surface_->Image().width();
+  const int oldH = surface_->Image().height();
+  if (width == oldW && height == oldH) return;
+  surface_->Resize(width, height);
+  Platform::Current().Core().Send(HWindow, WM_SIZE, SIZE_RESTORED,
+                                  MAKELONG(static_cast<WORD>(width), static_cast<WORD>(height)));
+  if (!HWindow) return;
+  const bool redrawAll =
+      (class_.style & CS_HREDRAW && width != oldW) || (class_.style & CS_VREDRAW && height != oldH);
+  if (redrawAll) {
+    Invalidate(nullptr, TRUE);
+    return;
+  }
+  if (width > oldW) {
+    RECT strip{oldW, 0, width, height};
+    Invalidate(&strip, TRUE);
+  }
+  if (height > oldH) {
+    RECT strip{0, oldH, width, height};
+    Invalidate(&strip, TRUE);
+  }
 }
 
 void TWindow::SetupWindow() {
@@ -137,6 +193,17 @@ void TWindow::Dispatch(TMessage& msg) {
     // The handler may delete this window; nothing here touches it afterwards.
     entry->handler(*this, msg);
     return;
+  }
+  // A scroll bar's notifications go to the response of its control identifier.
+  if (msg.Message == WM_HSCROLL || msg.Message == WM_VSCROLL) {
+    auto bar = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(HIWORD(msg.LParam)));
+    TWindow* control = Platform::Current().Core().Find(bar);
+    const ResponseTable::Entry* entry =
+        control ? Responses().FindChild(static_cast<UINT>(control->Attr.Id)) : nullptr;
+    if (entry) {
+      entry->handler(*this, msg);
+      return;
+    }
   }
   if (msg.Message == WM_COMMAND && msg.LParam == 0) {
     DefCommandProc(msg);

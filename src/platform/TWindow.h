@@ -53,7 +53,7 @@ class TWindow {
   // Destroys the window (and the windows of its children); the object stays.
   virtual void Destroy();
   virtual void GetWindowClass(WNDCLASS& wndClass);
-  virtual const char* GetClassName() { return "OWLWindow31"; }
+  virtual const char* GetClassName() { return "PlatformWindow"; }
   virtual void Paint(HDC dc, PAINTSTRUCT& ps);
 
   void Show(int showCommand);
@@ -79,6 +79,9 @@ class TWindow {
   bool IsInvalid() const { return invalid_; }
   void Invalidate(const RECT* rect, BOOL erase);
   RECT TakeInvalidRect(BOOL& erase);
+  // The client area changed size: the surface follows, the window gets WM_SIZE and, as its
+  // class asks, a repaint of the whole area or of the new strips.
+  void ClientResized(int width, int height);
 
  protected:
   virtual void DefWndProc(TMessage& msg);
@@ -93,6 +96,8 @@ class TWindow {
 
  private:
   void AddChild(TWindow* child) { children_.push_back(child); }
+  // A top-level window with a sizing frame asks WM_GETMINMAXINFO for its size limits.
+  void ApplySizeLimits(bool hasMenu);
   void RemoveChild(TWindow* child);
 
   std::vector<TWindow*> children_;

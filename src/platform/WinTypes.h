@@ -82,6 +82,16 @@ struct PAINTSTRUCT {
   RECT rcPaint;
 };
 
+// The size limits of a resizable window, in outer pixels; WM_GETMINMAXINFO lets the window
+// change what the system proposes.
+struct MINMAXINFO {
+  POINT ptReserved;
+  POINT ptMaxSize;
+  POINT ptMaxPosition;
+  POINT ptMinTrackSize;
+  POINT ptMaxTrackSize;
+};
+
 // The class attributes of a window: what GetWindowClass fills in.
 struct WNDCLASS {
   UINT style = 0;

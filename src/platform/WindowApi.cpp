@@ -1,8 +1,14 @@
 #include "platform/WindowApi.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QScreen>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
+#include "platform/ClientView.h"
+#include "platform/FrameMetrics.h"
 #include "platform/PlatformCore.h"
 #include "platform/Surface.h"
 #include "platform/TWindow.h"
@@ -62,6 +68,47 @@ void SetWindowText(HWND window, const char* text) {
   if (!target) return;
   target->Title = text ? text : "";
   if (target->GetPeer()) target->GetPeer()->SetTitle(target->Title.c_str());
+  // A control shows its text in its client area.
+  if (target->Attr.Style & WS_CHILD) target->Invalidate(nullptr, TRUE);
+}
+
+int GetWindowText(HWND window, char* buffer, int size) {
+  if (!buffer || size <= 0) return 0;
+  buffer[0] = '\0';
+  TWindow* target = Core().Find(window);
+  if (!target) return 0;
+  int length = std::min(static_cast<int>(target->Title.size()), size - 1);
+  std::memcpy(buffer, target->Title.data(), static_cast<size_t>(length));
+  buffer[length] = '\0';
+  return length;
+}
+
+BOOL EnableWindow(HWND window, BOOL enable) {
+  TWindow* target = Core().Find(window);
+  if (!target) return FALSE;
+  BOOL wasDisabled = (target->Attr.Style & WS_DISABLED) ? TRUE : FALSE;
+  if (wasDisabled == !enable) return wasDisabled;
+  if (enable) {
+    target->Attr.Style &= ~WS_DISABLED;
+  } else {
+    target->Attr.Style |= WS_DISABLED;
+  }
+  Core().Send(window, WM_ENABLE, enable ? TRUE : FALSE, 0);
+  return wasDisabled;
+}
+
+BOOL IsWindowEnabled(HWND window) {
+  TWindow* target = Core().Find(window);
+  return target && !(target->Attr.Style & WS_DISABLED) ? TRUE : FALSE;
+}
+
+HWND GetDlgItem(HWND dialog, int id) {
+  TWindow* target = Core().Find(dialog);
+  if (!target) return 0;
+  for (TWindow* child : target->Children()) {
+    if (child->HWindow && child->Attr.Id == id) return child->HWindow;
+  }
+  return 0;
 }
 
 void InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
@@ -92,7 +139,16 @@ void MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) 
     target->GetSurface()->Resize(width, height);
     target->GetPeer()->Move(x, y, width, height);
   } else {
-    target->GetPeer()->Move(x, y, width, height);
+    int clientW = 0;
+    int clientH = 0;
+    FrameMetrics::ClientSize(target->Attr.Style, target->MenuHandle() != 0, width, height, clientW,
+                             clientH);
+    WindowPeer& peer = *target->GetPeer();
+    peer.Move(x, y, clientW, clientH);
+    peer.SetClientSize(clientW, clientH);
+    // A sizing frame may have kept the window within its limits.
+    if (ClientView* view = peer.View()) target->ClientResized(view->width(), view->height());
+    if (!IsWindow(window)) return;
   }
   if (repaint) target->Invalidate(nullptr, TRUE);
 }
@@ -109,9 +165,13 @@ HWND SetCapture(HWND window) {
   return previous;
 }
 
-void ReleaseCapture() { Core().capture = 0; }
+void ReleaseCapture() {
+  Core().capture = 0;
+}
 
-HWND GetCapture() { return Core().Find(Core().capture) ? Core().capture : 0; }
+HWND GetCapture() {
+  return Core().Find(Core().capture) ? Core().capture : 0;
+}
 
 BOOL BringWindowToTop(HWND window) {
   TWindow* target = Core().Find(window);
@@ -126,6 +186,32 @@ UINT SetTimer(HWND window, UINT id, UINT intervalMs, void*) {
 
 BOOL KillTimer(HWND window, UINT id) {
   return Core().KillTimer(window, id) ? TRUE : FALSE;
+}
+
+HCURSOR LoadCursor(HINSTANCE, const char* name) {
+  const auto id = reinterpret_cast<std::uintptr_t>(name);
+  if (id != reinterpret_cast<std::uintptr_t>(IDC_ARROW) &&
+      id != reinterpret_cast<std::uintptr_t>(IDC_WAIT)) {
+    return 0;
+  }
+  // A system cursor's handle is its number.
+  return reinterpret_cast<HCURSOR>(id);
+}
+
+HCURSOR SetCursor(HCURSOR cursor) {
+  HCURSOR previous = Core().cursor;
+  const HCURSOR wait = LoadCursor(0, IDC_WAIT);
+  const bool waitBefore = previous == wait;
+  const bool waitNow = cursor == wait;
+  Core().cursor = cursor;
+  // The wait cursor is Qt's override cursor, set once and taken back once.
+  if (waitNow && !waitBefore) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  if (waitBefore && !waitNow) QGuiApplication::restoreOverrideCursor();
+  return previous;
+}
+
+HCURSOR GetCursor() {
+  return Core().cursor;
 }
 
 void MessageBeep(UINT) {

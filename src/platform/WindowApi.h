@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/GdiApi.h"
 #include "platform/WinConstants.h"
 #include "platform/WinTypes.h"
 
@@ -12,6 +13,13 @@ BOOL IsWindow(HWND window);
 BOOL ShowWindow(HWND window, int showCommand);
 BOOL IsWindowVisible(HWND window);
 void SetWindowText(HWND window, const char* text);
+// Copies the window's text (UTF-8, cut to size − 1 bytes); returns its length.
+int GetWindowText(HWND window, char* buffer, int size);
+// Enables or disables mouse and keyboard input to a window; returns whether it was disabled.
+BOOL EnableWindow(HWND window, BOOL enable);
+BOOL IsWindowEnabled(HWND window);
+// The control of a dialog with that identifier, or 0.
+HWND GetDlgItem(HWND dialog, int id);
 void InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 void GetClientRect(HWND window, RECT* rect);
 void MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
@@ -26,6 +34,16 @@ BOOL BringWindowToTop(HWND window);
 // identifier (never 0) or 0 when no timer could be given.
 UINT SetTimer(HWND window, UINT id, UINT intervalMs, void* callback);
 BOOL KillTimer(HWND window, UINT id);
+
+// The system cursors. While the wait cursor is set it shows over every window of the program;
+// setting the arrow (or 0) gives each window its own cursor back.
+inline const char* const IDC_ARROW = MAKEINTRESOURCE(32512);
+inline const char* const IDC_WAIT = MAKEINTRESOURCE(32514);
+// Only the system cursors exist; any other name gives 0.
+HCURSOR LoadCursor(HINSTANCE instance, const char* name);
+// Returns the cursor set before.
+HCURSOR SetCursor(HCURSOR cursor);
+HCURSOR GetCursor();
 
 // Sounds the system bell.
 void MessageBeep(UINT type);

@@ -9,6 +9,7 @@
 
 #include <QMenu>
 #include <QWindow>
+#include <algorithm>
 #include "platform/TWindow.h"
 
 namespace {
@@ -74,11 +75,36 @@ void WindowPeer::Move(int x, int y, int w, int h) {
 
 void WindowPeer::SetClientSize(int w, int h) {
   if (!view_) return;
-  view_->setGeometry(0, frame_ ? topInset_ : view_->y(), w, h);
-  if (!frame_) view_->resize(w, h);
-  if (frame_) {
+  if (!frame_) {
+    view_->setGeometry(0, view_->y(), w, h);
+    view_->resize(w, h);
+    return;
+  }
+  if (resizable_) {
+    // Qt keeps the frame within its minimum and maximum size; the view takes what it got.
+    frame_->resize(w, h + topInset_);
+    view_->setGeometry(0, topInset_, frame_->width(), frame_->height() - topInset_);
+  } else {
+    view_->setGeometry(0, topInset_, w, h);
     frame_->setFixedSize(w, h + topInset_);
   }
+}
+
+void WindowPeer::SetResizable(int minW, int minH, int maxW, int maxH) {
+  if (!frame_ || !view_) return;
+  resizable_ = true;
+  const QSize client = view_->size();
+  frame_->setMinimumSize(minW, minH + topInset_);
+  frame_->setMaximumSize(std::min(maxW, QWIDGETSIZE_MAX),
+                         std::min(maxH + topInset_, QWIDGETSIZE_MAX));
+  SetClientSize(client.width(), client.height());
+}
+
+void WindowPeer::FrameResized() {
+  if (!frame_ || !view_ || !resizable_) return;
+  view_->setGeometry(0, topInset_, frame_->width(), std::max(0, frame_->height() - topInset_));
+  if (menuBar_) menuBar_->Bar()->setGeometry(0, 0, frame_->width(), topInset_);
+  window_->ClientResized(view_->width(), view_->height());
 }
 
 void WindowPeer::SetTopInset(int pixels) {

@@ -26,7 +26,13 @@ class WindowPeer {
   void SetIcon(HICON icon);
   void SetVisible(bool visible);
   void Move(int x, int y, int w, int h);
+  // Sets the client size; a resizable frame keeps to its size limits, so the view may end up
+  // larger or smaller than asked (View() tells).
   void SetClientSize(int w, int h);
+  // A frame that the user can resize (WS_THICKFRAME), within these client sizes.
+  void SetResizable(int minW, int minH, int maxW, int maxH);
+  // The window system resized the frame: the view follows and the window hears of it.
+  void FrameResized();
   // Space above the client view inside the frame (the menu bar).
   void SetTopInset(int pixels);
 
@@ -43,5 +49,6 @@ class WindowPeer {
   QPointer<QWidget> frame_;
   QPointer<ClientView> view_;
   int topInset_ = 0;
+  bool resizable_ = false;
   std::unique_ptr<MenuBarPeer> menuBar_;
 };

@@ -47,7 +47,9 @@ void TToolBar::GetWindowClass(WNDCLASS& wndClass) {
   wndClass.hbrBackground = FaceBrush;
 }
 
-TToolItem* TToolBar::Item(int index) const { return static_cast<TToolItem*>(&Items[index]); }
+TToolItem* TToolBar::Item(int index) const {
+  return static_cast<TToolItem*>(&Items[index]);
+}
 
 TToolItem* TToolBar::FindItem(int commandId) const {
   for (int i = 0; i < Items.GetItemsInContainer(); ++i) {
@@ -81,7 +83,8 @@ void TToolBar::RedrawItem(TToolItem* item) {
 }
 
 void TToolBar::Hint(TToolItem* item) {
-  if (auto* owner = dynamic_cast<TMainWindow*>(Owner)) owner->ShowMenuHint(item->CommandId, item->Down);
+  if (auto* owner = dynamic_cast<TMainWindow*>(Owner))
+    owner->ShowMenuHint(item->CommandId, item->Down);
 }
 
 void TToolBar::PostCommand(const TToolItem* item) {

@@ -3,8 +3,8 @@
 #include "platform/Api.h"
 
 TToolItem::TToolItem(TWindow*, int actOnRelease, int commandId, int left, int top, int width,
-                     int height, const char* bitmapName, const char* pressedBitmapName,
-                     int frame3D, int outline, int enabled)
+                     int height, const char* bitmapName, const char* pressedBitmapName, int frame3D,
+                     int outline, int enabled)
     : ActOnRelease(static_cast<std::int16_t>(actOnRelease)),
       Outline(static_cast<std::int16_t>(outline)),
       Frame3D(static_cast<std::int16_t>(frame3D)),
@@ -20,7 +20,9 @@ TToolItem::~TToolItem() {
   if (PressedBitmap) DeleteObject(PressedBitmap);
 }
 
-BOOL TToolItem::HitTest(POINT point) const { return Enabled && PtInRect(&Rect, point); }
+BOOL TToolItem::HitTest(POINT point) const {
+  return Enabled && PtInRect(&Rect, point);
+}
 
 void TToolItem::Draw(HDC dc, HBRUSH faceBrush, HPEN shadowPen) {
   const int i = (Outline ? 1 : 0) + (Frame3D ? 1 : 0);

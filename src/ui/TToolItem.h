@@ -15,7 +15,8 @@ class TToolItem : public Object {
             int outline, int enabled);
   ~TToolItem() override;
 
-  int IsA() const override { return 258; }
+  // The first number after those of the program's other classes (257 to 261).
+  int IsA() const override { return 262; }
   const char* NameOf() const override { return "TToolItem"; }
   unsigned HashValue() const override { return 0; }
   bool IsEqual(const Object&) const override { return false; }

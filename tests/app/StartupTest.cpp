@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 
 #include "app/ProgramStart.h"
@@ -93,6 +94,61 @@ TEST_F(StartupTest, TheLogsAreLookedForInTheCurrentFolder) {
   InitProgramState();
   EXPECT_EQ(ProgramDir, folder.Path() + "/elsewhere/deeper/");
   EXPECT_EQ(RunLog->GetItemsInContainer(), 1);
+}
+
+TEST_F(StartupTest, TemporaryFilesOfInterruptedLogWritesAreRemoved) {
+  folder.Write("dischrge.txt", kDischargeLog);
+  for (const char* left : {"dischrge.txt.tmp004711", "dischrge.bak.tmp123456",
+                           "countdwn.txt.tmp000000", "countdwn.bak.tmp999999"}) {
+    folder.Write(left, "1\r\n");
+  }
+  // Files that only look alike are not ours.
+  for (const char* other :
+       {"dischrge.txt.tmp12345", "dischrge.txt.tmp1234567", "dischrge.txt.tmpabcdef",
+        "notes.txt.tmp123456", "xdischrge.txt.tmp123456"}) {
+    folder.Write(other, "");
+  }
+  InitProgramState();
+  EXPECT_EQ(folder.Listing(),
+            "dischrge.txt dischrge.txt.tmp12345 dischrge.txt.tmp1234567 "
+            "dischrge.txt.tmpabcdef notes.txt.tmp123456 xdischrge.txt.tmp123456");
+  EXPECT_EQ(RunLogEntries(), (std::vector<std::string>{"200@01.02.126"}));
+}
+
+// Values typed into the file by hand: flags become on or off, numbers beyond 16 bits stop at
+// the nearest end instead of wrapping round, and the rest is kept as read.
+TEST_F(StartupTest, HandEditedSettingsGiveSaneValues) {
+  struct Case {
+    const char* key;
+    const char* value;
+    const std::int16_t* setting;
+    std::int16_t expected;
+  };
+  const Case cases[] = {
+      {"Color", "-3", &Color, 1},
+      {"Color", "65536", &Color, 1},
+      {"Color", "off", &Color, 0},
+      {"Automatic", "2x", &Automatic, 1},
+      {"RoundClock", "99999999999", &RoundClock, 1},
+      {"AlwaysOnTop", "-0", &AlwaysOnTop, 0},
+      {"StartMode", "-1", &StartMode, -1},
+      {"StartMode", "65536", &StartMode, 32767},
+      {"Downtime", "0", &Downtime, 0},
+      {"Downtime", "5000", &Downtime, 5000},
+      {"Downtime", "40000", &Downtime, 32767},
+      {"Downtime", "-99999", &Downtime, -32768},
+      {"Downtime", "zwei", &Downtime, 0},
+  };
+  for (const Case& c : cases) {
+    WriteSetting(c.key, c.value);
+    InitProgramState();
+    EXPECT_EQ(*c.setting, c.expected) << c.key << "=" << c.value;
+    WritePrivateProfileString("Settings", c.key, nullptr, "zellwart.ini");
+  }
+  // Any StartMode but 0 means discharge mode.
+  WriteSetting("StartMode", "65536");
+  InitProgramState();
+  EXPECT_EQ(CurrentMode, Discharge);
 }
 
 TEST_F(StartupTest, TheProgramRunsUntilItsMainWindowClosesAndEndsWithZero) {

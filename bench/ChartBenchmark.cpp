@@ -1,0 +1,115 @@
+// Painting the chart window for logs of 1,000, 10,000 and 100,000 entries, and how the time
+// grows per tenfold of entries, against the growth that n log n would allow.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/ProgramStart.h"
+#include "app/ProgramState.h"
+#include "app/TMainApp.h"
+#include "log/RunLog.h"
+#include "platform/Api.h"
+#include "platform/Platform.h"
+#include "platform/TWindow.h"
+
+namespace {
+
+Platform* platform = nullptr;
+TMainApp* app = nullptr;
+
+// Entries over thirty years, not in date order, of 30 to 229 minutes.
+void WriteLog(int count) {
+  std::ofstream out("dischrge.txt", std::ios::binary);
+  out << count << "\r\n";
+  for (int i = 0; i < count; ++i) {
+    const int day = 1 + (i * 7) % 28;
+    const int month = 1 + (i * 5) % 12;
+    const int year = 95 + (i * 13) % 32;
+    out << 30 + (i * 37) % 200 << "\r\n";
+    char date[32];
+    std::snprintf(date, sizeof date, "%02d.%02d.%02d", day, month, year);
+    out << date << "\r\n";
+  }
+}
+
+void BM_PaintChart(benchmark::State& state) {
+  WriteLog(static_cast<int>(state.range(0)));
+  SendMessage(app->MainWindow->HWindow, WM_COMMAND, 132, 0);
+  platform->ProcessMessages();
+  if (!ChartWindowHandle) state.SkipWithError("no chart window");
+  for (auto _ : state) {
+    InvalidateRect(ChartWindowHandle, nullptr, TRUE);
+    platform->ProcessMessages();
+  }
+  SendMessage(ChartWindowHandle, WM_CLOSE, 0, 0);
+  platform->ProcessMessages();
+}
+
+BENCHMARK(BM_PaintChart)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+class TimeReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
+        seconds[run.run_name.args] = run.GetAdjustedRealTime();
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> seconds;
+};
+
+void PrintGrowth(const TimeReporter& reporter, int n) {
+  auto small = reporter.seconds.find(std::to_string(n));
+  auto large = reporter.seconds.find(std::to_string(n * 10));
+  if (small == reporter.seconds.end() || large == reporter.seconds.end()) return;
+  const double nLogN = 10.0 * std::log(10.0 * n) / std::log(static_cast<double>(n));
+  std::printf("%6d -> %6d entries: %6.2f x   (n log n allows %5.2f x)\n", n, n * 10,
+              large->second / small->second, nLogN);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const std::filesystem::path oldFolder = std::filesystem::current_path();
+  char pattern[] = "/tmp/zellwart-bench-XXXXXX";
+  if (!mkdtemp(pattern)) return 1;
+  std::filesystem::current_path(pattern);
+  setenv("XDG_CONFIG_HOME", pattern, 1);
+
+  int status = 0;
+  {
+    Platform context({.manualClock = true, .startSeconds = 1797422400});
+    platform = &context;
+    auto mainApp = std::make_unique<TMainApp>("Zellwart", nullptr, nullptr, "", SW_SHOWNORMAL);
+    app = mainApp.get();
+    InitProgramState();
+    app->InitMainWindow();
+    if (!app->MakeWindow(app->MainWindow)) status = 1;
+    if (status == 0) {
+      benchmark::Initialize(&argc, argv);
+      TimeReporter reporter;
+      benchmark::RunSpecifiedBenchmarks(&reporter);
+      std::printf("\nGrowth of the paint time per tenfold of entries:\n");
+      PrintGrowth(reporter, 1000);
+      PrintGrowth(reporter, 10000);
+      benchmark::Shutdown();
+    }
+    mainApp.reset();
+    RunLog.reset();
+  }
+  std::filesystem::current_path(oldFolder);
+  std::filesystem::remove_all(pattern);
+  return status;
+}

@@ -1,0 +1,159 @@
+#include "log/TListDialog.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "app/LogPaths.h"
+#include "app/ProgramState.h"
+#include "app/RunLogLoader.h"
+#include "log/LogFile.h"
+#include "log/RunLog.h"
+#include "log/TPerformanceArray.h"
+#include "log/TPerformanceRecord.h"
+#include "platform/HelpApi.h"
+#include "platform/MessageBoxApi.h"
+#include "platform/TButton.h"
+#include "platform/TListBox.h"
+#include "platform/TStatic.h"
+#include "platform/WindowApi.h"
+
+namespace {
+
+constexpr int kListBox = 1101;
+constexpr int kAverageText = 1102;
+constexpr int kDeleteButton = 1103;
+// The most entries one deletion takes.
+constexpr int kMaxDeletions = 100;
+
+}  // namespace
+
+TListDialog::TListDialog(TWindow* mainWindow, const char* name, const char* caption)
+    : TDialog(mainWindow, name), MainWindow(mainWindow) {
+  Title = caption ? caption : "";
+  ListBox = new TListBox(this, kListBox);
+  AverageText = new TStatic(this, kAverageText, 256);
+  DeleteButton = new TButton(this, kDeleteButton);
+}
+
+TListDialog::~TListDialog() {
+  delete ListBox;
+  delete AverageText;
+  delete DeleteButton;
+}
+
+const ResponseTable& TListDialog::Table() {
+  static const ResponseTable table(&TDialog::Table(),
+                                   {
+                                       OnChild(kDeleteButton, &TListDialog::HandleDelete),
+                                       OnChild(kListBox, &TListDialog::HandleListBox),
+                                       OnChild(IDOK, &TListDialog::Ok),
+                                       OnChild(IDHELP, &TListDialog::HandleHelp),
+                                   });
+  return table;
+}
+
+void TListDialog::SetupWindow() {
+  TDialog::SetupWindow();
+  // LoadRunLog keeps the running run's provisional entry out of RunLog.
+  LoadRunLog(CurrentMode);
+  loaded_.clear();
+  loaded_.reserve(static_cast<size_t>(RunLog->GetItemsInContainer()));
+  for (int i = 0; i < RunLog->GetItemsInContainer(); ++i) {
+    std::int16_t minutes;
+    LogDate date;
+    RunLog->GetRecord(i, minutes, date);
+    loaded_.emplace_back(minutes, date);
+  }
+  FillList();
+}
+
+void TListDialog::FillList() {
+  ListBox->ClearList();
+  const int count = RunLog->GetItemsInContainer();
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<size_t>(count));
+  std::int32_t sum = 0;
+  for (int i = 0; i < count; ++i) {
+    std::int16_t minutes;
+    LogDate date;
+    RunLog->GetRecord(i, minutes, date);
+    char line[64];
+    std::snprintf(line, sizeof line, "%3d: %02d.%02d.%02d, %3d Minuten", i + 1, date.Day,
+                  date.Month, date.Year, minutes);
+    lines.emplace_back(line);
+    sum += minutes;
+  }
+  // One batch, sorted once: a long log must not be placed line by line.
+  ListBox->AddStrings(lines);
+  char average[256] = "";
+  if (count > 0) std::snprintf(average, sizeof average, "Durchschnitt: %3d Minuten", sum / count);
+  AverageText->SetText(average);
+}
+
+void TListDialog::HandleListBox(TMessage& msg) {
+  if (HIWORD(msg.LParam) != LBN_SELCHANGE) return;
+  int selected = ListBox->GetSelCount();
+  EnableWindow(DeleteButton->HWindow, selected >= 1 && selected <= kMaxDeletions);
+}
+
+void TListDialog::HandleDelete(TMessage&) {
+  int indexes[kMaxDeletions];
+  int k = ListBox->GetSelIndexes(indexes, kMaxDeletions);
+  if (k == 0) return;
+  char question[128];
+  if (k == 1) {
+    std::snprintf(question, sizeof question, "Soll der markierte Eintrag gelöscht werden?");
+  } else {
+    std::snprintf(question, sizeof question, "Sollen die %d markierten Einträge gelöscht werden?",
+                  k);
+  }
+  if (MessageBox(HWindow, question, "Einträge löschen", 0x24) != IDYES) return;
+
+  // The entry number starts each line; removing from the highest number down leaves the
+  // numbers still to remove in place.
+  std::vector<long> numbers;
+  for (int i = 0; i < k; ++i) {
+    char line[256];
+    if (ListBox->GetString(line, indexes[i], sizeof line) >= 0) numbers.push_back(std::atol(line));
+  }
+  std::sort(numbers.begin(), numbers.end(), std::greater<>());
+  for (long number : numbers) RunLog->Destroy(static_cast<int>(number - 1));
+
+  FillList();
+  EnableWindow(DeleteButton->HWindow, FALSE);
+  Changed = true;
+}
+
+void TListDialog::Ok(TMessage& msg) {
+  const std::string path = LogFilePath(CurrentMode);
+  if (Changed) {
+    if (SaveLogFile(path.c_str(), -1) == -2) {
+      ShowFileError(HWindow, "Minutendatei schreiben", path.c_str());
+      return;
+    }
+    if (ChartWindowHandle != 0) {
+      // The chart shows the old log: close it and have the main window open it afresh.
+      SendMessage(ChartWindowHandle, WM_CLOSE, 0, 0);
+      SendMessage(MainWindow->HWindow, WM_COMMAND, 132, 0);
+    }
+  }
+  TDialog::Ok(msg);
+}
+
+void TListDialog::CloseWindow(int result) {
+  if (result != IDOK && Changed) {
+    // The deletions are not kept: a minute record written later must find the entries the
+    // user chose not to delete.
+    RunLog->Flush();
+    RunLog->Reserve(static_cast<int>(loaded_.size()));
+    for (const auto& [minutes, date] : loaded_) RunLog->Add(new TPerformanceRecord(minutes, date));
+  }
+  TDialog::CloseWindow(result);
+}
+
+void TListDialog::HandleHelp(TMessage&) {
+  WinHelp(Parent ? Parent->HWindow : 0, "zellwart.hlp", HELP_CONTEXT, 131);
+}

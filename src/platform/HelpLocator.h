@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Finds a help file that the program names without a folder: in the current folder first, then
+// in the installed data folder, then beside the executable (where the build puts it). A name
+// with a folder in it is taken as it is.
+class HelpLocator {
+ public:
+  static std::vector<std::string> Folders();
+  static std::optional<std::string> Find(const std::string& fileName);
+};

@@ -1,0 +1,150 @@
+#include "ui/TSettingsDialog.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "app/ProgramState.h"
+#include "platform/HelpApi.h"
+#include "platform/ProfileApi.h"
+#include "platform/TCheckBox.h"
+#include "platform/TRadioButton.h"
+#include "platform/TScrollBar.h"
+#include "platform/TStatic.h"
+#include "platform/WindowApi.h"
+
+namespace {
+
+constexpr int kColor = 1201;
+constexpr int kGrey = 1202;
+constexpr int kCountdown = 1203;
+constexpr int kDischarge = 1204;
+constexpr int kRound = 1205;
+constexpr int kOnTop = 1206;
+constexpr int kManualTime = 1207;
+constexpr int kAutomaticTime = 1208;
+constexpr int kDowntimeBar = 1209;
+constexpr int kDowntimeText = 1210;
+
+constexpr int kSettingsHelp = 141;
+
+bool IsChecked(const TCheckBox* box) {
+  return box->GetCheck() == BF_CHECKED;
+}
+
+void WriteSetting(const char* key, std::int16_t value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%d", value);
+  WritePrivateProfileString("Settings", key, text, "zellwart.ini");
+}
+
+}  // namespace
+
+TSettingsDialog::TSettingsDialog(TWindow* parent, const char* name) : TDialog(parent, name) {
+  ColorButton = new TRadioButton(this, kColor);
+  GreyButton = new TRadioButton(this, kGrey);
+  CountdownButton = new TRadioButton(this, kCountdown);
+  DischargeButton = new TRadioButton(this, kDischarge);
+  ManualTimeButton = new TRadioButton(this, kManualTime);
+  AutomaticTimeButton = new TRadioButton(this, kAutomaticTime);
+  RoundCheck = new TCheckBox(this, kRound);
+  OnTopCheck = new TCheckBox(this, kOnTop);
+  DowntimeBar = new TScrollBar(this, kDowntimeBar);
+  DowntimeText = new TStatic(this, kDowntimeText, 256);
+}
+
+TSettingsDialog::~TSettingsDialog() {
+  delete ColorButton;
+  delete GreyButton;
+  delete CountdownButton;
+  delete DischargeButton;
+  delete ManualTimeButton;
+  delete AutomaticTimeButton;
+  delete RoundCheck;
+  delete OnTopCheck;
+  delete DowntimeBar;
+  delete DowntimeText;
+}
+
+const ResponseTable& TSettingsDialog::Table() {
+  static const ResponseTable table(
+      &TDialog::Table(), {
+                             OnChild(kManualTime, &TSettingsDialog::HandleManualTime),
+                             OnChild(kAutomaticTime, &TSettingsDialog::HandleAutomaticTime),
+                             OnChild(kDowntimeBar, &TSettingsDialog::HandleDowntimeScroll),
+                             OnChild(IDOK, &TSettingsDialog::Ok),
+                             OnChild(IDHELP, &TSettingsDialog::HandleHelp),
+                         });
+  return table;
+}
+
+void TSettingsDialog::SetupWindow() {
+  TDialog::SetupWindow();
+  (Color != 0 ? ColorButton : GreyButton)->Check();
+  (StartMode == 0 ? CountdownButton : DischargeButton)->Check();
+  if (RoundClock != 0) RoundCheck->Check();
+  // The clock's shape cannot change while a clock is shown; the box still shows the setting.
+  if (ClockWindowHandle != 0) EnableWindow(RoundCheck->HWindow, FALSE);
+  if (AlwaysOnTop != 0) OnTopCheck->Check();
+  if (Automatic != 0) {
+    AutomaticTimeButton->Check();
+    EnableDowntime(FALSE);
+  } else {
+    ManualTimeButton->Check();
+    EnableDowntime(TRUE);
+  }
+  DowntimeBar->LineMagnitude = 1;
+  DowntimeBar->PageMagnitude = 30;
+  DowntimeBar->SetRange(1, 999);
+  // A value typed into the file outside the range puts the bar at its nearest end; the text
+  // shows the value as read until the first scroll.
+  DowntimeBar->SetPosition(Downtime);
+  ShowDowntime(Downtime);
+}
+
+void TSettingsDialog::EnableDowntime(BOOL enable) {
+  EnableWindow(DowntimeBar->HWindow, enable);
+  EnableWindow(DowntimeText->HWindow, enable);
+}
+
+void TSettingsDialog::ShowDowntime(int minutes) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%d Minuten", minutes);
+  DowntimeText->SetText(text);
+}
+
+void TSettingsDialog::HandleManualTime(TMessage&) {
+  EnableDowntime(TRUE);
+}
+
+void TSettingsDialog::HandleAutomaticTime(TMessage&) {
+  EnableDowntime(FALSE);
+}
+
+void TSettingsDialog::HandleDowntimeScroll(TMessage& msg) {
+  // The bar moves itself; the text catches up once a scroll action is finished.
+  if (msg.WParam != SB_ENDSCROLL) return;
+  ShowDowntime(DowntimeBar->GetPosition());
+}
+
+void TSettingsDialog::Ok(TMessage& msg) {
+  if (IsChecked(ColorButton)) Color = 1;
+  if (IsChecked(GreyButton)) Color = 0;
+  WriteSetting("Color", Color);
+  if (IsChecked(CountdownButton)) StartMode = 0;
+  if (IsChecked(DischargeButton)) StartMode = 1;
+  WriteSetting("StartMode", StartMode);
+  RoundClock = IsChecked(RoundCheck) ? 1 : 0;
+  WriteSetting("RoundClock", RoundClock);
+  AlwaysOnTop = IsChecked(OnTopCheck) ? 1 : 0;
+  WriteSetting("AlwaysOnTop", AlwaysOnTop);
+  if (IsChecked(ManualTimeButton)) Automatic = 0;
+  if (IsChecked(AutomaticTimeButton)) Automatic = 1;
+  WriteSetting("Automatic", Automatic);
+  Downtime = static_cast<std::int16_t>(DowntimeBar->GetPosition());
+  WriteSetting("Downtime", Downtime);
+  TDialog::Ok(msg);
+}
+
+void TSettingsDialog::HandleHelp(TMessage&) {
+  WinHelp(HWindow, "zellwart.hlp", HELP_CONTEXT, kSettingsHelp);
+}

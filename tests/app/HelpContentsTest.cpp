@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/Api.h"
+#include "platform/HelpDriver.h"
+#include "platform/HelpLocator.h"
+#include "platform/MenuDriver.h"
+#include "support/ProgramFixture.h"
+#include "ui/TStatusBar.h"
+
+namespace {
+
+class HelpContentsTest : public ProgramFixture {
+ protected:
+  // The program's help file in the current folder, where the help window looks first.
+  void InstallHelpFile() {
+    std::ifstream in(ZELLWART_HELP_SOURCE, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    folder.Write("zellwart.hlp", bytes.str());
+  }
+};
+
+TEST_F(HelpContentsTest, TheMenuItemOpensTheContentsOfTheProgramsHelpFile) {
+  InstallHelpFile();
+  StartProgram();
+  ASSERT_TRUE(MenuDriver::Choose(Main()->HWindow, 191));
+  platform.ProcessMessages();
+
+  EXPECT_TRUE(HelpDriver::IsOpen());
+  EXPECT_EQ(HelpDriver::Topic(), "contents");
+  EXPECT_EQ(HelpDriver::Caption(), "Zellwart-Hilfe – Inhalt");
+  ASSERT_EQ(HelpDriver::Requests().size(), 1u);
+  const HelpRequest& request = HelpDriver::Requests()[0];
+  EXPECT_EQ(request.Owner, Main()->HWindow);
+  EXPECT_EQ(request.File, "zellwart.hlp");
+  EXPECT_EQ(request.Command, HELP_CONTENTS);
+  EXPECT_EQ(request.Data, 0u);
+  EXPECT_EQ(Main()->GetStatusBar()->SectionText(), " bereit");
+
+  // The topics the two dialogs ask for are reachable from the contents.
+  EXPECT_TRUE(HelpDriver::FollowLink("131"));
+  EXPECT_EQ(HelpDriver::Topic(), "131");
+  EXPECT_TRUE(HelpDriver::PressContents());
+  EXPECT_TRUE(HelpDriver::FollowLink("141"));
+  EXPECT_EQ(HelpDriver::Topic(), "141");
+}
+
+TEST_F(HelpContentsTest, TheHelpWindowStaysWhenTheProgramWindowGoes) {
+  InstallHelpFile();
+  StartProgram();
+  Command(191);
+  app.reset();
+  platform.ProcessMessages();
+  EXPECT_TRUE(HelpDriver::IsOpen());
+  EXPECT_EQ(HelpDriver::Topic(), "contents");
+}
+
+TEST_F(HelpContentsTest, WithoutTheHelpFileTheHelpWindowSaysSo) {
+  if (HelpLocator::Find("zellwart.hlp")) GTEST_SKIP() << "an installed help file is found";
+  StartProgram();
+  Command(191);
+  EXPECT_TRUE(HelpDriver::IsOpen());
+  EXPECT_EQ(HelpDriver::Topic(), "");
+  EXPECT_NE(HelpDriver::Text().find("Die Hilfedatei zellwart.hlp wurde nicht gefunden."),
+            std::string::npos);
+  EXPECT_TRUE(platform.MessageBoxLog().empty());
+  EXPECT_EQ(Main()->GetStatusBar()->SectionText(), " bereit");
+}
+
+}  // namespace
