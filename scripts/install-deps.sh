@@ -13,7 +13,7 @@ packages=(
   openbox xdotool faketime x11-utils imagemagick python3
 )
 if [[ "${1:-}" == bench ]]; then
-  packages+=(python3 xdotool x11-apps x11-utils openbox libfaketime valgrind)
+  packages+=(x11-apps valgrind)
 fi
 
 missing=()
