@@ -1,7 +1,10 @@
-// The two platform services the log code calls besides files, for the fuzz target: a fixed
-// date and a message box that nobody answers.
+// The platform services the log code calls besides files, for the fuzz target: a fixed date, a
+// message box that nobody answers, and no platform context (so no test fault switches).
+
+#include <cstdlib>
 
 #include "platform/MessageBoxApi.h"
+#include "platform/Platform.h"
 #include "platform/TimeApi.h"
 #include "platform/WinConstants.h"
 
@@ -15,4 +18,12 @@ Clock::Date CurrentDate() {
 
 int MessageBox(HWND, const char*, const char*, UINT) {
   return IDOK;
+}
+
+bool Platform::Exists() {
+  return false;
+}
+
+Platform& Platform::Current() {
+  std::abort();
 }
