@@ -11,9 +11,18 @@ namespace {
 
 Platform* current = nullptr;
 
+// Qt's own notes (a missing runtime folder, what a display plug-in cannot do) are not for the
+// user; only its critical messages go to the terminal.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+  }
+}
+
 // Qt allows one application object per process; it is made on first use and kept.
 void EnsureQtApplication() {
   if (QCoreApplication::instance()) return;
+  qInstallMessageHandler(QuietQtMessages);
   static int argc = 1;
   static char name[] = "zellwart";
   static char* argv[] = {name, nullptr};
