@@ -49,18 +49,22 @@ void BM_LoadLogFile(benchmark::State& state) {
   if (RunLog->GetItemsInContainer() != EntryCount + 1) state.SkipWithError("wrong count");
 }
 
-// Into a new buffer each time, as any reader of a whole file needs one.
+// The whole file into a new buffer, as any reader of a whole file needs one.
+void ReadInOnePiece(benchmark::State& state) {
+  std::string bytes;
+  int fd = ::open(logPath.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat info {};
+  ::fstat(fd, &info);
+  bytes.resize(static_cast<size_t>(info.st_size));
+  ssize_t got = ::read(fd, bytes.data(), bytes.size());
+  ::close(fd);
+  if (got != info.st_size) state.SkipWithError("read failed");
+  benchmark::DoNotOptimize(bytes.data());
+}
+
 void BM_PlainRead(benchmark::State& state) {
   for (auto _ : state) {
-    std::string bytes;
-    int fd = ::open(logPath.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat info {};
-    ::fstat(fd, &info);
-    bytes.resize(static_cast<size_t>(info.st_size));
-    ssize_t got = ::read(fd, bytes.data(), bytes.size());
-    ::close(fd);
-    if (got != info.st_size) state.SkipWithError("read failed");
-    benchmark::DoNotOptimize(bytes.data());
+    ReadInOnePiece(state);
   }
 }
 
@@ -97,15 +101,7 @@ void BM_PlainReadCold(benchmark::State& state) {
     state.PauseTiming();
     DropFromCache(logPath);
     state.ResumeTiming();
-    std::string bytes;
-    int fd = ::open(logPath.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat info {};
-    ::fstat(fd, &info);
-    bytes.resize(static_cast<size_t>(info.st_size));
-    ssize_t got = ::read(fd, bytes.data(), bytes.size());
-    ::close(fd);
-    if (got != info.st_size) state.SkipWithError("read failed");
-    benchmark::DoNotOptimize(bytes.data());
+    ReadInOnePiece(state);
   }
 }
 

@@ -97,10 +97,14 @@ void TMainWindow::SetupWindow() {
   StatusBar->SetText(0, ReadyText.c_str());
 }
 
-void TMainWindow::BeginCommand(int commandId) {
+std::string TMainWindow::HintOf(int commandId) {
   char hint[256];
   LoadString(0, static_cast<UINT>(commandId), hint, sizeof hint);
-  StatusBar->SetText(0, hint);
+  return hint;
+}
+
+void TMainWindow::BeginCommand(int commandId) {
+  StatusBar->SetText(0, HintOf(commandId).c_str());
 }
 
 void TMainWindow::EndCommand() {
@@ -109,9 +113,7 @@ void TMainWindow::EndCommand() {
 
 void TMainWindow::ShowMenuHint(int commandId, int show) {
   if (show) {
-    char hint[256];
-    LoadString(0, static_cast<UINT>(commandId), hint, sizeof hint);
-    StatusBar->SetHintText(hint);
+    StatusBar->SetHintText(HintOf(commandId).c_str());
     StatusBar->SetMode(1);
   } else {
     StatusBar->ClearHintText();

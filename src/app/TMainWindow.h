@@ -63,6 +63,8 @@ class TMainWindow : public TWindow {
   // Every command handler shows its hint while it works and the ready text afterwards.
   void BeginCommand(int commandId);
   void EndCommand();
+  // The string-table hint of a command or pull-down menu (empty when there is none).
+  static std::string HintOf(int commandId);
 
  private:
   void SwitchMode(RunMode mode);

@@ -1,9 +1,9 @@
 #include "display/DrawDotRow.h"
 
-#include <cstring>
 #include <string>
 
 #include "display/ActivityWindow.h"
+#include "display/PointFont.h"
 #include "platform/GdiApi.h"
 #include "platform/ScratchFile.h"
 
@@ -13,10 +13,7 @@ namespace {
 
 void DrawDots(const ActivityWindow& target) {
   HDC dc = GetDC(target.Window);
-  LOGFONT description;
-  std::strcpy(description.lfFaceName, "Arial");
-  description.lfHeight = MulDiv(30, GetDeviceCaps(dc, LOGPIXELSY), 72);
-  HFONT font = CreateFontIndirect(&description);
+  HFONT font = CreatePointFont(dc, "Arial", 30);
   HGDIOBJ oldFont = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
   SetTextAlign(dc, TA_CENTER | TA_BASELINE);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 #include "display/ActivityWindow.h"
+#include "display/PointFont.h"
 #include "display/RandomIndex.h"
 #include "platform/GdiApi.h"
 
@@ -73,10 +73,7 @@ int PrefixBytes(const char* text, int characters) {
 
 void TypeLine(const ActivityWindow& target, const char* text, int length) {
   HDC dc = GetDC(target.Window);
-  LOGFONT description;
-  std::strcpy(description.lfFaceName, "Courier New");
-  description.lfHeight = MulDiv(14, GetDeviceCaps(dc, LOGPIXELSY), 72);
-  HFONT font = CreateFontIndirect(&description);
+  HFONT font = CreatePointFont(dc, "Courier New", 14);
   HGDIOBJ oldFont = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
   SetTextAlign(dc, TA_LEFT | TA_TOP);

@@ -182,10 +182,10 @@ bool PlatformCore::RunModalLoop(HWND modalWindow, const std::function<bool()>& d
 
 int PlatformCore::AskMessageBox(const MessageBoxRequest& request) {
   messageBoxLog.push_back(request);
-  bool yesNo = (request.Style & 0x0F) == 0x04;
+  bool yesNo = (request.Style & MB_TYPEMASK) == MB_YESNO;
   if (clock_->IsManual()) {
     if (messageBoxResponder) return messageBoxResponder(request);
-    return yesNo ? 7 : 1;  // nobody answers: No, or OK
+    return yesNo ? IDNO : IDOK;  // nobody answers: No, or OK
   }
   return MessageBoxDialog::Ask(request, *this);
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/WinTypes.h"
+
+// A font of the face at a size in points, for the device context's resolution. The caller
+// selects it, draws, and deletes it within the same call.
+HFONT CreatePointFont(HDC dc, const char* face, int points);
