@@ -15,9 +15,9 @@
 #include "display/DrawPixelNoise.h"
 #include "display/DrawRandomRectangle.h"
 #include "display/DrawVerse.h"
-#include "platform/Platform.h"
-#include "platform/RandomApi.h"
-#include "platform/TWindow.h"
+#include "platform/core/Platform.h"
+#include "platform/core/RandomApi.h"
+#include "platform/window/TWindow.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "app/ProgramState.h"
 #include "app/TMainApp.h"
 #include "log/RunLog.h"
-#include "platform/Api.h"
-#include "platform/Platform.h"
-#include "platform/TWindow.h"
+#include "platform/core/Api.h"
+#include "platform/core/Platform.h"
+#include "platform/window/TWindow.h"
 
 namespace {
 

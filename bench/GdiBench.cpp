@@ -6,9 +6,9 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/GdiApi.h"
-#include "platform/Platform.h"
-#include "platform/TWindow.h"
+#include "platform/core/Platform.h"
+#include "platform/gdi/GdiApi.h"
+#include "platform/window/TWindow.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "log/RunLog.h"
 #include "log/TListDialog.h"
 #include "log/TPerformanceRecord.h"
-#include "platform/DialogDriver.h"
-#include "platform/Platform.h"
-#include "platform/TListBox.h"
-#include "platform/WinConstants.h"
+#include "platform/core/Platform.h"
+#include "platform/core/WinConstants.h"
+#include "platform/dialog/TListBox.h"
+#include "platform/testing/DialogDriver.h"
 
 namespace {
 

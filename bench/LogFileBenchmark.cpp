@@ -18,8 +18,8 @@
 #include "log/LogFile.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceRecord.h"
-#include "platform/AtomicFile.h"
-#include "platform/Platform.h"
+#include "platform/core/Platform.h"
+#include "platform/file/AtomicFile.h"
 
 namespace {
 

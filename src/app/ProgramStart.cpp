@@ -11,8 +11,8 @@
 #include "app/TMainApp.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceArray.h"
-#include "platform/Api.h"
-#include "platform/AtomicFile.h"
+#include "platform/core/Api.h"
+#include "platform/file/AtomicFile.h"
 
 namespace {
 

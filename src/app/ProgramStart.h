@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 // Sets up the application state: program folder, settings, mode, run log, random numbers, and
 // the log of the start mode (or its backup).

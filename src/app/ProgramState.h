@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 enum RunMode : std::int16_t { Countdown = 0, Discharge = 1 };
 

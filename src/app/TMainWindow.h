@@ -5,7 +5,7 @@
 
 #include "app/ProgramState.h"
 #include "app/TTimer.h"
-#include "platform/TWindow.h"
+#include "platform/window/TWindow.h"
 
 class TClockWindow;
 class TStatusBar;

@@ -5,8 +5,8 @@
 
 #include "app/ProgramState.h"
 #include "app/TMainWindow.h"
-#include "platform/Api.h"
-#include "platform/MenuApi.h"
+#include "platform/core/Api.h"
+#include "platform/menu/MenuApi.h"
 
 namespace {
 

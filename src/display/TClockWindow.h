@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/TWindow.h"
+#include "platform/window/TWindow.h"
 
 class TMainWindow;
 

@@ -12,10 +12,10 @@
 
 #include "log/RunLog.h"
 #include "log/TPerformanceRecord.h"
-#include "platform/AtomicFile.h"
-#include "platform/MessageBoxApi.h"
-#include "platform/TimeApi.h"
-#include "platform/WinConstants.h"
+#include "platform/core/TimeApi.h"
+#include "platform/core/WinConstants.h"
+#include "platform/dialog/MessageBoxApi.h"
+#include "platform/file/AtomicFile.h"
 
 namespace {
 

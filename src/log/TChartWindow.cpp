@@ -13,8 +13,8 @@
 #include "log/TPerformanceArray.h"
 #include "log/TPoint.h"
 #include "log/TPointArray.h"
-#include "platform/Api.h"
-#include "platform/MenuApi.h"
+#include "platform/core/Api.h"
+#include "platform/menu/MenuApi.h"
 #include "ui/TToolBar.h"
 
 namespace {

@@ -13,12 +13,12 @@
 #include "log/RunLog.h"
 #include "log/TPerformanceArray.h"
 #include "log/TPerformanceRecord.h"
-#include "platform/HelpApi.h"
-#include "platform/MessageBoxApi.h"
-#include "platform/TButton.h"
-#include "platform/TListBox.h"
-#include "platform/TStatic.h"
-#include "platform/WindowApi.h"
+#include "platform/dialog/MessageBoxApi.h"
+#include "platform/dialog/TButton.h"
+#include "platform/dialog/TListBox.h"
+#include "platform/dialog/TStatic.h"
+#include "platform/help/HelpApi.h"
+#include "platform/window/WindowApi.h"
 
 namespace {
 

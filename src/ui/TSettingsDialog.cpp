@@ -4,13 +4,13 @@
 #include <cstdio>
 
 #include "app/ProgramState.h"
-#include "platform/HelpApi.h"
-#include "platform/ProfileApi.h"
-#include "platform/TCheckBox.h"
-#include "platform/TRadioButton.h"
-#include "platform/TScrollBar.h"
-#include "platform/TStatic.h"
-#include "platform/WindowApi.h"
+#include "platform/dialog/TCheckBox.h"
+#include "platform/dialog/TRadioButton.h"
+#include "platform/dialog/TScrollBar.h"
+#include "platform/dialog/TStatic.h"
+#include "platform/file/ProfileApi.h"
+#include "platform/help/HelpApi.h"
+#include "platform/window/WindowApi.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ui/TToolBar.h"
 
 #include "app/TMainWindow.h"
-#include "platform/Api.h"
+#include "platform/core/Api.h"
 #include "ui/TToolItem.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/Array.h"
-#include "platform/TWindow.h"
+#include "platform/container/Array.h"
+#include "platform/window/TWindow.h"
 
 class TToolItem;
 

@@ -8,7 +8,7 @@
 #include "app/ProgramState.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceArray.h"
-#include "platform/Api.h"
+#include "platform/core/Api.h"
 #include "support/RunFixture.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "app/RunLogLoader.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceArray.h"
-#include "platform/Api.h"
-#include "platform/MenuApi.h"
+#include "platform/core/Api.h"
+#include "platform/menu/MenuApi.h"
 #include "support/RunFixture.h"
 
 namespace {

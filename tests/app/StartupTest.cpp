@@ -7,9 +7,9 @@
 #include "app/ProgramState.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceArray.h"
-#include "platform/Api.h"
-#include "platform/PlatformCore.h"
-#include "platform/TWindow.h"
+#include "platform/core/Api.h"
+#include "platform/core/PlatformCore.h"
+#include "platform/window/TWindow.h"
 #include "support/ProgramFixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/TTimer.h"
-#include "platform/ManualClock.h"
-#include "platform/Platform.h"
+#include "platform/core/ManualClock.h"
+#include "platform/core/Platform.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "display/DrawDotRow.h"
-#include "platform/GdiApi.h"
-#include "platform/Platform.h"
+#include "platform/core/Platform.h"
+#include "platform/gdi/GdiApi.h"
 #include "support/ActivityCanvas.h"
 #include "support/TempFolder.h"
 

@@ -2,10 +2,10 @@
 
 #include "display/DrawRandomRectangle.h"
 #include "display/RectanglePalette.h"
-#include "platform/GdiApi.h"
-#include "platform/Platform.h"
-#include "platform/RandomApi.h"
-#include "platform/RandomGenerator.h"
+#include "platform/core/Platform.h"
+#include "platform/core/RandomApi.h"
+#include "platform/core/RandomGenerator.h"
+#include "platform/gdi/GdiApi.h"
 #include "support/ActivityCanvas.h"
 
 namespace {

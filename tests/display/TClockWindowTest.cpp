@@ -7,9 +7,9 @@
 
 #include "app/ProgramState.h"
 #include "display/TClockWindow.h"
-#include "platform/Api.h"
-#include "platform/GdiApi.h"
-#include "platform/MenuApi.h"
+#include "platform/core/Api.h"
+#include "platform/gdi/GdiApi.h"
+#include "platform/menu/MenuApi.h"
 #include "support/RunFixture.h"
 
 namespace {

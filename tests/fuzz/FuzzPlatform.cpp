@@ -3,10 +3,10 @@
 
 #include <cstdlib>
 
-#include "platform/MessageBoxApi.h"
-#include "platform/Platform.h"
-#include "platform/TimeApi.h"
-#include "platform/WinConstants.h"
+#include "platform/core/Platform.h"
+#include "platform/core/TimeApi.h"
+#include "platform/core/WinConstants.h"
+#include "platform/dialog/MessageBoxApi.h"
 
 std::int64_t CurrentTime() {
   return 795268800;

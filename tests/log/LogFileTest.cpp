@@ -15,8 +15,8 @@
 #include "log/LogFile.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceRecord.h"
-#include "platform/ManualClock.h"
-#include "platform/Platform.h"
+#include "platform/core/ManualClock.h"
+#include "platform/core/Platform.h"
 
 namespace fs = std::filesystem;
 

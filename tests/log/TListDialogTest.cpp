@@ -9,8 +9,8 @@
 #include "app/ProgramStart.h"
 #include "app/ProgramState.h"
 #include "log/RunLog.h"
-#include "platform/Api.h"
-#include "platform/DialogDriver.h"
+#include "platform/core/Api.h"
+#include "platform/testing/DialogDriver.h"
 #include "support/ProgramFixture.h"
 #include "ui/TStatusBar.h"
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "app/ProgramState.h"
-#include "platform/Api.h"
-#include "platform/DialogDriver.h"
-#include "platform/HelpDriver.h"
-#include "platform/PlatformCore.h"
-#include "platform/TScrollBar.h"
+#include "platform/core/Api.h"
+#include "platform/core/PlatformCore.h"
+#include "platform/dialog/TScrollBar.h"
+#include "platform/testing/DialogDriver.h"
+#include "platform/testing/HelpDriver.h"
 #include "support/ProgramFixture.h"
 #include "ui/TStatusBar.h"
 

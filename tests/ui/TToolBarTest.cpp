@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/TMainWindow.h"
-#include "platform/Api.h"
-#include "platform/MenuApi.h"
+#include "platform/core/Api.h"
+#include "platform/menu/MenuApi.h"
 #include "support/ProgramFixture.h"
 #include "ui/TStatusBar.h"
 #include "ui/TToolBar.h"

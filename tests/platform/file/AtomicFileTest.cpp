@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/core/Platform.h"
+#include "platform/file/AtomicFile.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+class AtomicFileTest : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  Platform platform{{.manualClock = true}};
+};
+
+TEST_F(AtomicFileTest, AWriteCutOffKeepsTheOldFileAndLeavesNothingBehind) {
+  const std::string path = folder.File("log.txt");
+  ASSERT_TRUE(WriteFileAtomically(path, "old"));
+  for (std::int64_t cut : {0, 1, 5, 9, 10, 1000}) {
+    SCOPED_TRACE(cut);
+    platform.SetWriteFaultAfterBytes(cut);
+    EXPECT_FALSE(WriteFileAtomically(path, "0123456789"));
+    EXPECT_EQ(folder.Read("log.txt"), "old");
+    EXPECT_EQ(folder.Listing(), "log.txt");
+  }
+  // The fault hits once.
+  EXPECT_TRUE(WriteFileAtomically(path, "new"));
+  EXPECT_EQ(folder.Read("log.txt"), "new");
+}
+
+TEST_F(AtomicFileTest, AFaultForOneFileWaitsForThatFile) {
+  platform.SetWriteFaultAfterBytes(2, folder.File("b.txt"));
+  EXPECT_TRUE(WriteFileAtomically(folder.File("a.txt"), "aaaa"));
+  EXPECT_FALSE(WriteFileAtomically(folder.File("b.txt"), "bbbb"));
+  EXPECT_TRUE(WriteFileAtomically(folder.File("b.txt"), "bbbb"));
+
+  platform.SetWriteFaultAfterBytes(2);
+  platform.SetWriteFaultAfterBytes(-1);
+  EXPECT_TRUE(WriteFileAtomically(folder.File("a.txt"), "aaaa"));
+  EXPECT_EQ(folder.Listing(), "a.txt b.txt");
+}
+
+}  // namespace
