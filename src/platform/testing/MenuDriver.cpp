@@ -27,7 +27,10 @@ std::string DescribeAction(QAction* action) {
   std::string text = action->text().toStdString();
   std::string state;
   if (!action->isEnabled()) state += "grayed";
-  if (action->isChecked()) state += std::string(state.empty() ? "" : ",") + "checked";
+  if (action->isChecked()) {
+    if (!state.empty()) state += ',';
+    state += "checked";
+  }
   return state.empty() ? text : text + "(" + state + ")";
 }
 
@@ -78,7 +81,8 @@ std::string MenuDriver::Describe(HWND window) {
       text += "[";
       bool first = true;
       for (QAction* item : menu->actions()) {
-        text += (first ? "" : "|") + DescribeAction(item);
+        if (!first) text += '|';
+        text += DescribeAction(item);
         first = false;
       }
       text += "]";
