@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <utility>
 
 #include "display/DrawPixelNoise.h"
@@ -48,7 +49,7 @@ TEST_P(DrawPixelNoiseTest, ThousandPixelsInsideTheArea) {
   EXPECT_EQ(grid.CountOtherThan(kGrey, {0, area.bottom, area.right, grid.Height}), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(StartValues, DrawPixelNoiseTest,
-                         ::testing::Values(1u, 4711u, 0xFFFFFFFFu));
+INSTANTIATE_TEST_SUITE_P(StartValues, DrawPixelNoiseTest, ::testing::Values(1u, 4711u, 0xFFFFFFFFu),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 }  // namespace

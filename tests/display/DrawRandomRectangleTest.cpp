@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "display/DrawRandomRectangle.h"
 #include "display/RectanglePalette.h"
 #include "platform/core/Platform.h"
@@ -51,7 +53,11 @@ TEST_P(RectanglesInsideTheArea, ForManyStartValues) {
 INSTANTIATE_TEST_SUITE_P(Sizes, RectanglesInsideTheArea,
                          ::testing::Values(CanvasSize{320, 150, 34, 20},  // the main window's
                                            CanvasSize{4, 60, 20, 20},     // two columns inside
-                                           CanvasSize{40, 23, 10, 10}));  // one pixel inside
+                                           CanvasSize{40, 23, 10, 10}),   // one pixel inside
+                         [](const auto& info) {
+                           return "Width" + std::to_string(info.param.Width) + "Height" +
+                                  std::to_string(info.param.Height);
+                         });
 
 class DrawRandomRectangleTest : public ::testing::Test {
  protected:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 #include "platform/gdi/GdiApi.h"
 
@@ -14,6 +15,11 @@ struct MulDivCase {
 };
 
 class MulDivTest : public ::testing::TestWithParam<MulDivCase> {};
+
+// A number as a test name may spell it.
+std::string Number(int n) {
+  return n < 0 ? "Minus" + std::to_string(-static_cast<long long>(n)) : std::to_string(n);
+}
 
 TEST_P(MulDivTest, RoundsHalfAwayFromZero) {
   const MulDivCase& m = GetParam();
@@ -34,8 +40,12 @@ INSTANTIATE_TEST_SUITE_P(Table, MulDivTest,
                                            MulDivCase{100, 0, 0, -1},  // no divisor
                                            MulDivCase{100, 5, 0, -1},  //
                                            MulDivCase{65536, 65536, 65536,
-                                                      65536},                // 64-bit product
-                                           MulDivCase{INT_MAX, 2, 1, -1}));  // result too large
+                                                      65536},               // 64-bit product
+                                           MulDivCase{INT_MAX, 2, 1, -1}),  // result too large
+                         [](const auto& info) {
+                           const MulDivCase& m = info.param;
+                           return Number(m.a) + "Times" + Number(m.b) + "Over" + Number(m.c);
+                         });
 
 TEST(RectTest, PtInRectExcludesRightAndBottom) {
   RECT r;
