@@ -29,7 +29,9 @@ constexpr const char* kNames[] = {"PixelNoise", "DotRow", "RandomRectangle", "Ve
 // the scratch file.
 class Stage {
  public:
-  Stage() : platform_({.manualClock = true, .startSeconds = 0}), window_(nullptr, "Bench") {
+  Stage()
+      : platform_({.manualClock = true, .startSeconds = 0, .scriptedUser = true}),
+        window_(nullptr, "Bench") {
     std::string pattern = (std::filesystem::temp_directory_path() / "zellwart-bench-XXXXXX");
     folder_ = mkdtemp(pattern.data());
     oldFolder_ = std::filesystem::current_path();

@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
 
   int status = 0;
   {
-    Platform context({.manualClock = true, .startSeconds = 1797422400});
+    Platform context({.manualClock = true, .startSeconds = 1797422400, .scriptedUser = true});
     platform = &context;
     auto mainApp = std::make_unique<TMainApp>("Zellwart", nullptr, nullptr, "", SW_SHOWNORMAL);
     app = mainApp.get();

@@ -14,7 +14,9 @@ namespace {
 
 class Canvas {
  public:
-  Canvas() : platform_({.manualClock = true, .startSeconds = 0}), window_(nullptr, "Bench") {
+  Canvas()
+      : platform_({.manualClock = true, .startSeconds = 0, .scriptedUser = true}),
+        window_(nullptr, "Bench") {
     window_.Attr.Style = WS_POPUP;
     window_.Attr.W = 400;
     window_.Attr.H = 300;

@@ -76,7 +76,7 @@ class GrowthReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  Platform platform({.manualClock = true, .startSeconds = 1797422400});
+  Platform platform({.manualClock = true, .startSeconds = 1797422400, .scriptedUser = true});
 
   char pattern[] = "./zellwart-bench-XXXXXX";
   if (!mkdtemp(pattern)) return 1;

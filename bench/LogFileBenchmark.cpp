@@ -169,7 +169,7 @@ void PrintRatio(const RatioReporter& reporter, const char* label, const char* me
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  Platform platform({.manualClock = true, .startSeconds = 1797422400});
+  Platform platform({.manualClock = true, .startSeconds = 1797422400, .scriptedUser = true});
 
   char pattern[] = "./zellwart-bench-XXXXXX";
   if (!mkdtemp(pattern)) return 1;

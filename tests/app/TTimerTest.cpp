@@ -19,7 +19,7 @@ Elapsed Read(TTimer& timer) {
 
 class TTimerTest : public ::testing::Test {
  protected:
-  Platform platform{{.manualClock = true, .startSeconds = 800'000'000}};
+  Platform platform{{.manualClock = true, .startSeconds = 800'000'000, .scriptedUser = true}};
   TTimer timer;
 };
 

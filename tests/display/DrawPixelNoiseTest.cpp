@@ -19,7 +19,7 @@ constexpr COLORREF kGrey = RGB(192, 192, 192);
 
 class DrawPixelNoiseTest : public ::testing::TestWithParam<std::uint32_t> {
  protected:
-  Platform platform{{.manualClock = true, .startSeconds = 0}};
+  Platform platform{{.manualClock = true, .startSeconds = 0, .scriptedUser = true}};
   ActivityCanvas canvas{320, 150, 34, 20};
 };
 

@@ -24,7 +24,7 @@ struct CanvasSize {
 
 class RectanglesInsideTheArea : public ::testing::TestWithParam<CanvasSize> {
  protected:
-  Platform platform{{.manualClock = true, .startSeconds = 0}};
+  Platform platform{{.manualClock = true, .startSeconds = 0, .scriptedUser = true}};
 };
 
 // The period's first call paints the area white; then, whatever the random numbers, no
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RectanglesInsideTheArea,
 
 class DrawRandomRectangleTest : public ::testing::Test {
  protected:
-  Platform platform{{.manualClock = true, .startSeconds = 0}};
+  Platform platform{{.manualClock = true, .startSeconds = 0, .scriptedUser = true}};
   ActivityCanvas canvas{320, 150, 34, 20};
 };
 

@@ -60,7 +60,7 @@ class DrawVerseTest : public ::testing::Test {
     return grid;
   }
 
-  Platform platform{{.manualClock = true, .startSeconds = 0}};
+  Platform platform{{.manualClock = true, .startSeconds = 0, .scriptedUser = true}};
   ActivityCanvas canvas{320, 150, kToolBar, 20};
 };
 

@@ -88,7 +88,7 @@ class LogFileTest : public ::testing::Test {
     return entries;
   }
 
-  Platform platform_{{.manualClock = true, .startSeconds = March15th1995}};
+  Platform platform_{{.manualClock = true, .startSeconds = March15th1995, .scriptedUser = true}};
   std::string dir_;
 };
 

@@ -36,6 +36,6 @@ class ProgramFixture : public ::testing::Test {
   TMainWindow* Main() const { return static_cast<TMainWindow*>(app->MainWindow); }
 
   TempFolder folder;
-  Platform platform{{.manualClock = true, .startSeconds = kStart}};
+  Platform platform{{.manualClock = true, .startSeconds = kStart, .scriptedUser = true}};
   std::unique_ptr<TMainApp> app;
 };

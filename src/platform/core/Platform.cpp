@@ -99,26 +99,25 @@ void Platform::AdvanceSeconds(std::int64_t seconds) {
 }
 
 void Platform::SetTimerFailure(bool fail) {
-  core_->timerFailure = fail;
+  core_->SetTimerFailure(fail);
 }
 
 void Platform::SetMessageBoxResponder(std::function<int(const MessageBoxRequest&)> responder) {
-  core_->messageBoxResponder = std::move(responder);
+  core_->SetMessageBoxResponder(std::move(responder));
 }
 
 void Platform::SetWriteFaultAfterBytes(std::int64_t bytes, const std::string& path) {
-  core_->writeFaultAfterBytes = bytes;
-  core_->writeFaultPath = path;
+  core_->SetWriteFault(bytes, path);
 }
 
 const std::vector<MessageBoxRequest>& Platform::MessageBoxLog() const {
-  return core_->messageBoxLog;
+  return core_->MessageBoxLog();
 }
 
 void Platform::SetModalHook(std::function<void(HWND)> hook) {
-  core_->modalHook = std::move(hook);
+  core_->SetModalHook(std::move(hook));
 }
 
 int Platform::BeepCount() const {
-  return core_->beepCount;
+  return core_->BeepCount();
 }

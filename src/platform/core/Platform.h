@@ -22,13 +22,20 @@ struct MessageBoxRequest {
 
 // The platform context: the one place that holds the platform's state (message queue, timers,
 // windows, clock, random generator, test switches). The program creates one at start; a test
-// creates one per test, with the manual clock, and tears it down at the end.
+// creates one per test, mostly with the manual clock and a scripted user, and tears it down at
+// the end.
 class Platform {
  public:
   struct Options {
     bool manualClock = false;
     // Calendar time of the manual clock at creation, in seconds since 1970.
     std::int64_t startSeconds = 0;
+    // Nobody sits at the desk: message boxes are answered by the responder (else No, or OK), a
+    // modal loop is ended by the modal hook, nothing waits for the help window to be closed,
+    // and the bell is silent unless one is given below.
+    bool scriptedUser = false;
+    // Sounds the bell in place of the system's (a test records the beeps here).
+    std::function<void()> bell = nullptr;
   };
 
   explicit Platform(Options options);
@@ -65,8 +72,8 @@ class Platform {
   void SetWriteFaultAfterBytes(std::int64_t bytes, const std::string& path = "");
   void SetMessageBoxResponder(std::function<int(const MessageBoxRequest&)> responder);
   const std::vector<MessageBoxRequest>& MessageBoxLog() const;
-  // Called when a modal loop starts under the manual clock; it must end the loop (for a
-  // dialog: close it), because nobody else can.
+  // Called when a modal loop starts for a scripted user; it must end the loop (for a dialog:
+  // close it), because nobody else can.
   void SetModalHook(std::function<void(HWND modalWindow)> hook);
   int BeepCount() const;
 

@@ -10,6 +10,7 @@
 #include "platform/core/ManualClock.h"
 #include "platform/core/RealClock.h"
 #include "platform/dialog/MessageBoxDialog.h"
+#include "platform/file/AtomicFile.h"
 #include "platform/gdi/GdiRegistry.h"
 #include "platform/help/HelpWindow.h"
 #include "platform/window/TWindow.h"
@@ -23,7 +24,8 @@ constexpr int kMaxMessagesPerPump = 10000;
 
 }  // namespace
 
-PlatformCore::PlatformCore(Platform::Options options) {
+PlatformCore::PlatformCore(Platform::Options options)
+    : scriptedUser_(options.scriptedUser), bell_(std::move(options.bell)) {
   if (options.manualClock) {
     clock_ = std::make_unique<ManualClock>(options.startSeconds);
   } else {
@@ -37,11 +39,13 @@ PlatformCore::PlatformCore(Platform::Options options) {
   // again: two wake-ups a tick instead of one, a cost that counts in a battery tool.
   realTimer_->setTimerType(Qt::PreciseTimer);
   QObject::connect(realTimer_, &QTimer::timeout, context_, [this] { ProcessQueue(); });
+  SetWriteFaultHook([this](const std::string& path) { return TakeWriteFault(path); });
 }
 
 PlatformCore::~PlatformCore() {
+  SetWriteFaultHook(nullptr);
   // A wait cursor left behind would stay over the next context's windows.
-  if (cursor && cursor == LoadCursor(0, IDC_WAIT)) QGuiApplication::restoreOverrideCursor();
+  if (cursor_ && cursor_ == LoadCursor(0, IDC_WAIT)) QGuiApplication::restoreOverrideCursor();
   delete context_;  // also drops queued pump calls
 }
 
@@ -84,6 +88,12 @@ LRESULT PlatformCore::Send(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   return msg.Result;
 }
 
+LRESULT PlatformCore::SendInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = Send(window, message, wParam, lParam);
+  SchedulePump();
+  return result;
+}
+
 bool PlatformCore::Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!Find(window)) return false;
   queue_.Post({window, message, wParam, lParam});
@@ -92,7 +102,7 @@ bool PlatformCore::Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 UINT PlatformCore::SetTimer(HWND window, UINT id, UINT intervalMs) {
-  if (timerFailure || !Find(window)) return 0;
+  if (timerFailure_ || !Find(window)) return 0;
   timers_.Set(window, id, intervalMs, clock_->Milliseconds());
   ArmRealTimer();
   return id == 0 ? 1 : id;
@@ -164,12 +174,12 @@ void PlatformCore::ProcessQueue() {
 }
 
 bool PlatformCore::RunModalLoop(HWND modalWindow, const std::function<bool()>& done) {
-  if (clock_->IsManual()) {
+  if (scriptedUser_) {
     ProcessQueue();
-    if (!done() && modalHook) modalHook(modalWindow);
+    if (!done() && modalHook_) modalHook_(modalWindow);
     ProcessQueue();
     if (!done()) {
-      std::fprintf(stderr, "modal loop under the manual clock was not ended by the test\n");
+      std::fprintf(stderr, "a modal loop of the scripted user was not ended by the test\n");
       return false;
     }
     return true;
@@ -181,13 +191,37 @@ bool PlatformCore::RunModalLoop(HWND modalWindow, const std::function<bool()>& d
 }
 
 int PlatformCore::AskMessageBox(const MessageBoxRequest& request) {
-  messageBoxLog.push_back(request);
+  messageBoxLog_.push_back(request);
   bool yesNo = (request.Style & MB_TYPEMASK) == MB_YESNO;
-  if (clock_->IsManual()) {
-    if (messageBoxResponder) return messageBoxResponder(request);
+  if (scriptedUser_) {
+    if (messageBoxResponder_) return messageBoxResponder_(request);
     return yesNo ? IDNO : IDOK;  // nobody answers: No, or OK
   }
   return MessageBoxDialog::Ask(request, *this);
+}
+
+void PlatformCore::SetWriteFault(std::int64_t afterBytes, const std::string& path) {
+  writeFaultAfterBytes_ = afterBytes;
+  writeFaultPath_ = path;
+}
+
+// The bytes that the next write of path may put down before the fault hits it, or −1 when no
+// fault is set for it. A fault hits once.
+std::int64_t PlatformCore::TakeWriteFault(const std::string& path) {
+  if (writeFaultAfterBytes_ < 0) return -1;
+  if (!writeFaultPath_.empty() && writeFaultPath_ != path) return -1;
+  const std::int64_t bytes = writeFaultAfterBytes_;
+  writeFaultAfterBytes_ = -1;
+  return bytes;
+}
+
+void PlatformCore::Beep() {
+  ++beepCount_;
+  if (bell_) {
+    bell_();
+  } else if (!scriptedUser_) {
+    QApplication::beep();
+  }
 }
 
 void PlatformCore::MenuChanged(HMENU menu) {

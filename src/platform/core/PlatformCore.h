@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -47,40 +48,56 @@ class PlatformCore {
 
   // Sends a message at once to the window's dispatcher; 0 for an unknown window.
   LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // Input from Qt (mouse, keys, menus, close requests): sent at once, and the pump is asked to
+  // deliver whatever the handler posted.
+  LRESULT SendInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   bool Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-  // Timers.
+  // Timers; while the failure switch is on, SetTimer gives 0.
   UINT SetTimer(HWND window, UINT id, UINT intervalMs);
+  void SetTimerFailure(bool fail) { timerFailure_ = fail; }
   bool KillTimer(HWND window, UINT id);
 
   // The pump: posted, then paint, then timers, until nothing is due.
   void ProcessQueue();
   void SchedulePump();
 
-  // Runs a modal loop until done() is true. Under the manual clock the modal hook plays the
-  // user; returns false if the loop could not end.
+  // Runs a modal loop until done() is true. For a scripted user the modal hook plays the user;
+  // returns false if the loop could not end.
   bool RunModalLoop(HWND modalWindow, const std::function<bool()>& done);
 
   // The application object in use (for GetApplication).
   TApplication* Application() const { return application_; }
   void SetApplication(TApplication* app) { application_ = app; }
 
+  // Whether nobody sits at the desk (Platform::Options::scriptedUser).
+  bool ScriptedUser() const { return scriptedUser_; }
+  void SetModalHook(std::function<void(HWND)> hook) { modalHook_ = std::move(hook); }
+
   // Message boxes.
   int AskMessageBox(const MessageBoxRequest& request);
-  std::vector<MessageBoxRequest> messageBoxLog;
-  std::function<int(const MessageBoxRequest&)> messageBoxResponder;
-  std::function<void(HWND)> modalHook;
-  bool timerFailure = false;
-  // The file write fault of SetWriteFaultAfterBytes; −1 when none is set.
-  std::int64_t writeFaultAfterBytes = -1;
-  std::string writeFaultPath;
-  HWND capture = 0;
-  HCURSOR cursor = 0;
-  int beepCount = 0;
+  const std::vector<MessageBoxRequest>& MessageBoxLog() const { return messageBoxLog_; }
+  void SetMessageBoxResponder(std::function<int(const MessageBoxRequest&)> responder) {
+    messageBoxResponder_ = std::move(responder);
+  }
+
+  // The file write fault of Platform::SetWriteFaultAfterBytes.
+  void SetWriteFault(std::int64_t afterBytes, const std::string& path);
+
+  // Mouse capture and cursor.
+  HWND Capture() const { return capture_; }
+  void SetCapture(HWND window) { capture_ = window; }
+  HCURSOR Cursor() const { return cursor_; }
+  void SetCursor(HCURSOR cursor) { cursor_ = cursor; }
+
+  // Sounds the bell and counts it.
+  void Beep();
+  int BeepCount() const { return beepCount_; }
 
  private:
   void ArmRealTimer();
   bool DeliverOne();
+  std::int64_t TakeWriteFault(const std::string& path);
 
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<GdiRegistry> gdi_;
@@ -97,4 +114,17 @@ class PlatformCore {
   QTimer* realTimer_ = nullptr;
   bool pumpScheduled_ = false;
   int pumpDepth_ = 0;
+
+  bool scriptedUser_ = false;
+  std::function<void()> bell_;
+  std::vector<MessageBoxRequest> messageBoxLog_;
+  std::function<int(const MessageBoxRequest&)> messageBoxResponder_;
+  std::function<void(HWND)> modalHook_;
+  bool timerFailure_ = false;
+  // −1 when no write fault is set.
+  std::int64_t writeFaultAfterBytes_ = -1;
+  std::string writeFaultPath_;
+  HWND capture_ = 0;
+  HCURSOR cursor_ = 0;
+  int beepCount_ = 0;
 };

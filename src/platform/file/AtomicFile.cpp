@@ -9,9 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <random>
-
-#include "platform/core/Platform.h"
-#include "platform/core/PlatformCore.h"
+#include <utility>
 
 namespace {
 
@@ -34,16 +32,14 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// The bytes that the next write of path may put down before the test's fault hits it, or −1
-// when no fault is set for it. A fault hits once.
+std::function<std::int64_t(const std::string&)>& WriteFaultHook() {
+  static std::function<std::int64_t(const std::string&)> hook;
+  return hook;
+}
+
+// The bytes that the next write of path may put down before a fault hits it, or −1.
 std::int64_t TakeWriteFault(const std::string& path) {
-  if (!Platform::Exists()) return -1;
-  PlatformCore& core = Platform::Current().Core();
-  if (core.writeFaultAfterBytes < 0) return -1;
-  if (!core.writeFaultPath.empty() && core.writeFaultPath != path) return -1;
-  const std::int64_t bytes = core.writeFaultAfterBytes;
-  core.writeFaultAfterBytes = -1;
-  return bytes;
+  return WriteFaultHook() ? WriteFaultHook()(path) : -1;
 }
 
 constexpr const char* kTemporaryMark = ".tmp";
@@ -146,4 +142,8 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
   ::close(fd);
   bytes.resize(used);
   return true;
+}
+
+void SetWriteFaultHook(std::function<std::int64_t(const std::string& path)> hook) {
+  WriteFaultHook() = std::move(hook);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,11 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 // that lost power) between creating the temporary file and renaming it leaves one. Other files
 // are left alone.
 void RemoveUnfinishedWrites(const std::string& path);
+
+// Makes writes fail part-way, as a full disk does: given the path of a write about to start,
+// the hook answers how many bytes may go into the file before the fault, or −1 for none. The
+// platform context installs its test switch here for as long as it exists.
+void SetWriteFaultHook(std::function<std::int64_t(const std::string& path)> hook);
 
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& bytes);

@@ -31,11 +31,10 @@ MenuRegistry& Menus() {
 
 void SendMenuSelect(HWND window, WPARAM item, UINT flags, HMENU menu) {
   if (!Platform::Exists()) return;
-  Platform::Current().Core().Send(
+  Platform::Current().Core().SendInput(
       window, WM_MENUSELECT, item,
       MAKELONG(static_cast<WORD>(flags),
                static_cast<WORD>(reinterpret_cast<std::uintptr_t>(menu))));
-  Platform::Current().Core().SchedulePump();
 }
 
 }  // namespace

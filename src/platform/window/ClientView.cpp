@@ -27,8 +27,7 @@ void ClientView::SendMouse(UINT message, QMouseEvent* event) {
   if ((window_->Attr.Style & WS_DISABLED) && message != WM_MOUSEMOVE) return;
   QPoint p = event->position().toPoint();
   LPARAM lParam = MAKELONG(static_cast<WORD>(p.x()), static_cast<WORD>(p.y()));
-  Platform::Current().Core().Send(window_->HWindow, message, 0, lParam);
-  Platform::Current().Core().SchedulePump();
+  Platform::Current().Core().SendInput(window_->HWindow, message, 0, lParam);
 }
 
 void ClientView::mousePressEvent(QMouseEvent* event) {

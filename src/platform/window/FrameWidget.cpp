@@ -15,8 +15,7 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
   // The window object closes itself (or refuses); Qt must not do it behind its back.
   event->ignore();
   if (window_ && window_->HWindow) {
-    Platform::Current().Core().Send(window_->HWindow, WM_CLOSE, 0, 0);
-    Platform::Current().Core().SchedulePump();
+    Platform::Current().Core().SendInput(window_->HWindow, WM_CLOSE, 0, 0);
   }
 }
 
@@ -35,8 +34,7 @@ void FrameWidget::keyPressEvent(QKeyEvent* event) {
   };
   for (const auto& [key, virtualKey] : kKeys) {
     if (event->key() == key && window_ && window_->HWindow) {
-      Platform::Current().Core().Send(window_->HWindow, WM_KEYDOWN, virtualKey, 0);
-      Platform::Current().Core().SchedulePump();
+      Platform::Current().Core().SendInput(window_->HWindow, WM_KEYDOWN, virtualKey, 0);
       return;
     }
   }

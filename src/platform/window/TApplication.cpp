@@ -40,7 +40,7 @@ int TApplication::Run() {
     Status = -1;
   }
   // The help window belongs to no program window: it stays until the user closes it.
-  if (HelpWindow* help = core.HelpIfMade(); help && !core.GetClock().IsManual()) {
+  if (HelpWindow* help = core.HelpIfMade(); help && !core.ScriptedUser()) {
     help->WaitUntilClosed();
   }
   return Status;

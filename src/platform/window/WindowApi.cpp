@@ -160,17 +160,17 @@ HWND SetFocus(HWND window) {
 }
 
 HWND SetCapture(HWND window) {
-  HWND previous = Core().capture;
-  Core().capture = Core().Find(window) ? window : 0;
+  HWND previous = Core().Capture();
+  Core().SetCapture(Core().Find(window) ? window : 0);
   return previous;
 }
 
 void ReleaseCapture() {
-  Core().capture = 0;
+  Core().SetCapture(0);
 }
 
 HWND GetCapture() {
-  return Core().Find(Core().capture) ? Core().capture : 0;
+  return Core().Find(Core().Capture()) ? Core().Capture() : 0;
 }
 
 BOOL BringWindowToTop(HWND window) {
@@ -199,11 +199,11 @@ HCURSOR LoadCursor(HINSTANCE, const char* name) {
 }
 
 HCURSOR SetCursor(HCURSOR cursor) {
-  HCURSOR previous = Core().cursor;
+  HCURSOR previous = Core().Cursor();
   const HCURSOR wait = LoadCursor(0, IDC_WAIT);
   const bool waitBefore = previous == wait;
   const bool waitNow = cursor == wait;
-  Core().cursor = cursor;
+  Core().SetCursor(cursor);
   // The wait cursor is Qt's override cursor, set once and taken back once.
   if (waitNow && !waitBefore) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   if (waitBefore && !waitNow) QGuiApplication::restoreOverrideCursor();
@@ -211,12 +211,11 @@ HCURSOR SetCursor(HCURSOR cursor) {
 }
 
 HCURSOR GetCursor() {
-  return Core().cursor;
+  return Core().Cursor();
 }
 
 void MessageBeep(UINT) {
-  ++Core().beepCount;
-  if (!Core().GetClock().IsManual()) QApplication::beep();
+  Core().Beep();
 }
 
 int GetSystemMetrics(int index) {

@@ -69,7 +69,7 @@ class DerivedWindow : public RecordingWindow {
 
 class MessageQueueTest : public ::testing::Test {
  protected:
-  Platform platform{{.manualClock = true, .startSeconds = 1'000'000}};
+  Platform platform{{.manualClock = true, .startSeconds = 1'000'000, .scriptedUser = true}};
   std::vector<std::string> log;
 };
 

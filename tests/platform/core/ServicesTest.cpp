@@ -10,7 +10,7 @@
 namespace {
 
 TEST(ServicesTest, LoadStringReadsTheStringTable) {
-  Platform platform({.manualClock = true});
+  Platform platform({.manualClock = true, .scriptedUser = true});
   char buffer[256];
   EXPECT_EQ(LoadString(0, 131, buffer, sizeof buffer),
             static_cast<int>(std::strlen("zeigt und ändert eine Liste")));
@@ -24,7 +24,7 @@ TEST(ServicesTest, LoadStringReadsTheStringTable) {
 }
 
 TEST(ServicesTest, MessageBoxesAreRecordedAndAnswered) {
-  Platform platform({.manualClock = true});
+  Platform platform({.manualClock = true, .scriptedUser = true});
   EXPECT_EQ(MessageBox(0, "Frage?", "Titel", MB_YESNO | MB_ICONSTOP), IDNO);
   EXPECT_EQ(MessageBox(0, "Fehler", "Titel", MB_OK | MB_ICONEXCLAMATION), IDOK);
   platform.SetMessageBoxResponder(
@@ -36,8 +36,23 @@ TEST(ServicesTest, MessageBoxesAreRecordedAndAnswered) {
   EXPECT_EQ(platform.MessageBoxLog()[2].Caption, "Liste");
 }
 
+// Who answers and which clock runs are separate choices: on the real clock a scripted user
+// still answers the boxes, and an injected bell hears every beep.
+TEST(ServicesTest, AScriptedUserOnTheRealClockAnswersAndRingsTheInjectedBell) {
+  int rings = 0;
+  Platform platform({.scriptedUser = true, .bell = [&rings] { ++rings; }});
+  EXPECT_FALSE(platform.GetClock().IsManual());
+  EXPECT_EQ(MessageBox(0, "Frage?", "Titel", MB_YESNO | MB_ICONSTOP), IDNO);
+  platform.SetMessageBoxResponder([](const MessageBoxRequest&) { return IDYES; });
+  EXPECT_EQ(MessageBox(0, "Frage?", "Titel", MB_YESNO | MB_ICONSTOP), IDYES);
+  MessageBeep(0);
+  MessageBeep(0);
+  EXPECT_EQ(rings, 2);
+  EXPECT_EQ(platform.BeepCount(), 2);
+}
+
 TEST(ServicesTest, RandomNumbersRepeatFromTheSameStartAndStayInRange) {
-  Platform platform({.manualClock = true});
+  Platform platform({.manualClock = true, .scriptedUser = true});
   Randomize(12345);
   std::vector<int> first;
   for (int i = 0; i < 1000; ++i) first.push_back(Random());
@@ -57,7 +72,7 @@ TEST(ServicesTest, TheManualClockMovesOnlyWhenAdvanced) {
   setenv("TZ", "UTC", 1);
   tzset();
   // 16 December 2026, 23:59:59 UTC.
-  Platform platform({.manualClock = true, .startSeconds = 1797465599});
+  Platform platform({.manualClock = true, .startSeconds = 1797465599, .scriptedUser = true});
   EXPECT_EQ(CurrentTime(), 1797465599);
   Clock::Date today = CurrentDate();
   EXPECT_EQ(today.Year, 2026);

@@ -64,7 +64,7 @@ class DialogControlsTest : public ::testing::Test {
     delete dialog;
     return result;
   }
-  Platform platform{{.manualClock = true, .startSeconds = 0}};
+  Platform platform{{.manualClock = true, .startSeconds = 0, .scriptedUser = true}};
   std::vector<std::string> log;
 };
 

@@ -11,7 +11,7 @@ namespace {
 class AtomicFileTest : public ::testing::Test {
  protected:
   TempFolder folder;
-  Platform platform{{.manualClock = true}};
+  Platform platform{{.manualClock = true, .scriptedUser = true}};
 };
 
 TEST_F(AtomicFileTest, AWriteCutOffKeepsTheOldFileAndLeavesNothingBehind) {

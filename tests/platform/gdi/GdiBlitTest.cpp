@@ -11,7 +11,7 @@ constexpr COLORREF kDarkRed = RGB(128, 0, 0);
 
 class GdiBlitTest : public ::testing::Test {
  protected:
-  Platform platform{{.manualClock = true, .startSeconds = 0}};
+  Platform platform{{.manualClock = true, .startSeconds = 0, .scriptedUser = true}};
 };
 
 // The test picture: red, green, blue, white / black, dark red, light grey, dark grey / teal,

@@ -9,7 +9,7 @@ namespace {
 
 class GdiObjectTest : public ::testing::Test {
  protected:
-  Platform platform{{.manualClock = true, .startSeconds = 0}};
+  Platform platform{{.manualClock = true, .startSeconds = 0, .scriptedUser = true}};
 };
 
 TEST_F(GdiObjectTest, LiveCountsFollowCreationAndDeletion) {
@@ -204,7 +204,7 @@ TEST_F(GdiObjectTest, LoadIconSharesOneHandlePerName) {
 TEST(GdiWithoutPlatform, CallsFailHarmlessly) {
   HPEN pen = 0;
   {
-    Platform platform({.manualClock = true, .startSeconds = 0});
+    Platform platform({.manualClock = true, .startSeconds = 0, .scriptedUser = true});
     pen = CreatePen(PS_SOLID, 1, 0);
   }
   EXPECT_FALSE(DeleteObject(pen));

@@ -16,7 +16,7 @@ constexpr COLORREF kGrey = RGB(192, 192, 192);
 
 class GdiShapeTest : public ::testing::Test {
  protected:
-  Platform platform{{.manualClock = true, .startSeconds = 0}};
+  Platform platform{{.manualClock = true, .startSeconds = 0, .scriptedUser = true}};
 };
 
 // Draws with a pen and a brush of their own and puts the context's objects back afterwards.

@@ -16,7 +16,7 @@ constexpr COLORREF kTeal = RGB(0, 128, 128);
 
 class GdiTextTest : public ::testing::Test {
  protected:
-  Platform platform{{.manualClock = true, .startSeconds = 0}};
+  Platform platform{{.manualClock = true, .startSeconds = 0, .scriptedUser = true}};
 };
 
 // A font made from a face name and a height, deleted again at the end of the scope.

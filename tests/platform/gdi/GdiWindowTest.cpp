@@ -54,7 +54,7 @@ class GdiWindowTest : public ::testing::Test {
     platform.ProcessMessages();
   }
 
-  Platform platform{{.manualClock = true, .startSeconds = 0}};
+  Platform platform{{.manualClock = true, .startSeconds = 0, .scriptedUser = true}};
   PaintedWindow window;
 };
 

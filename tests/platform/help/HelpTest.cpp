@@ -49,7 +49,7 @@ class HelpTest : public ::testing::Test {
   }
 
   TempFolder folder;
-  Platform platform{{.manualClock = true}};
+  Platform platform{{.manualClock = true, .scriptedUser = true}};
   std::unique_ptr<TickingWindow> owner;
 };
 

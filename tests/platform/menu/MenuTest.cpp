@@ -53,7 +53,7 @@ class MenuTest : public ::testing::Test {
   }
   void TearDown() override { delete window; }
 
-  Platform platform{{.manualClock = true}};
+  Platform platform{{.manualClock = true, .scriptedUser = true}};
   std::vector<std::string> log;
   MenuWindow* window = nullptr;
   HMENU menu = 0;

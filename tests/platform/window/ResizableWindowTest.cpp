@@ -44,7 +44,7 @@ class SizedWindow : public TWindow {
 
 class ResizableWindowTest : public ::testing::Test {
  protected:
-  Platform platform{{.manualClock = true, .startSeconds = 0}};
+  Platform platform{{.manualClock = true, .startSeconds = 0, .scriptedUser = true}};
 };
 
 TEST_F(ResizableWindowTest, ASizingFrameAsksForItsLimitsOnceAndKeepsToThem) {
