@@ -10,8 +10,8 @@
 #include "app/ProgramState.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceArray.h"
-#include "platform/Api.h"
-#include "platform/DialogDriver.h"
+#include "platform/core/Api.h"
+#include "platform/testing/DialogDriver.h"
 #include "support/RunFixture.h"
 
 namespace {
