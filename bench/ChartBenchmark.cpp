@@ -14,12 +14,12 @@
 #include <string>
 
 #include "app/ProgramStart.h"
-#include "app/ProgramState.h"
 #include "app/TMainApp.h"
 #include "log/RunLog.h"
 #include "platform/core/Api.h"
 #include "platform/core/Platform.h"
 #include "platform/window/TWindow.h"
+#include "state/ProgramState.h"
 
 namespace {
 

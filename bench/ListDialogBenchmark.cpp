@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "app/ProgramState.h"
 #include "log/LogFile.h"
 #include "log/RunLog.h"
 #include "log/TListDialog.h"
@@ -20,6 +19,7 @@
 #include "platform/core/WinConstants.h"
 #include "platform/dialog/TListBox.h"
 #include "platform/testing/DialogDriver.h"
+#include "state/ProgramState.h"
 
 namespace {
 

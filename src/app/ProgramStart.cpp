@@ -5,14 +5,14 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/LogPaths.h"
-#include "app/ProgramState.h"
-#include "app/RunLogLoader.h"
 #include "app/TMainApp.h"
+#include "log/LogPaths.h"
 #include "log/RunLog.h"
+#include "log/RunLogLoader.h"
 #include "log/TPerformanceArray.h"
 #include "platform/core/Api.h"
 #include "platform/file/AtomicFile.h"
+#include "state/ProgramState.h"
 
 namespace {
 

@@ -2,9 +2,6 @@
 
 #include <cstdio>
 
-#include "app/LogPaths.h"
-#include "app/ProgramState.h"
-#include "app/RunLogLoader.h"
 #include "display/ActivityWindow.h"
 #include "display/DrawDotRow.h"
 #include "display/DrawPixelNoise.h"
@@ -12,13 +9,16 @@
 #include "display/DrawVerse.h"
 #include "display/TClockWindow.h"
 #include "log/LogFile.h"
+#include "log/LogPaths.h"
 #include "log/RunLog.h"
+#include "log/RunLogLoader.h"
 #include "log/TChartWindow.h"
 #include "log/TListDialog.h"
 #include "log/TPerformanceArray.h"
 #include "platform/core/Api.h"
 #include "platform/menu/MenuApi.h"
 #include "platform/window/TApplication.h"
+#include "state/ProgramState.h"
 #include "ui/TAboutDialog.h"
 #include "ui/TSettingsDialog.h"
 #include "ui/TStatusBar.h"

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/ProgramState.h"
 #include "app/TTimer.h"
 #include "platform/window/TWindow.h"
+#include "state/ProgramState.h"
 
 class TClockWindow;
 class TStatusBar;

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/ProgramState.h"
 #include "app/TMainWindow.h"
 #include "platform/core/Api.h"
 #include "platform/menu/MenuApi.h"
+#include "state/ProgramState.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/ProgramState.h"
-#include "app/RunLogLoader.h"
 #include "app/TMainWindow.h"
 #include "log/DayNumbering.h"
 #include "log/RunLog.h"
+#include "log/RunLogLoader.h"
 #include "log/TPerformanceArray.h"
 #include "log/TPoint.h"
 #include "log/TPointArray.h"
 #include "platform/core/Api.h"
 #include "platform/menu/MenuApi.h"
+#include "state/ProgramState.h"
 #include "ui/TToolBar.h"
 
 namespace {

@@ -6,11 +6,10 @@
 #include <functional>
 #include <string>
 
-#include "app/LogPaths.h"
-#include "app/ProgramState.h"
-#include "app/RunLogLoader.h"
 #include "log/LogFile.h"
+#include "log/LogPaths.h"
 #include "log/RunLog.h"
+#include "log/RunLogLoader.h"
 #include "log/TPerformanceArray.h"
 #include "log/TPerformanceRecord.h"
 #include "platform/dialog/MessageBoxApi.h"
@@ -19,6 +18,7 @@
 #include "platform/dialog/TStatic.h"
 #include "platform/help/HelpApi.h"
 #include "platform/window/WindowApi.h"
+#include "state/ProgramState.h"
 
 namespace {
 

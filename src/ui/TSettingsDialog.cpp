@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "app/ProgramState.h"
 #include "platform/dialog/TCheckBox.h"
 #include "platform/dialog/TRadioButton.h"
 #include "platform/dialog/TScrollBar.h"
@@ -11,6 +10,7 @@
 #include "platform/file/ProfileApi.h"
 #include "platform/help/HelpApi.h"
 #include "platform/window/WindowApi.h"
+#include "state/ProgramState.h"
 
 namespace {
 

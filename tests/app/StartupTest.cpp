@@ -4,12 +4,12 @@
 #include <filesystem>
 
 #include "app/ProgramStart.h"
-#include "app/ProgramState.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceArray.h"
 #include "platform/core/Api.h"
 #include "platform/core/PlatformCore.h"
 #include "platform/window/TWindow.h"
+#include "state/ProgramState.h"
 #include "support/ProgramFixture.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramState.h"
 #include "display/TClockWindow.h"
 #include "platform/core/Api.h"
 #include "platform/gdi/GdiApi.h"
 #include "platform/menu/MenuApi.h"
+#include "state/ProgramState.h"
 #include "support/RunFixture.h"
 
 namespace {

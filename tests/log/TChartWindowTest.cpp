@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramState.h"
 #include "log/DayNumbering.h"
 #include "log/RunLog.h"
 #include "log/TChartWindow.h"
@@ -15,6 +14,7 @@
 #include "platform/core/PlatformCore.h"
 #include "platform/gdi/Surface.h"
 #include "platform/menu/MenuApi.h"
+#include "state/ProgramState.h"
 #include "support/GdiCanvas.h"
 #include "support/ProgramFixture.h"
 #include "ui/TToolBar.h"

@@ -6,12 +6,12 @@
 #include <functional>
 #include <string>
 
-#include "app/ProgramState.h"
 #include "platform/core/Api.h"
 #include "platform/core/PlatformCore.h"
 #include "platform/dialog/TScrollBar.h"
 #include "platform/testing/DialogDriver.h"
 #include "platform/testing/HelpDriver.h"
+#include "state/ProgramState.h"
 #include "support/ProgramFixture.h"
 #include "ui/TStatusBar.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 
 // Every load and write of a mode's log file goes through here, so that one rule holds while a
 // run goes on: the file holds the stored entries the user has kept, followed by the running

@@ -1,4 +1,4 @@
-#include "app/LogPaths.h"
+#include "log/LogPaths.h"
 
 std::string LogFilePath(RunMode mode) {
   return ProgramDir + (mode == Countdown ? "countdwn.txt" : "dischrge.txt");

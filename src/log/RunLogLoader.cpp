@@ -1,7 +1,7 @@
-#include "app/RunLogLoader.h"
+#include "log/RunLogLoader.h"
 
-#include "app/LogPaths.h"
 #include "log/LogFile.h"
+#include "log/LogPaths.h"
 #include "log/RunLog.h"
 
 namespace {

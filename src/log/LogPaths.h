@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 
 // The full paths of a mode's log file and its backup in the program folder.
 std::string LogFilePath(RunMode mode);
