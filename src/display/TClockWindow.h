@@ -5,8 +5,6 @@
 
 #include "platform/window/TWindow.h"
 
-class TMainWindow;
-
 inline constexpr UINT SC_HIDEMAIN = 3216;
 inline constexpr UINT SC_SHOWMAIN = 3232;
 
@@ -14,7 +12,7 @@ inline constexpr UINT SC_SHOWMAIN = 3232;
 // round face (minute and hour sectors) or as a bar. Closing it asks to stop the run.
 class TClockWindow : public TWindow {
  public:
-  TClockWindow(TMainWindow* mainWindow, int size);
+  TClockWindow(TWindow* mainWindow, int size);
   ~TClockWindow() override;
 
   BOOL CanClose() override;
@@ -33,7 +31,7 @@ class TClockWindow : public TWindow {
   void DrawFace();
   void DrawBar();
 
-  TMainWindow* MainWindow;
+  TWindow* MainWindow;
   std::string CaptionText;
   std::int16_t Margin;
   std::int16_t FaceSize;

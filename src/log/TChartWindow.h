@@ -5,15 +5,17 @@
 
 #include "platform/window/TWindow.h"
 
-class TMainWindow;
 class TPointArray;
+class TToolBar;
 
 // The chart of the current mode's log: one green bar per entry, standing on its day on a
 // calendar axis, as high as the run was long. The window shows the log as it was when it
 // opened; while it is open the main window's chart command is blocked.
 class TChartWindow : public TWindow {
  public:
-  TChartWindow(TMainWindow* mainWindow, const char* caption);
+  // The chart window belongs to the main window, whose chart command it blocks in the menu and
+  // on the toolbar.
+  TChartWindow(TWindow* mainWindow, TToolBar* toolBar, const char* caption);
   ~TChartWindow() override;
 
   void GetWindowClass(WNDCLASS& wndClass) override;
@@ -48,7 +50,8 @@ class TChartWindow : public TWindow {
   void DrawBars(HDC dc);
   void DrawMessage(HDC dc);
 
-  TMainWindow* MainWindow;
+  TWindow* MainWindow;
+  TToolBar* ToolBar;
   std::unique_ptr<TPointArray> Points;
   double DayScale = 0;
   double MinuteScale = 0;

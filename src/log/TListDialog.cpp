@@ -19,6 +19,7 @@
 #include "platform/help/HelpApi.h"
 #include "platform/window/WindowApi.h"
 #include "state/ProgramState.h"
+#include "ui/CommandIds.h"
 
 namespace {
 
@@ -111,7 +112,8 @@ void TListDialog::HandleDelete(TMessage&) {
     std::snprintf(question, sizeof question, "Sollen die %d markierten Einträge gelöscht werden?",
                   k);
   }
-  if (MessageBox(HWindow, question, "Einträge löschen", 0x24) != IDYES) return;
+  if (MessageBox(HWindow, question, "Einträge löschen", MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return;
 
   // The entry number starts each line; removing from the highest number down leaves the
   // numbers still to remove in place.
@@ -138,7 +140,7 @@ void TListDialog::Ok(TMessage& msg) {
     if (ChartWindowHandle != 0) {
       // The chart shows the old log: close it and have the main window open it afresh.
       SendMessage(ChartWindowHandle, WM_CLOSE, 0, 0);
-      SendMessage(MainWindow->HWindow, WM_COMMAND, 132, 0);
+      SendMessage(MainWindow->HWindow, WM_COMMAND, CM_CHART, 0);
     }
   }
   TDialog::Ok(msg);
@@ -162,5 +164,5 @@ void TListDialog::CloseWindow(int result) {
 }
 
 void TListDialog::HandleHelp(TMessage&) {
-  WinHelp(Parent ? Parent->HWindow : 0, "zellwart.hlp", HELP_CONTEXT, 131);
+  WinHelp(Parent ? Parent->HWindow : 0, "zellwart.hlp", HELP_CONTEXT, CM_LIST);
 }

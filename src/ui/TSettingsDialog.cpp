@@ -11,6 +11,7 @@
 #include "platform/help/HelpApi.h"
 #include "platform/window/WindowApi.h"
 #include "state/ProgramState.h"
+#include "ui/CommandIds.h"
 
 namespace {
 
@@ -24,8 +25,6 @@ constexpr int kManualTime = 1207;
 constexpr int kAutomaticTime = 1208;
 constexpr int kDowntimeBar = 1209;
 constexpr int kDowntimeText = 1210;
-
-constexpr int kSettingsHelp = 141;
 
 bool IsChecked(const TCheckBox* box) {
   return box->GetCheck() == BF_CHECKED;
@@ -146,5 +145,5 @@ void TSettingsDialog::Ok(TMessage& msg) {
 }
 
 void TSettingsDialog::HandleHelp(TMessage&) {
-  WinHelp(HWindow, "zellwart.hlp", HELP_CONTEXT, kSettingsHelp);
+  WinHelp(HWindow, "zellwart.hlp", HELP_CONTEXT, CM_SETTINGS);
 }

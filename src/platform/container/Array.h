@@ -21,7 +21,6 @@ class Array : public Object {
   void PrintOn(std::ostream& out) const override;
 
   int GetItemsInContainer() const { return static_cast<int>(items_.size()); }
-  int LowerBound() const { return lower_; }
   // The number of entries the array has room for before it grows again.
   int Capacity() const { return capacity_; }
 

@@ -30,7 +30,6 @@ class PlatformCore {
 
   Clock& GetClock() { return *clock_; }
   RandomGenerator& Random() { return random_; }
-  MessageQueue& Queue() { return queue_; }
   MenuRegistry& Menus() { return menus_; }
   // A menu changed: the window that shows it brings its Qt menu in step.
   void MenuChanged(HMENU menu);

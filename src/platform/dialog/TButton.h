@@ -14,7 +14,6 @@ class TButton : public TControl {
   BOOL Create() override;
   void Paint(HDC dc, PAINTSTRUCT& ps) override;
   bool IsPicture() const;
-  bool IsPressed() const { return pressed_; }
   // Presses and releases the button, as a click or the space bar does.
   void Click();
 

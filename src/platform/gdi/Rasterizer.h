@@ -11,7 +11,6 @@ class Rasterizer {
  public:
   Rasterizer(QImage& image, const QRect& clip);
 
-  bool Contains(int x, int y) const { return clip_.contains(x, y); }
   void Plot(int x, int y, QRgb color);
   // Fills columns left..right-1 and rows top..bottom-1.
   void Fill(int left, int top, int right, int bottom, QRgb color);

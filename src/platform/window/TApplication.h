@@ -37,7 +37,6 @@ class TApplication {
 
   // Ends the message loop with an exit code.
   void Quit(int status);
-  bool QuitRequested() const { return quit_; }
 
  private:
   bool quit_ = false;

@@ -58,7 +58,6 @@ class TWindow {
 
   void Show(int showCommand);
   TApplication* GetApplication() const;
-  bool IsFlagSet(DWORD style) const { return (Attr.Style & style) == style; }
 
   // The dispatcher: the response table first, then the default processing.
   void Dispatch(TMessage& msg);
