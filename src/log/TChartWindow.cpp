@@ -52,12 +52,6 @@ int FloorMod(int a, int b) {
   return r < 0 ? r + b : r;
 }
 
-void Text(HDC dc, int x, int y, const char* format, int value) {
-  char text[16];
-  const int length = std::snprintf(text, sizeof text, format, value);
-  TextOut(dc, x, y, text, length);
-}
-
 int TextWidth(HDC dc, const char* text) {
   return LOWORD(GetTextExtent(dc, text, static_cast<int>(std::strlen(text))));
 }
@@ -295,7 +289,11 @@ void TChartWindow::DrawMinuteAxis(HDC dc) {
     LineTo(dc, PlotLeft, y);
   }
   for (std::int32_t v = MinMinutes; labelStep != 0 && v <= MaxMinutes; v += labelStep) {
-    Text(dc, PlotLeft - 8, MinutesToY(v) + 4, "%d", v);
+    // A value too wide for the room left of the axis starts at the window's edge, whole.
+    char text[16];
+    const int length = std::snprintf(text, sizeof text, "%d", v);
+    const int x = std::max(PlotLeft - 8, TextWidth(dc, text));
+    TextOut(dc, x, MinutesToY(v) + 4, text, length);
   }
   for (std::int32_t v = MinMinutes; 15 * MinuteScale >= kMinMinuteTickGap && v <= MaxMinutes;
        v += 15) {

@@ -264,6 +264,15 @@ TEST_F(ChartTest, TheRightmostLabelStaysInsideTheWindow) {
   }
 }
 
+// A hundred-hour run: the minute labels run to four digits and start at the window's edge.
+TEST_F(ChartTest, AWideMinuteLabelStaysWhole) {
+  TChartWindow* chart = OpenChart(LogText({{6000, "15.03.95"}}));
+  ASSERT_NE(chart, nullptr);
+  EXPECT_EQ(chart->GetMaxMinutes(), 6000);
+  EXPECT_TRUE(ShowsText(*chart, 0, chart->MinutesToY(6000) + 4, TA_LEFT | TA_BASELINE, "6000"));
+  EXPECT_TRUE(ShowsText(*chart, 22, chart->MinutesToY(600) + 4, TA_RIGHT | TA_BASELINE, "600"));
+}
+
 // The bars are drawn column by column, yet the picture is that of every bar drawn in turn: for
 // entries of one day, on neighbouring days, out of order, of no minutes, and in narrow and wide
 // windows.
