@@ -14,6 +14,16 @@ ENTRIES = [(183, "17.02.125"), (240, "05.03.125"), (255, "20.09.125"), (212, "31
            (230, "10.02.126"), (999, "15.06.126"), (250, "01.11.126")]
 
 
+def look(ctx, app, open_window, title, shot, close_key):
+    """Opens a window, takes its screenshot and closes it with a key."""
+    open_window()
+    window = app.wait_window(f"^{title}$")
+    ctx.shot(window, shot)
+    ctx.desktop.activate(window)
+    ctx.desktop.key(close_key)
+    app.wait_gone(f"^{title}$")
+
+
 def run(ctx):
     folder, config = ctx.new_folder("recent-log")
     settings.write(config, StartMode=1)
@@ -22,26 +32,11 @@ def run(ctx):
     before = open(path, "rb").read()
 
     app = ctx.start(folder, config, RATE)
-    app.click_toolbar("LIST")
-    dialog = app.wait_window("^bisherige Entladungen$")
-    ctx.shot(dialog, "list-dialog-recent.png")
-    ctx.desktop.activate(dialog)
-    ctx.desktop.key("Escape")
-    app.wait_gone("^bisherige Entladungen$")
-
-    app.click_toolbar("CHART")
-    chart = app.wait_window("^bisherige Entladungen$")
-    ctx.shot(chart, "chart-recent.png")
-    ctx.desktop.activate(chart)
-    ctx.desktop.key("alt+F4")
-    app.wait_gone("^bisherige Entladungen$")
-
-    app.menu("über")
-    about = app.wait_window("^über den Zellwart$")
-    ctx.shot(about, "about-dialog.png")
-    ctx.desktop.activate(about)
-    ctx.desktop.key("Return")
-    app.wait_gone("^über den Zellwart$")
+    look(ctx, app, lambda: app.click_toolbar("LIST"), "bisherige Entladungen",
+         "list-dialog-recent.png", "Escape")
+    look(ctx, app, lambda: app.click_toolbar("CHART"), "bisherige Entladungen",
+         "chart-recent.png", "alt+F4")
+    look(ctx, app, lambda: app.menu("über"), "über den Zellwart", "about-dialog.png", "Return")
 
     app.menu("Beenden")
     assert app.wait_exit() == 0

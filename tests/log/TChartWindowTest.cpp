@@ -27,7 +27,7 @@ constexpr QRgb kBlack = 0xFF000000;
 constexpr QRgb kGreen = 0xFF008000;
 
 // A log file's text from (minutes, date) pairs.
-std::string LogText(const std::vector<std::pair<int, const char*>>& entries) {
+std::string LogText(const std::vector<std::pair<int, std::string>>& entries) {
   std::string text = std::to_string(entries.size()) + "\r\n";
   for (const auto& [minutes, date] : entries) {
     text += std::to_string(minutes) + "\r\n" + date + "\r\n";
@@ -37,12 +37,16 @@ std::string LogText(const std::vector<std::pair<int, const char*>>& entries) {
 
 class ChartTest : public ProgramFixture {
  protected:
-  // Starts the program in discharge mode with this log and opens the chart.
+  // Starts the program in discharge mode with this log, unless it runs, and opens the chart.
   TChartWindow* OpenChart(const std::string& log) {
     folder.Write("dischrge.txt", log);
-    StartProgram();
+    if (!app) StartProgram();
     Command(132);
     return Chart();
+  }
+  void CloseChart(TChartWindow* chart) {
+    SendMessage(chart->HWindow, WM_CLOSE, 0, 0);
+    platform.ProcessMessages();
   }
   TChartWindow* Chart() {
     return dynamic_cast<TChartWindow*>(platform.Core().Find(ChartWindowHandle));
@@ -247,10 +251,7 @@ TEST_F(ChartTest, TheRightmostLabelStaysInsideTheWindow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    folder.Write("dischrge.txt", c.log);
-    if (!app) StartProgram();
-    Command(132);
-    TChartWindow* chart = Chart();
+    TChartWindow* chart = OpenChart(c.log);
     ASSERT_NE(chart, nullptr);
     const int y = c.month == 1 ? 159 : 151;
     if (c.movedIn) {
@@ -259,8 +260,7 @@ TEST_F(ChartTest, TheRightmostLabelStaysInsideTheWindow) {
       const int x = chart->DayToX(DayNumbering::DayNumber(c.year, c.month, 1));
       EXPECT_TRUE(ShowsText(*chart, x, y, TA_CENTER | TA_TOP, c.text));
     }
-    SendMessage(chart->HWindow, WM_CLOSE, 0, 0);
-    platform.ProcessMessages();
+    CloseChart(chart);
   }
 }
 
@@ -277,25 +277,19 @@ TEST_F(ChartTest, AWideMinuteLabelStaysWhole) {
 // entries of one day, on neighbouring days, out of order, of no minutes, and in narrow and wide
 // windows.
 TEST_F(ChartTest, TheBarsShowWhatDrawingEveryBarWouldShow) {
-  std::vector<std::pair<int, const char*>> crowded = {
+  const std::vector<std::pair<int, std::string>> crowded = {
       {45, "15.03.95"}, {120, "15.03.95"}, {80, "15.03.95"}, {0, "16.03.95"},  {200, "17.03.95"},
       {10, "01.01.96"}, {90, "30.06.94"},  {0, "01.07.94"},  {75, "02.07.94"}, {33, "31.12.99"}};
-  std::vector<std::pair<std::string, int>> many;
+  std::vector<std::pair<int, std::string>> many;
   for (int i = 0; i < 2000; ++i) {
     char date[16];
     std::snprintf(date, sizeof date, "%02d.%02d.%d", 1 + i * 7 % 28, 1 + i * 5 % 12,
                   95 + i * 13 % 31);
-    many.emplace_back(date, 20 + i * 37 % 300);
+    many.emplace_back(20 + i * 37 % 300, date);
   }
-  std::string manyText = std::to_string(many.size()) + "\r\n";
-  for (const auto& [date, minutes] : many)
-    manyText += std::to_string(minutes) + "\r\n" + date + "\r\n";
-  const std::string logs[] = {LogText(crowded), manyText};
+  const std::string logs[] = {LogText(crowded), LogText(many)};
   for (const std::string& log : logs) {
-    folder.Write("dischrge.txt", log);
-    if (!app) StartProgram();
-    Command(132);
-    TChartWindow* chart = Chart();
+    TChartWindow* chart = OpenChart(log);
     ASSERT_NE(chart, nullptr);
     for (int width : {300, 1600}) {
       SCOPED_TRACE(width);
@@ -329,8 +323,7 @@ TEST_F(ChartTest, TheBarsShowWhatDrawingEveryBarWouldShow) {
       }
       EXPECT_GT(green, 0);
     }
-    SendMessage(chart->HWindow, WM_CLOSE, 0, 0);
-    platform.ProcessMessages();
+    CloseChart(chart);
   }
 }
 
@@ -353,10 +346,7 @@ TEST_F(ChartTest, NothingToDrawGivesTheFourLineMessage) {
       LogText({{0, "15.03.95"}, {0, "16.03.95"}, {0, "01.01.126"}, {0, "02.01.126"}}),
   };
   for (const std::string& log : logs) {
-    folder.Write("dischrge.txt", log);
-    if (!app) StartProgram();
-    Command(132);
-    TChartWindow* chart = Chart();
+    TChartWindow* chart = OpenChart(log);
     ASSERT_NE(chart, nullptr);
     // 292 x 173: centred on x 146, around y 86.
     EXPECT_TRUE(ShowsText(*chart, 146, 46, TA_CENTER | TA_TOP, "Ihre Daten", false));
@@ -364,8 +354,7 @@ TEST_F(ChartTest, NothingToDrawGivesTheFourLineMessage) {
     EXPECT_TRUE(ShowsText(*chart, 146, 94, TA_CENTER | TA_TOP, "Sie können daher nicht", false));
     EXPECT_TRUE(ShowsText(*chart, 146, 110, TA_CENTER | TA_TOP, "dargestellt werden.", false));
     EXPECT_NE(At(*chart, 30, 100), kBlack);  // no axis
-    SendMessage(chart->HWindow, WM_CLOSE, 0, 0);
-    platform.ProcessMessages();
+    CloseChart(chart);
   }
 }
 
