@@ -12,6 +12,7 @@
 #include "platform/Api.h"
 #include "platform/DialogDriver.h"
 #include "support/ProgramFixture.h"
+#include "support/WindowPixels.h"
 #include "ui/TStatusBar.h"
 
 namespace {
@@ -128,6 +129,13 @@ TEST_F(TListDialogTest, TheLongestLinesAndTheAverageShowWholeInTheirBoxes) {
     for (int line = 0; line < 3; ++line)
       EXPECT_EQ(DialogDriver::CutColumns(dialog, kList, line), 0);
     EXPECT_EQ(DialogDriver::Text(dialog, kAverage), "Durchschnitt: 998 Minuten");
+    // Right-aligned: a text too long for its box would start at or before its left edge.
+    HWND average = DialogDriver::Control(dialog, kAverage);
+    RECT box;
+    GetClientRect(average, &box);
+    EXPECT_GT(
+        WindowPixels(average).FirstColumnWith(RGB(0, 0, 0), 0, 0, box.right - 1, box.bottom - 1),
+        0);
     DialogDriver::PressKey(dialog, VK_ESCAPE);
   });
 }
