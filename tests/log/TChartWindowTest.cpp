@@ -274,12 +274,13 @@ TEST_F(ChartTest, AWideMinuteLabelStaysWhole) {
 }
 
 // The bars are drawn column by column, yet the picture is that of every bar drawn in turn: for
-// entries of one day, on neighbouring days, out of order, of no minutes, and in narrow and wide
-// windows.
+// entries of one day, on neighbouring days, out of order, of no or negative minutes, in narrow
+// and wide windows.
 TEST_F(ChartTest, TheBarsShowWhatDrawingEveryBarWouldShow) {
   const std::vector<std::pair<int, std::string>> crowded = {
-      {45, "15.03.95"}, {120, "15.03.95"}, {80, "15.03.95"}, {0, "16.03.95"},  {200, "17.03.95"},
-      {10, "01.01.96"}, {90, "30.06.94"},  {0, "01.07.94"},  {75, "02.07.94"}, {33, "31.12.99"}};
+      {45, "15.03.95"},  {120, "15.03.95"}, {80, "15.03.95"},  {0, "16.03.95"},
+      {200, "17.03.95"}, {10, "01.01.96"},  {90, "30.06.94"},  {0, "01.07.94"},
+      {75, "02.07.94"},  {33, "31.12.99"},  {-40, "02.07.94"}, {-20, "03.07.94"}};
   std::vector<std::pair<int, std::string>> many;
   for (int i = 0; i < 2000; ++i) {
     char date[16];
@@ -291,6 +292,7 @@ TEST_F(ChartTest, TheBarsShowWhatDrawingEveryBarWouldShow) {
   for (const std::string& log : logs) {
     TChartWindow* chart = OpenChart(log);
     ASSERT_NE(chart, nullptr);
+    ASSERT_EQ(chart->GetPoints().GetItemsInContainer(), std::stoi(log));
     for (int width : {300, 1600}) {
       SCOPED_TRACE(width);
       MoveWindow(chart->HWindow, 50, 50, width, 300, TRUE);
