@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/TMainApp.h"
+#include "history/History.h"
 #include "log/LogPaths.h"
 #include "log/RunLog.h"
 #include "log/RunLogLoader.h"
@@ -71,12 +72,14 @@ void InitProgramState() {
   Randomize(static_cast<std::uint32_t>(CurrentTime()));
 
   LoadRunLog(CurrentMode);
+  OpenHistory(ProgramDir + "zellwart.db");
 }
 
 int ProgramMain(HINSTANCE instance, HINSTANCE prevInstance, const char* cmdLine, int cmdShow) {
   TMainApp app("Zellwart", instance, prevInstance, cmdLine, cmdShow);
   InitProgramState();
   app.Run();
+  CloseHistory();
   RunLog.reset();
   return app.Status;
 }

@@ -8,6 +8,8 @@
 #include "display/DrawRandomRectangle.h"
 #include "display/DrawVerse.h"
 #include "display/TClockWindow.h"
+#include "history/History.h"
+#include "history/RunHistory.h"
 #include "log/LogFile.h"
 #include "log/LogPaths.h"
 #include "log/RunLog.h"
@@ -260,6 +262,7 @@ void TMainWindow::CMStart() {
   EnableMenuItem(MenuHandle, CM_STOP, MF_BYCOMMAND | MF_ENABLED);
   ToolBar->EnableItem(CM_START, 0);
   ToolBar->EnableItem(CM_STOP, 1);
+  if (RunHistory* history = CurrentHistory()) history->RunStarted(HWindow, CurrentMode);
   EndCommand();
 }
 
@@ -286,6 +289,7 @@ void TMainWindow::StopRun() {
   EnableMenuItem(MenuHandle, CM_STOP, MF_BYCOMMAND | MF_GRAYED);
   ToolBar->EnableItem(CM_START, 1);
   ToolBar->EnableItem(CM_STOP, 0);
+  if (RunHistory* history = CurrentHistory()) history->RunEnded(HWindow, RunEnd::Stopped);
   // The stopped run's last minute record is in the file; it becomes an ordinary entry now, so
   // that the next run's first record keeps it.
   if (RunRecordsWritten > 0) {
@@ -378,6 +382,8 @@ void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
   if (SaveMinuteRecord(static_cast<std::int16_t>(hours * 60 + minutes)) == -2) {
     ShowFileError(HWindow, "Minutendatei schreiben", log.c_str());
     StopRun();
+  } else if (RunHistory* history = CurrentHistory()) {
+    history->MinuteRecorded(HWindow, hours * 60 + minutes);
   }
 }
 

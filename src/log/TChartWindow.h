@@ -5,6 +5,7 @@
 
 #include "platform/window/TWindow.h"
 
+class BarSummary;
 class TPointArray;
 class TToolBar;
 
@@ -53,6 +54,8 @@ class TChartWindow : public TWindow {
   TWindow* MainWindow;
   TToolBar* ToolBar;
   std::unique_ptr<TPointArray> Points;
+  // The points by day, made once the log is read: what the range and the bars are drawn from.
+  std::unique_ptr<BarSummary> Bars;
   double DayScale = 0;
   double MinuteScale = 0;
   std::int16_t ClientWidth = 0;

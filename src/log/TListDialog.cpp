@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "log/ForgetDeletedRuns.h"
 #include "log/LogFile.h"
 #include "log/LogPaths.h"
 #include "log/RunLog.h"
@@ -84,7 +85,7 @@ void TListDialog::FillList() {
     RunLog->GetRecord(i, minutes, date);
     char line[64];
     std::snprintf(line, sizeof line, "%3d: %02d.%02d.%02d, %3d Minuten", i + 1, date.Day,
-                  date.Month, date.Year, minutes);
+                  date.Month, date.ShownYear(), minutes);
     lines.emplace_back(line);
     sum += minutes;
   }
@@ -137,6 +138,7 @@ void TListDialog::Ok(TMessage& msg) {
       ShowFileError(HWindow, "Minutendatei schreiben", path.c_str());
       return;
     }
+    ForgetDeletedRuns(HWindow, CurrentMode, loaded_);
     if (ChartWindowHandle != 0) {
       // The chart shows the old log: close it and have the main window open it afresh.
       SendMessage(ChartWindowHandle, WM_CLOSE, 0, 0);
