@@ -11,6 +11,7 @@
 #include "display/DrawRandomRectangle.h"
 #include "display/DrawVerse.h"
 #include "display/TClockWindow.h"
+#include "log/DamagedLogs.h"
 #include "log/LogFile.h"
 #include "log/RunLog.h"
 #include "log/TChartWindow.h"
@@ -367,14 +368,20 @@ void TMainWindow::RunActivity() {
 }
 
 void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
+  // The timer goes on while the file error is shown; no record is tried until it is closed, so
+  // that one failure shows one message and the run ends when it is answered.
+  if (TellingOfRecord) return;
   const std::string log = LogFilePath(CurrentMode);
   CopyLogFile(log.c_str(), BackupFilePath(CurrentMode).c_str());
-  if (SaveLogFile(log.c_str(), static_cast<std::int16_t>(hours * 60 + minutes)) == -2) {
-    ShowFileError(HWindow, "Minutendatei schreiben", log.c_str());
-    StopRun();
-    return;
-  }
-  if (RunRecordsWritten < 2) ++RunRecordsWritten;
+  const bool saved =
+      SaveLogFile(log.c_str(), static_cast<std::int16_t>(hours * 60 + minutes)) != -2;
+  if (saved && RunRecordsWritten < 2) ++RunRecordsWritten;
+  ShowKeptAsideLogs(HWindow);
+  if (saved) return;
+  TellingOfRecord = true;
+  ShowFileError(HWindow, "Minutendatei schreiben", log.c_str());
+  TellingOfRecord = false;
+  StopRun();
 }
 
 void TMainWindow::CMList() {

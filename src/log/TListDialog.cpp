@@ -9,6 +9,7 @@
 #include "app/LogPaths.h"
 #include "app/ProgramState.h"
 #include "app/RunLogLoader.h"
+#include "log/DamagedLogs.h"
 #include "log/LogFile.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceArray.h"
@@ -130,7 +131,9 @@ void TListDialog::HandleDelete(TMessage&) {
 void TListDialog::Ok(TMessage& msg) {
   const std::string path = LogFilePath(CurrentMode);
   if (Changed) {
-    if (SaveLogFile(path.c_str(), -1) == -2) {
+    const bool saved = SaveLogFile(path.c_str(), -1) != -2;
+    ShowKeptAsideLogs(HWindow);
+    if (!saved) {
       ShowFileError(HWindow, "Minutendatei schreiben", path.c_str());
       return;
     }

@@ -1,6 +1,7 @@
 #include "platform/PlatformCore.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QObject>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include "platform/TWindow.h"
 #include "platform/WindowApi.h"
 #include "platform/WindowPeer.h"
+#include "platform/file/ProgramFolder.h"
 
 namespace {
 
@@ -176,8 +178,18 @@ bool PlatformCore::RunModalLoop(HWND modalWindow, const std::function<bool()>& d
   }
   ProcessQueue();
   QEventLoop loop;
-  while (!done()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+  while (!done() && !ending_) loop.processEvents(QEventLoop::WaitForMoreEvents);
   return true;
+}
+
+void PlatformCore::EndNow() {
+  ending_ = true;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) {
+      dialog->reject();
+    }
+  }
+  if (help_) help_->Close();
 }
 
 int PlatformCore::AskMessageBox(const MessageBoxRequest& request) {

@@ -16,6 +16,7 @@
 
 class GdiRegistry;
 class HelpWindow;
+class ProgramFolder;
 class QObject;
 class QTimer;
 class TWindow;
@@ -61,6 +62,11 @@ class PlatformCore {
   // user; returns false if the loop could not end.
   bool RunModalLoop(HWND modalWindow, const std::function<bool()>& done);
 
+  // Ends the program from outside (a signal): every open message box and dialog closes as if
+  // refused, the help window closes, and every modal loop ends.
+  void EndNow();
+  bool Ending() const { return ending_; }
+
   // The application object in use (for GetApplication).
   TApplication* Application() const { return application_; }
   void SetApplication(TApplication* app) { application_ = app; }
@@ -74,6 +80,8 @@ class PlatformCore {
   // The file write fault of SetWriteFaultAfterBytes; −1 when none is set.
   std::int64_t writeFaultAfterBytes = -1;
   std::string writeFaultPath;
+  // The program's folder, held and locked while the program runs (ProgramFolder).
+  std::unique_ptr<ProgramFolder> programFolder;
   HWND capture = 0;
   HCURSOR cursor = 0;
   int beepCount = 0;
@@ -96,5 +104,6 @@ class PlatformCore {
   QObject* context_ = nullptr;
   QTimer* realTimer_ = nullptr;
   bool pumpScheduled_ = false;
+  bool ending_ = false;
   int pumpDepth_ = 0;
 };
