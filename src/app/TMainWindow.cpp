@@ -373,9 +373,7 @@ void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
   if (TellingOfRecord) return;
   const std::string log = LogFilePath(CurrentMode);
   CopyLogFile(log.c_str(), BackupFilePath(CurrentMode).c_str());
-  const bool saved =
-      SaveLogFile(log.c_str(), static_cast<std::int16_t>(hours * 60 + minutes)) != -2;
-  if (saved && RunRecordsWritten < 2) ++RunRecordsWritten;
+  const bool saved = SaveMinuteRecord(static_cast<std::int16_t>(hours * 60 + minutes)) != -2;
   ShowKeptAsideLogs(HWindow);
   if (saved) return;
   TellingOfRecord = true;

@@ -6,9 +6,10 @@
 #include "platform/file/ReplaceFile.h"
 
 // Replaces the file at path with bytes as a whole or not at all (see ReplaceFile): a crash, a
-// power loss or a full disk leaves either the old file or the new one, never a torn one. The new
-// file gets the given permission bits, or keeps those of the file it replaces. Returns false,
-// leaving the old file and no temporary file behind, when anything fails.
+// power loss or a full disk leaves either the old file or the new one, never a torn one. A file
+// whose owner may not write it is not replaced. The new file gets the given permission bits, or
+// keeps those of the file it replaces. Returns false, leaving the old file and no temporary file
+// behind, when anything fails.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes,
                          int permissions = kKeepPermissions);
 

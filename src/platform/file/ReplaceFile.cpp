@@ -39,11 +39,13 @@ std::int64_t TakeWriteFault(const std::string& path) {
 }
 
 // Whether the file that is there may be replaced: nothing there, or a regular file that this
-// program can read.
+// program can read and that its owner may write. A file without its owner's write permission is
+// protected: the rename would go around that protection (and for root the permission bits do
+// not count at all).
 bool MayReplace(const FileSpot& spot, struct stat& old, bool& exists) {
   exists = ::fstatat(spot.Folder(), spot.Name().c_str(), &old, 0) == 0;
   if (!exists) return errno == ENOENT;
-  return S_ISREG(old.st_mode) &&
+  return S_ISREG(old.st_mode) && (old.st_mode & S_IWUSR) != 0 &&
          ::faccessat(spot.Folder(), spot.Name().c_str(), R_OK, AT_EACCESS) == 0;
 }
 

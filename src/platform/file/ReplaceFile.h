@@ -12,7 +12,8 @@ constexpr int kKeepPermissions = -1;
 // the same folder, are flushed to the disk, and the temporary file is renamed over the old one.
 // A symbolic link is written through: its target is replaced in the target's folder and the link
 // stays (see FileSpot::FollowLinksForWriting). Refused when the file there is not a regular file
-// or cannot be read: its bytes would be lost without anyone having seen them. Returns false,
-// leaving the old file and no temporary file behind, when anything fails.
+// or cannot be read (its bytes would be lost without anyone having seen them), or when its owner
+// may not write it. Returns false, leaving the old file and no temporary file behind, when
+// anything fails.
 bool ReplaceFile(const std::string& path, std::string_view bytes,
                  int permissions = kKeepPermissions);
