@@ -195,6 +195,8 @@ void PlatformCore::EndNow() {
 int PlatformCore::AskMessageBox(const MessageBoxRequest& request) {
   messageBoxLog.push_back(request);
   bool yesNo = (request.Style & MB_TYPEMASK) == MB_YESNO;
+  // The program is ending: nobody is asked any more.
+  if (ending_) return yesNo ? IDNO : IDOK;
   if (clock_->IsManual()) {
     if (messageBoxResponder) return messageBoxResponder(request);
     return yesNo ? IDNO : IDOK;  // nobody answers: No, or OK
