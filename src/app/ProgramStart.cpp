@@ -8,6 +8,7 @@
 #include "app/ProgramState.h"
 #include "app/RunLogLoader.h"
 #include "app/TMainApp.h"
+#include "history/History.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceArray.h"
 #include "platform/Api.h"
@@ -76,6 +77,7 @@ bool InitProgramState() {
   Randomize(static_cast<std::uint32_t>(CurrentTime()));
 
   LoadRunLog(CurrentMode);
+  OpenHistory(ProgramDir + "zellwart.db");
   return true;
 }
 
@@ -83,6 +85,7 @@ int ProgramMain(HINSTANCE instance, HINSTANCE prevInstance, const char* cmdLine,
   TMainApp app("Zellwart", instance, prevInstance, cmdLine, cmdShow);
   if (!InitProgramState()) return 1;
   app.Run();
+  CloseHistory();
   RunLog.reset();
   ProgramFolder::Release();
   return app.Status;

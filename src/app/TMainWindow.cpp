@@ -11,6 +11,8 @@
 #include "display/DrawRandomRectangle.h"
 #include "display/DrawVerse.h"
 #include "display/TClockWindow.h"
+#include "history/History.h"
+#include "history/RunHistory.h"
 #include "log/DamagedLogs.h"
 #include "log/LogFile.h"
 #include "log/RunLog.h"
@@ -255,6 +257,7 @@ void TMainWindow::CMStart() {
   EnableMenuItem(MenuHandle, 122, MF_BYCOMMAND | MF_ENABLED);
   ToolBar->EnableItem(121, 0);
   ToolBar->EnableItem(122, 1);
+  if (RunHistory* history = CurrentHistory()) history->RunStarted(HWindow, CurrentMode);
   EndCommand();
 }
 
@@ -281,6 +284,7 @@ void TMainWindow::StopRun() {
   EnableMenuItem(MenuHandle, 122, MF_BYCOMMAND | MF_GRAYED);
   ToolBar->EnableItem(121, 1);
   ToolBar->EnableItem(122, 0);
+  if (RunHistory* history = CurrentHistory()) history->RunEnded(HWindow, RunEnd::Stopped);
   // The stopped run's last minute record is in the file; it becomes an ordinary entry now, so
   // that the next run's first record keeps it.
   if (RunRecordsWritten > 0) {
@@ -375,7 +379,11 @@ void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
   CopyLogFile(log.c_str(), BackupFilePath(CurrentMode).c_str());
   const bool saved = SaveMinuteRecord(static_cast<std::int16_t>(hours * 60 + minutes)) != -2;
   ShowKeptAsideLogs(HWindow);
-  if (saved) return;
+  if (saved) {
+    if (RunHistory* history = CurrentHistory())
+      history->MinuteRecorded(HWindow, hours * 60 + minutes);
+    return;
+  }
   TellingOfRecord = true;
   ShowFileError(HWindow, "Minutendatei schreiben", log.c_str());
   TellingOfRecord = false;

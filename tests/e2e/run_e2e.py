@@ -21,7 +21,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import bar_clock  # noqa: E402
 import hostile_files  # noqa: E402
+import history_kills  # noqa: E402
 import power_loss  # noqa: E402
+import recent_log  # noqa: E402
 import session  # noqa: E402
 from desktop import Desktop  # noqa: E402
 from zellwart import Zellwart  # noqa: E402
@@ -33,6 +35,8 @@ SCENARIOS = {
     "bar-clock": bar_clock,
     "power-loss": power_loss,
     "hostile-files": hostile_files,
+    "recent-log": recent_log,
+    "history-kills": history_kills,
 }
 
 # Windows that other branches are still building; the session uses each once its class is in
