@@ -10,6 +10,7 @@
 #include "display/TClockWindow.h"
 #include "history/History.h"
 #include "history/RunHistory.h"
+#include "log/DamagedLogs.h"
 #include "log/LogFile.h"
 #include "log/LogPaths.h"
 #include "log/RunLog.h"
@@ -377,14 +378,22 @@ void TMainWindow::RunActivity() {
 }
 
 void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
+  // The timer goes on while the file error is shown; no record is tried until it is closed, so
+  // that one failure shows one message and the run ends when it is answered.
+  if (TellingOfRecord) return;
   const std::string log = LogFilePath(CurrentMode);
   CopyLogFile(log.c_str(), BackupFilePath(CurrentMode).c_str());
-  if (SaveMinuteRecord(static_cast<std::int16_t>(hours * 60 + minutes)) == -2) {
-    ShowFileError(HWindow, "Minutendatei schreiben", log.c_str());
-    StopRun();
-  } else if (RunHistory* history = CurrentHistory()) {
-    history->MinuteRecorded(HWindow, hours * 60 + minutes);
+  const bool saved = SaveMinuteRecord(static_cast<std::int16_t>(hours * 60 + minutes)) != -2;
+  ShowKeptAsideLogs(HWindow);
+  if (saved) {
+    if (RunHistory* history = CurrentHistory())
+      history->MinuteRecorded(HWindow, hours * 60 + minutes);
+    return;
   }
+  TellingOfRecord = true;
+  ShowFileError(HWindow, "Minutendatei schreiben", log.c_str());
+  TellingOfRecord = false;
+  StopRun();
 }
 
 void TMainWindow::CMList() {

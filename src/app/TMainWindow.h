@@ -85,4 +85,6 @@ class TMainWindow : public TWindow {
   TTimer Stopwatch;
   std::uint16_t TimerId = 0;
   std::int16_t LastMinute = 0;
+  // The file error of a minute record is shown.
+  bool TellingOfRecord = false;
 };

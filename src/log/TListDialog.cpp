@@ -6,6 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "log/DamagedLogs.h"
+#include "log/LogPaths.h"
+#include "log/RunLogLoader.h"
+#include "state/ProgramState.h"
 #include "log/ForgetDeletedRuns.h"
 #include "log/LogFile.h"
 #include "log/LogPaths.h"
@@ -134,7 +138,9 @@ void TListDialog::HandleDelete(TMessage&) {
 void TListDialog::Ok(TMessage& msg) {
   const std::string path = LogFilePath(CurrentMode);
   if (Changed) {
-    if (SaveRunLog(CurrentMode) == -2) {
+    const bool saved = SaveRunLog(CurrentMode) != -2;
+    ShowKeptAsideLogs(HWindow);
+    if (!saved) {
       ShowFileError(HWindow, "Minutendatei schreiben", path.c_str());
       return;
     }

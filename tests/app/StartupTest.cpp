@@ -115,6 +115,18 @@ TEST_F(StartupTest, TemporaryFilesOfInterruptedLogWritesAreRemoved) {
   EXPECT_EQ(RunLogEntries(), (std::vector<std::string>{"200@01.02.126"}));
 }
 
+TEST_F(StartupTest, TemporaryFilesOfAnInterruptedSettingsSaveAreRemoved) {
+  std::filesystem::create_directories(folder.File("config"));
+  folder.Write("config/zellwart.ini", "[Settings]\nColor=0\n");
+  folder.Write("config/zellwart.ini.tmp042042", "[Settings]\nCol");
+  folder.Write("config/other.ini.tmp042042", "");
+  InitProgramState();
+  EXPECT_TRUE(folder.Exists("config/zellwart.ini"));
+  EXPECT_FALSE(folder.Exists("config/zellwart.ini.tmp042042"));
+  EXPECT_TRUE(folder.Exists("config/other.ini.tmp042042"));
+  EXPECT_EQ(Color, 0);
+}
+
 // Values typed into the file by hand: flags become on or off, numbers beyond 16 bits stop at
 // the nearest end instead of wrapping round, and the rest is kept as read.
 TEST_F(StartupTest, HandEditedSettingsGiveSaneValues) {

@@ -1,6 +1,7 @@
 #include "platform/core/PlatformCore.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QObject>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include "platform/core/RealClock.h"
 #include "platform/dialog/MessageBoxDialog.h"
 #include "platform/file/AtomicFile.h"
+#include "platform/file/ProgramFolder.h"
 #include "platform/gdi/GdiRegistry.h"
 #include "platform/help/HelpWindow.h"
 #include "platform/window/TWindow.h"
@@ -186,13 +188,25 @@ bool PlatformCore::RunModalLoop(HWND modalWindow, const std::function<bool()>& d
   }
   ProcessQueue();
   QEventLoop loop;
-  while (!done()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+  while (!done() && !ending_) loop.processEvents(QEventLoop::WaitForMoreEvents);
   return true;
+}
+
+void PlatformCore::EndNow() {
+  ending_ = true;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) {
+      dialog->reject();
+    }
+  }
+  if (help_) help_->Close();
 }
 
 int PlatformCore::AskMessageBox(const MessageBoxRequest& request) {
   messageBoxLog_.push_back(request);
   bool yesNo = (request.Style & MB_TYPEMASK) == MB_YESNO;
+  // The program is ending: nobody is asked any more.
+  if (ending_) return yesNo ? IDNO : IDOK;
   if (scriptedUser_) {
     if (messageBoxResponder_) return messageBoxResponder_(request);
     return yesNo ? IDNO : IDOK;  // nobody answers: No, or OK

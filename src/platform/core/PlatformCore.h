@@ -17,6 +17,7 @@
 
 class GdiRegistry;
 class HelpWindow;
+class ProgramFolder;
 class QObject;
 class QTimer;
 class TWindow;
@@ -65,6 +66,11 @@ class PlatformCore {
   // returns false if the loop could not end.
   bool RunModalLoop(HWND modalWindow, const std::function<bool()>& done);
 
+  // Ends the program from outside (a signal): every open message box and dialog closes as if
+  // refused, the help window closes, and every modal loop ends.
+  void EndNow();
+  bool Ending() const { return ending_; }
+
   // The application object in use (for GetApplication).
   TApplication* Application() const { return application_; }
   void SetApplication(TApplication* app) { application_ = app; }
@@ -93,6 +99,9 @@ class PlatformCore {
   void Beep();
   int BeepCount() const { return beepCount_; }
 
+  // The program's folder, held and locked while the program runs.
+  std::unique_ptr<ProgramFolder>& HeldFolder() { return programFolder_; }
+
  private:
   void ArmRealTimer();
   bool DeliverOne();
@@ -112,6 +121,7 @@ class PlatformCore {
   QObject* context_ = nullptr;
   QTimer* realTimer_ = nullptr;
   bool pumpScheduled_ = false;
+  bool ending_ = false;
   int pumpDepth_ = 0;
 
   bool scriptedUser_ = false;
@@ -126,4 +136,5 @@ class PlatformCore {
   HWND capture_ = 0;
   HCURSOR cursor_ = 0;
   int beepCount_ = 0;
+  std::unique_ptr<ProgramFolder> programFolder_;
 };

@@ -27,6 +27,36 @@ QStyle::StandardPixmap IconFor(UINT style) {
   }
 }
 
+// The text as shown. A run without blanks longer than any ordinary message line (a deep
+// folder's path) is broken into lines, and one of thousands of characters keeps only its start
+// and its end, so that the box fits on the screen; other texts are shown as they are.
+QString ShownText(const std::string& text) {
+  constexpr int kLongestRun = 120;
+  constexpr int kMostShown = 480;
+  QString shown;
+  QString run;
+  auto flush = [&] {
+    if (run.size() > kMostShown) {
+      run = run.left(kMostShown / 2) + QChar(0x2026) + run.right(kMostShown / 2);
+    }
+    for (int i = 0; i < run.size(); i += kLongestRun) {
+      if (i > 0) shown += QChar('\n');
+      shown += run.mid(i, kLongestRun);
+    }
+    run.clear();
+  };
+  for (QChar c : QString::fromUtf8(text.c_str())) {
+    if (c.isSpace()) {
+      flush();
+      shown += c;
+    } else {
+      run += c;
+    }
+  }
+  flush();
+  return shown;
+}
+
 }  // namespace
 
 int MessageBoxDialog::Ask(const MessageBoxRequest& request, PlatformCore& core) {
@@ -41,7 +71,7 @@ int MessageBoxDialog::Ask(const MessageBoxRequest& request, PlatformCore& core) 
 
   auto* icon = new QLabel;
   icon->setPixmap(QApplication::style()->standardIcon(IconFor(request.Style)).pixmap(32, 32));
-  auto* text = new QLabel(QString::fromUtf8(request.Text.c_str()));
+  auto* text = new QLabel(ShownText(request.Text));
   auto* row = new QHBoxLayout;
   row->addWidget(icon, 0, Qt::AlignTop);
   row->addSpacing(12);

@@ -2,153 +2,34 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdint>
-#include <cstdio>
-#include <random>
-#include <utility>
+#include "platform/file/FileSpot.h"
+#include "platform/file/RegularFile.h"
+#include "platform/file/TemporaryFile.h"
 
-namespace {
-
-std::string FolderOf(const std::string& path) {
-  auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(written));
-  }
-  return true;
-}
-
-std::function<std::int64_t(const std::string&)>& WriteFaultHook() {
-  static std::function<std::int64_t(const std::string&)> hook;
-  return hook;
-}
-
-// The bytes that the next write of path may put down before a fault hits it, or −1.
-std::int64_t TakeWriteFault(const std::string& path) {
-  return WriteFaultHook() ? WriteFaultHook()(path) : -1;
-}
-
-constexpr const char* kTemporaryMark = ".tmp";
-constexpr size_t kTemporaryDigits = 6;
-
-// Whether name is the name of one of our temporary files for the file called target.
-bool IsTemporaryOf(std::string_view name, const std::string& target) {
-  const size_t stem = target.size() + std::char_traits<char>::length(kTemporaryMark);
-  if (name.size() != stem + kTemporaryDigits || !name.starts_with(target) ||
-      name.substr(target.size(), stem - target.size()) != kTemporaryMark) {
-    return false;
-  }
-  for (char c : name.substr(stem)) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
-// Opens a new temporary file beside path; O_EXCL makes sure it is ours and not a planted link.
-int CreateTemporary(const std::string& path, std::string& tempPath) {
-  static std::minstd_rand generator{static_cast<unsigned>(::getpid())};
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    char suffix[32];
-    std::snprintf(suffix, sizeof suffix, "%s%0*u", kTemporaryMark,
-                  static_cast<int>(kTemporaryDigits), static_cast<unsigned>(generator() % 1000000));
-    tempPath = path + suffix;
-    int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
-}  // namespace
-
-bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  // A file without its owner's write permission is protected: the rename would go around that
-  // protection (and for root the permission bits do not count at all), so refuse here.
-  struct stat old {};
-  const bool exists = ::stat(path.c_str(), &old) == 0;
-  if (exists && (old.st_mode & S_IWUSR) == 0) return false;
-
-  std::string tempPath;
-  int fd = CreateTemporary(path, tempPath);
-  if (fd < 0) return false;
-
-  // Keep the permissions of the file being replaced.
-  if (exists) ::fchmod(fd, old.st_mode & 07777);
-
-  // A fault cuts the write off after some bytes, or fails its flush when all of them fit.
-  const std::int64_t fault = TakeWriteFault(path);
-  std::string_view put = bytes;
-  if (fault >= 0 && static_cast<std::uint64_t>(fault) < bytes.size()) {
-    put = bytes.substr(0, static_cast<size_t>(fault));
-  }
-  bool ok = WriteAll(fd, put) && fault < 0 && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(tempPath.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(tempPath.c_str());
-    return false;
-  }
-  // Make the rename itself durable.
-  int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return true;
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, int permissions) {
+  return ReplaceFile(path, bytes, permissions);
 }
 
 void RemoveUnfinishedWrites(const std::string& path) {
-  const std::string folder = FolderOf(path);
-  const std::string target = path.substr(path.find_last_of('/') + 1);
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
+  FileSpot spot = FileSpot::Of(path);
+  if (!spot.IsValid()) return;
+  // The listing gets a descriptor of its own; the folder's may be the program's held one.
+  const int listed = ::openat(spot.Folder(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listed < 0) return;
+  DIR* dir = ::fdopendir(listed);
+  if (!dir) {
+    ::close(listed);
+    return;
+  }
   while (const dirent* entry = ::readdir(dir)) {
-    if (IsTemporaryOf(entry->d_name, target)) ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    if (IsTemporaryFileOf(entry->d_name, spot.Name())) ::unlinkat(::dirfd(dir), entry->d_name, 0);
   }
   ::closedir(dir);
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  // Read straight into the result, sized from the file, so that a large file is read in one
-  // call and copied once; one spare byte lets that call already see the end.
-  struct stat info {};
-  size_t room = 65536;
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
-    room = static_cast<size_t>(info.st_size) + 1;
-  bytes.resize(room);
-  size_t used = 0;
-  for (;;) {
-    if (used == bytes.size()) bytes.resize(bytes.size() * 2);
-    ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      bytes.clear();
-      return false;
-    }
-    if (got == 0) break;
-    used += static_cast<size_t>(got);
-  }
-  ::close(fd);
-  bytes.resize(used);
-  return true;
+  return ReadRegularFile(path, bytes) == FileRead::Read;
 }
 
-void SetWriteFaultHook(std::function<std::int64_t(const std::string& path)> hook) {
-  WriteFaultHook() = std::move(hook);
-}

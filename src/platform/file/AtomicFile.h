@@ -5,13 +5,15 @@
 #include <string>
 #include <string_view>
 
-// Replaces the file at path with bytes so that a crash, a power loss or a full disk leaves
-// either the old file or the new one, never a torn one: the bytes go to a new temporary file in
-// the same folder, are flushed to the disk, and the temporary file is renamed over the old one.
-// A file that is a symbolic link is replaced in its own folder (the link itself is not followed
-// for the temporary file). A file whose owner may not write it is not replaced. Returns false,
-// leaving the old file and no temporary file behind, when anything fails.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+#include "platform/file/ReplaceFile.h"
+
+// Replaces the file at path with bytes as a whole or not at all (see ReplaceFile): a crash, a
+// power loss or a full disk leaves either the old file or the new one, never a torn one. A file
+// whose owner may not write it is not replaced. The new file gets the given permission bits, or
+// keeps those of the file it replaces. Returns false, leaving the old file and no temporary file
+// behind, when anything fails.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes,
+                         int permissions = kKeepPermissions);
 
 // Removes the temporary files that writes of path left behind: a process killed (or a machine
 // that lost power) between creating the temporary file and renaming it leaves one. Other files
@@ -23,5 +25,6 @@ void RemoveUnfinishedWrites(const std::string& path);
 // platform context installs its test switch here for as long as it exists.
 void SetWriteFaultHook(std::function<std::int64_t(const std::string& path)> hook);
 
-// Reads a whole file; false when it cannot be opened or read.
+// Reads a whole regular file (see ReadRegularFile); false when it cannot be opened or read, or
+// is too large.
 bool ReadWholeFile(const std::string& path, std::string& bytes);

@@ -65,3 +65,11 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
   MakeFolders(path);
   return WriteFileAtomically(path, file.Text()) ? TRUE : FALSE;
 }
+
+void RemoveUnfinishedProfileWrites(const char* fileName) {
+  if (fileName) RemoveUnfinishedWrites(ProfileFile::ResolvePath(fileName));
+}
+
+std::string ProfileFilePath(const char* fileName) {
+  return fileName ? ProfileFile::ResolvePath(fileName) : "";
+}

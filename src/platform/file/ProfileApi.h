@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/WinTypes.h"
 
 // The private profile (INI) files. A file named without a folder lives in the user's
@@ -16,3 +18,9 @@ int GetPrivateProfileInt(const char* section, const char* key, int defaultValue,
 // null key the whole section. The file is replaced atomically. FALSE when it cannot be written.
 BOOL WritePrivateProfileString(const char* section, const char* key, const char* value,
                                const char* fileName);
+
+// Removes the temporary files that an interrupted write of the file left behind.
+void RemoveUnfinishedProfileWrites(const char* fileName);
+
+// The full path of the profile file of that name.
+std::string ProfileFilePath(const char* fileName);

@@ -1,5 +1,8 @@
 #include "platform/window/TApplication.h"
 
+#include <memory>
+
+#include "platform/core/EndSignals.h"
 #include "platform/core/PlatformCore.h"
 #include "platform/dialog/TDialog.h"
 #include "platform/help/HelpWindow.h"
@@ -36,8 +39,16 @@ int TApplication::Run() {
   }
   MainWindow->Show(nCmdShow);
   PlatformCore& core = Platform::Current().Core();
+  std::unique_ptr<EndSignals> endSignals;
+  if (!core.GetClock().IsManual())
+    endSignals = std::make_unique<EndSignals>([&core] { core.EndNow(); });
   if (!core.RunModalLoop(MainWindow ? MainWindow->HWindow : 0, [this] { return quit_; })) {
     Status = -1;
+  }
+  if (core.Ending()) {
+    // Ended from outside: the main window goes without asking, as after the user's quit.
+    if (MainWindow) MainWindow->ShutDownWindow();
+    return Status;
   }
   // The help window belongs to no program window: it stays until the user closes it.
   if (HelpWindow* help = core.HelpIfMade(); help && !core.ScriptedUser()) {
