@@ -3,6 +3,7 @@
 #include "app/ProgramStart.h"
 #include "platform/Platform.h"
 #include "platform/WinConstants.h"
+#include "platform/battery/BatteryApi.h"
 
 int main(int, char** argv) {
   if (!Platform::DesktopAvailable()) {
@@ -13,5 +14,6 @@ int main(int, char** argv) {
     return 1;
   }
   Platform platform({});
+  StartBatterySource();
   return ProgramMain(0, 0, "", SW_SHOWNORMAL);
 }

@@ -9,6 +9,7 @@
 #include "app/ProgramState.h"
 #include "app/RunLogLoader.h"
 #include "app/TMainApp.h"
+#include "battery/BatteryOptions.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceArray.h"
 #include "platform/Api.h"
@@ -55,6 +56,7 @@ void InitProgramState() {
   AlwaysOnTop = ReadFlag("AlwaysOnTop", 1);
   StartMode = ReadSetting("StartMode", 1);
   Downtime = ReadSetting("Downtime", 120);
+  ReadBatteryOptions();
 
   // Only 0 selects countdown mode; anything else typed into the file means discharge mode.
   CurrentMode = StartMode == Countdown ? Countdown : Discharge;

@@ -5,6 +5,9 @@
 #include "app/LogPaths.h"
 #include "app/ProgramState.h"
 #include "app/RunLogLoader.h"
+#include "battery/BatteryOptions.h"
+#include "battery/BatteryText.h"
+#include "battery/TBatteryDialog.h"
 #include "display/ActivityWindow.h"
 #include "display/DrawDotRow.h"
 #include "display/DrawPixelNoise.h"
@@ -19,6 +22,7 @@
 #include "platform/Api.h"
 #include "platform/MenuApi.h"
 #include "platform/TApplication.h"
+#include "platform/battery/BatteryApi.h"
 #include "ui/TAboutDialog.h"
 #include "ui/TSettingsDialog.h"
 #include "ui/TStatusBar.h"
@@ -54,6 +58,7 @@ TMainWindow::TMainWindow(TWindow* parent, const char* title) : TWindow(parent, t
 }
 
 TMainWindow::~TMainWindow() {
+  if (HWindow) SetBatteryNotifyWindow(0);
   delete ToolBar;
   delete StatusBar;
 }
@@ -69,10 +74,12 @@ const ResponseTable& TMainWindow::Table() {
                                        OnCommand(132, &TMainWindow::CMChart),
                                        OnCommand(141, &TMainWindow::CMSettings),
                                        OnCommand(142, &TMainWindow::CMHideMainWindow),
+                                       OnCommand(143, &TMainWindow::CMBattery),
                                        OnCommand(191, &TMainWindow::CMHelpContents),
                                        OnCommand(192, &TMainWindow::CMAbout),
                                        OnMessage(WM_MENUSELECT, &TMainWindow::WMMenuSelect),
                                        OnMessage(WM_TIMER, &TMainWindow::WMTimer),
+                                       OnMessage(WM_POWERBROADCAST, &TMainWindow::WMPowerBroadcast),
                                    });
   return table;
 }
@@ -95,6 +102,9 @@ void TMainWindow::SetupWindow() {
   }
   StatusBar->SetSeparator(0, -3);
   StatusBar->SetText(0, ReadyText.c_str());
+
+  SetBatteryNotifyWindow(HWindow);
+  FollowBattery();
 }
 
 std::string TMainWindow::HintOf(int commandId) {
@@ -394,4 +404,53 @@ void TMainWindow::CMAbout() {
   BeginCommand(192);
   GetApplication()->ExecDialog(new TAboutDialog(this, "ABOUTDIALOG"));
   EndCommand();
+}
+
+void TMainWindow::CMBattery() {
+  BeginCommand(143);
+  auto* dialog = new TBatteryDialog(this, "BATTERYDIALOG");
+  BatteryDialog = dialog;
+  GetApplication()->ExecDialog(dialog);
+  BatteryDialog = nullptr;
+  EndCommand();
+}
+
+void TMainWindow::WMPowerBroadcast(TMessage&) {
+  FollowBattery();
+}
+
+void TMainWindow::FollowBattery() {
+  const BatteryState state = GetBatteryState();
+  StatusBar->SetStateText(BatteryStatusText(state).c_str());
+  ShowBatteryItem(state.Present);
+  if (BatteryDialog) BatteryDialog->ShowState(state);
+
+  // Only a change of the supply counts, never the state found at start: a program started on
+  // battery does not start a run by itself. The new state is kept first, because starting or
+  // stopping may wait in a message box while further readings arrive.
+  const std::optional<bool> before = LastOnMains;
+  LastOnMains = state.Present ? std::optional<bool>(state.OnMains) : std::nullopt;
+  if (!before || !LastOnMains || *before == *LastOnMains) return;
+  if (!*LastOnMains && StartOnBattery && !Stopwatch.IsRunning()) {
+    CMStart();
+  } else if (*LastOnMains && StopOnMains && Stopwatch.IsRunning()) {
+    StopRun();
+  }
+}
+
+void TMainWindow::ShowBatteryItem(bool show) {
+  if (show == BatteryItemShown) return;
+  BatteryItemShown = show;
+  if (!show) {
+    DeleteMenu(MenuHandle, 143, MF_BYCOMMAND);
+    return;
+  }
+  // In the pull-down menu of the settings, right after them.
+  for (int i = 0; i < GetMenuItemCount(MenuHandle); ++i) {
+    HMENU popup = GetSubMenu(MenuHandle, i);
+    if (popup && GetMenuItemID(popup, 0) == 141) {
+      InsertMenu(popup, 1, MF_BYPOSITION | MF_STRING, 143, "&Akku...");
+      return;
+    }
+  }
 }

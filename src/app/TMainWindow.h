@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/ProgramState.h"
 #include "app/TTimer.h"
 #include "platform/TWindow.h"
 
+class TBatteryDialog;
 class TClockWindow;
 class TStatusBar;
 class TToolBar;
@@ -41,6 +43,9 @@ class TMainWindow : public TWindow {
  protected:
   void WMMenuSelect(TMessage& msg);
   void WMTimer(TMessage& msg);
+  // The battery's state changed: the status bar, the battery dialog and the runs that start
+  // and stop with the mains follow it.
+  void WMPowerBroadcast(TMessage& msg);
 
   // The run engine.
   void CMCountdownMode();
@@ -55,6 +60,8 @@ class TMainWindow : public TWindow {
   // The settings dialog and the about dialog, run modally.
   void CMSettings();
   void CMAbout();
+  // The battery dialog, run modally.
+  void CMBattery();
   void StopRun();
 
   // The load activity of ActivityIndex, run on every tick of a discharge run.
@@ -73,6 +80,10 @@ class TMainWindow : public TWindow {
   void WriteMinuteRecord(std::int16_t hours, std::int16_t minutes);
   // Brings RunLog in step with the mode's log file (or its backup); false when neither opens.
   bool ReloadRunLog(RunMode mode);
+  void FollowBattery();
+  // The battery dialog's menu item is there only while the machine has a battery; the menu
+  // of the resources does not have it.
+  void ShowBatteryItem(bool show);
 
   HMENU MenuHandle = 0;
   TToolBar* ToolBar;
@@ -84,4 +95,8 @@ class TMainWindow : public TWindow {
   TTimer Stopwatch;
   std::uint16_t TimerId = 0;
   std::int16_t LastMinute = 0;
+  // Mains or battery at the last reading; empty while no battery has been seen.
+  std::optional<bool> LastOnMains;
+  TBatteryDialog* BatteryDialog = nullptr;
+  bool BatteryItemShown = false;
 };

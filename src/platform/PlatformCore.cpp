@@ -15,6 +15,7 @@
 #include "platform/TWindow.h"
 #include "platform/WindowApi.h"
 #include "platform/WindowPeer.h"
+#include "platform/battery/BatteryMonitor.h"
 
 namespace {
 
@@ -48,6 +49,11 @@ PlatformCore::~PlatformCore() {
 HelpWindow& PlatformCore::Help() {
   if (!help_) help_ = std::make_unique<HelpWindow>();
   return *help_;
+}
+
+BatteryMonitor& PlatformCore::Battery() {
+  if (!battery_) battery_ = std::make_unique<BatteryMonitor>();
+  return *battery_;
 }
 
 HWND PlatformCore::Register(TWindow* window) {

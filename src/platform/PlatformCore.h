@@ -14,6 +14,7 @@
 #include "platform/RandomGenerator.h"
 #include "platform/TimerTable.h"
 
+class BatteryMonitor;
 class GdiRegistry;
 class HelpWindow;
 class QObject;
@@ -38,6 +39,8 @@ class PlatformCore {
   // The one help window, made on first use; HelpIfMade gives nothing before that.
   HelpWindow& Help();
   HelpWindow* HelpIfMade() const { return help_.get(); }
+  // The battery's state and the window that hears of its changes, made on first use.
+  BatteryMonitor& Battery();
 
   // Windows and their handles.
   HWND Register(TWindow* window);
@@ -85,6 +88,7 @@ class PlatformCore {
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<GdiRegistry> gdi_;
   std::unique_ptr<HelpWindow> help_;
+  std::unique_ptr<BatteryMonitor> battery_;
   MessageQueue queue_;
   MenuRegistry menus_;
   TimerTable timers_;
