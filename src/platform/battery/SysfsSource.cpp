@@ -12,8 +12,7 @@ namespace {
 
 constexpr const char* kFolder = "/sys/class/power_supply";
 constexpr int kSettleMs = 2000;
-constexpr int kPollWithEventsMs = 60 * 1000;
-constexpr int kPollWithoutEventsMs = 10 * 1000;
+constexpr int kPollMs = 60 * 1000;
 
 }  // namespace
 
@@ -26,7 +25,7 @@ SysfsSource::SysfsSource(std::function<void(const BatteryState&)> report)
   OpenMonitor();
   poll_ = new QTimer(this);
   poll_->setTimerType(Qt::VeryCoarseTimer);
-  poll_->setInterval(monitor_ ? kPollWithEventsMs : kPollWithoutEventsMs);
+  poll_->setInterval(kPollMs);
   connect(poll_, &QTimer::timeout, this, [this] { ReadNow(); });
   poll_->start();
   // The first reading comes from the event loop, like every later one.

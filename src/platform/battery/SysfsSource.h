@@ -12,9 +12,9 @@ struct udev_monitor;
 
 // The battery as the kernel's power supply folder tells it, for machines without UPower. The
 // kernel's change events (a udev monitor in the event loop) each lead to a reading at once and
-// another a moment later, because a supply's status follows its event with a delay. A slow
-// poll keeps the figures fresh between events: once a minute while events arrive, more often
-// when the monitor cannot be had.
+// another a moment later, because a supply's status follows its event with a delay. A poll
+// once a minute keeps percent and power fresh on machines whose batteries send no events for
+// them, and stands in for the events when the monitor cannot be had.
 class SysfsSource : public QObject {
   Q_OBJECT
 
