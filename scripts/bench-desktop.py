@@ -201,6 +201,26 @@ def startup(zellwart, minimal, runs):
     print(f"startup_runs {runs}")
 
 
+def processor_seconds(box, zellwart, start_run, seconds, speed=None, extra_env=None):
+    """The processor time Zellwart uses over `seconds` once its window is painted (and, with
+    start_run, after a click on START)."""
+    process = box.start([zellwart], speed, extra_env)
+    try:
+        window = find_window(process.pid)
+        wait_painted(window)
+        if start_run:
+            click(window, START_BUTTON)
+        time.sleep(0.5)
+        before = cpu_seconds(process.pid)
+        time.sleep(seconds)
+        used = cpu_seconds(process.pid) - before
+        if process.poll() is not None:
+            raise RuntimeError("Zellwart ended during the measurement")
+    finally:
+        stop(process)
+    return used
+
+
 def cpu(zellwart, speed, minutes, real_seconds):
     """Processor share of one core, at rest and in each run mode, measured twice: over
     `minutes` of program time with the clocks sped up `speed` times, and over `real_seconds` of
@@ -214,20 +234,8 @@ def cpu(zellwart, speed, minutes, real_seconds):
             for mode, start_mode, log in (("rest", 1, None), ("countdown", 0, "countdwn.txt"),
                                           ("discharge", 1, "dischrge.txt")):
                 box = Sandbox(start_mode)
-                process = box.start([zellwart], speed if clock == "fast" else None)
-                try:
-                    window = find_window(process.pid)
-                    wait_painted(window)
-                    if log:
-                        click(window, START_BUTTON)
-                    time.sleep(0.5)
-                    before = cpu_seconds(process.pid)
-                    time.sleep(window_seconds)
-                    used = cpu_seconds(process.pid) - before
-                    if process.poll() is not None:
-                        raise RuntimeError(f"Zellwart ended during the {mode} measurement")
-                finally:
-                    stop(process)
+                used = processor_seconds(box, zellwart, bool(log), window_seconds,
+                                         speed if clock == "fast" else None)
                 print(f"cpu_{clock}_{mode}_percent {used / share_of * 100:.4f}")
                 if log:
                     print(f"cpu_{clock}_{mode}_log_minutes {box.log_minutes(log)}")
@@ -269,20 +277,10 @@ def battery(zellwart, real_seconds):
                 fake = FakeBattery(source) if source != "none" else None
                 env = fake.env if fake else {"DBUS_SYSTEM_BUS_ADDRESS": "unix:path=/nonexistent"}
                 box = Sandbox(start_mode)
-                process = box.start([zellwart], extra_env=env)
                 try:
-                    window = find_window(process.pid)
-                    wait_painted(window)
-                    if mode == "countdown":
-                        click(window, START_BUTTON)
-                    time.sleep(0.5)
-                    before = cpu_seconds(process.pid)
-                    time.sleep(real_seconds)
-                    used = cpu_seconds(process.pid) - before
-                    if process.poll() is not None:
-                        raise RuntimeError(f"Zellwart ended during the {source} measurement")
+                    used = processor_seconds(box, zellwart, mode == "countdown", real_seconds,
+                                             extra_env=env)
                 finally:
-                    stop(process)
                     if fake:
                         fake.stop()
                 print(f"battery_{source}_{mode}_percent {used / real_seconds * 100:.4f}")

@@ -58,7 +58,7 @@ TMainWindow::TMainWindow(TWindow* parent, const char* title) : TWindow(parent, t
 }
 
 TMainWindow::~TMainWindow() {
-  if (HWindow) SetBatteryNotifyWindow(0);
+  SetBatteryNotifyWindow(0);
   delete ToolBar;
   delete StatusBar;
 }

@@ -95,17 +95,16 @@ def run_with(ctx, name, fake):
     assert app.wait_exit() == 0
 
 
-def run_upower(ctx):
-    fake = FakeBattery("upower")
-    try:
-        run_with(ctx, "battery-upower", fake)
-    finally:
-        fake.stop()
+def scenario(kind):
+    """The scenario against one stand-in: "upower" or "sysfs"."""
+    def run(ctx):
+        fake = FakeBattery(kind)
+        try:
+            run_with(ctx, f"battery-{kind}", fake)
+        finally:
+            fake.stop()
+    return run
 
 
-def run_sysfs(ctx):
-    fake = FakeBattery("sysfs")
-    try:
-        run_with(ctx, "battery-sysfs", fake)
-    finally:
-        fake.stop()
+run_upower = scenario("upower")
+run_sysfs = scenario("sysfs")
