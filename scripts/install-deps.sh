@@ -11,7 +11,7 @@ packages=(
   fonts-liberation
   xvfb xauth
   openbox xdotool faketime x11-utils imagemagick python3
-  dbus-daemon python3-dbusmock python3-dbus python3-gi umockdev gir1.2-umockdev-1.0
+  dbus-daemon dbus-session-bus-common python3-dbusmock python3-dbus python3-gi umockdev gir1.2-umockdev-1.0
   libumockdev0
 )
 if [[ "${1:-}" == bench ]]; then
