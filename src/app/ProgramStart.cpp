@@ -10,6 +10,7 @@
 #include "app/RunLogLoader.h"
 #include "app/TMainApp.h"
 #include "battery/BatteryOptions.h"
+#include "history/History.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceArray.h"
 #include "platform/Api.h"
@@ -73,12 +74,14 @@ void InitProgramState() {
   Randomize(static_cast<std::uint32_t>(CurrentTime()));
 
   LoadRunLog(CurrentMode);
+  OpenHistory(ProgramDir + "zellwart.db");
 }
 
 int ProgramMain(HINSTANCE instance, HINSTANCE prevInstance, const char* cmdLine, int cmdShow) {
   TMainApp app("Zellwart", instance, prevInstance, cmdLine, cmdShow);
   InitProgramState();
   app.Run();
+  CloseHistory();
   RunLog.reset();
   return app.Status;
 }

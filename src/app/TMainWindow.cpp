@@ -14,6 +14,8 @@
 #include "display/DrawRandomRectangle.h"
 #include "display/DrawVerse.h"
 #include "display/TClockWindow.h"
+#include "history/History.h"
+#include "history/RunHistory.h"
 #include "log/LogFile.h"
 #include "log/RunLog.h"
 #include "log/TChartWindow.h"
@@ -264,6 +266,7 @@ void TMainWindow::CMStart() {
   EnableMenuItem(MenuHandle, 122, MF_BYCOMMAND | MF_ENABLED);
   ToolBar->EnableItem(121, 0);
   ToolBar->EnableItem(122, 1);
+  if (RunHistory* history = CurrentHistory()) history->RunStarted(HWindow, CurrentMode);
   EndCommand();
 }
 
@@ -279,7 +282,7 @@ void TMainWindow::CMStop() {
   EndCommand();
 }
 
-void TMainWindow::StopRun() {
+void TMainWindow::StopRun(RunEnd end) {
   KillTimer(HWindow, 0);
   Stopwatch.Stop();
   delete ClockWindow;
@@ -290,6 +293,7 @@ void TMainWindow::StopRun() {
   EnableMenuItem(MenuHandle, 122, MF_BYCOMMAND | MF_GRAYED);
   ToolBar->EnableItem(121, 1);
   ToolBar->EnableItem(122, 0);
+  if (RunHistory* history = CurrentHistory()) history->RunEnded(HWindow, end);
   // The stopped run's last minute record is in the file; it becomes an ordinary entry now, so
   // that the next run's first record keeps it.
   if (RunRecordsWritten > 0) {
@@ -382,6 +386,8 @@ void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
   if (SaveMinuteRecord(static_cast<std::int16_t>(hours * 60 + minutes)) == -2) {
     ShowFileError(HWindow, "Minutendatei schreiben", log.c_str());
     StopRun();
+  } else if (RunHistory* history = CurrentHistory()) {
+    history->MinuteRecorded(HWindow, hours * 60 + minutes);
   }
 }
 
@@ -432,7 +438,7 @@ void TMainWindow::FollowBattery() {
   if (!*LastOnMains && StartOnBattery && !Stopwatch.IsRunning()) {
     CMStart();
   } else if (*LastOnMains && StopOnMains && Stopwatch.IsRunning()) {
-    StopRun();
+    StopRun(RunEnd::MainsBack);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/ProgramState.h"
 #include "app/TTimer.h"
+#include "history/RunEnd.h"
 #include "platform/TWindow.h"
 
 class TBatteryDialog;
@@ -62,7 +63,8 @@ class TMainWindow : public TWindow {
   void CMAbout();
   // The battery dialog, run modally.
   void CMBattery();
-  void StopRun();
+  // Ends the run; the history keeps how (the user or a failure, or the mains coming back).
+  void StopRun(RunEnd end = RunEnd::Stopped);
 
   // The load activity of ActivityIndex, run on every tick of a discharge run.
   virtual void RunActivity();
