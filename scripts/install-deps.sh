@@ -10,7 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-liberation
   xvfb xauth
-  openbox xdotool faketime x11-utils imagemagick python3
+  openbox xdotool faketime x11-utils imagemagick python3 strace
   dbus-daemon dbus-session-bus-common python3-dbusmock python3-dbus python3-gi umockdev gir1.2-umockdev-1.0
   libumockdev0
 )

@@ -4,10 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "app/ProgramState.h"
 #include "app/TTimer.h"
+#include "display/ActivityWindow.h"
 #include "history/RunEnd.h"
-#include "platform/TWindow.h"
+#include "platform/window/TWindow.h"
+#include "state/ProgramState.h"
 
 class TBatteryDialog;
 class TClockWindow;
@@ -40,9 +41,11 @@ class TMainWindow : public TWindow {
 
   // The client area between the toolbar and the status bar, where the load activities draw.
   RECT ActivityArea() const;
+  ActivityWindow ActivityTarget() const;
 
  protected:
   void WMMenuSelect(TMessage& msg);
+  void WMToolBarHint(TMessage& msg);
   void WMTimer(TMessage& msg);
   // The battery's state changed: the status bar, the battery dialog and the runs that start
   // and stop with the mains follow it.
@@ -80,8 +83,6 @@ class TMainWindow : public TWindow {
   void CountdownTick();
   void DischargeTick();
   void WriteMinuteRecord(std::int16_t hours, std::int16_t minutes);
-  // Brings RunLog in step with the mode's log file (or its backup); false when neither opens.
-  bool ReloadRunLog(RunMode mode);
   void FollowBattery();
   // The battery dialog's menu item is there only while the machine has a battery; the menu
   // of the resources does not have it.
@@ -101,4 +102,6 @@ class TMainWindow : public TWindow {
   std::optional<bool> LastOnMains;
   TBatteryDialog* BatteryDialog = nullptr;
   bool BatteryItemShown = false;
+  // The file error of a minute record is shown.
+  bool TellingOfRecord = false;
 };

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/ProfileApi.h"
+#include "platform/file/ProfileApi.h"
 
 std::int16_t StartOnBattery = 0;
 std::int16_t StopOnMains = 0;

@@ -2,10 +2,11 @@
 
 #include "battery/BatteryOptions.h"
 #include "battery/BatteryText.h"
-#include "platform/HelpApi.h"
-#include "platform/TCheckBox.h"
-#include "platform/TStatic.h"
 #include "platform/battery/BatteryApi.h"
+#include "platform/dialog/TCheckBox.h"
+#include "platform/dialog/TStatic.h"
+#include "platform/help/HelpApi.h"
+#include "ui/CommandIds.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr int kStartOnBattery = 1401;
 constexpr int kStopOnMains = 1402;
 constexpr int kStateText = 1403;
 constexpr int kWearText = 1404;
-constexpr int kBatteryHelp = 143;
+constexpr int kBatteryHelp = CM_BATTERY;
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/TDialog.h"
 #include "platform/battery/BatteryState.h"
+#include "platform/dialog/TDialog.h"
 
 class TCheckBox;
 class TStatic;

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramState.h"
 #include "battery/BatteryOptions.h"
-#include "platform/Api.h"
-#include "platform/DialogDriver.h"
-#include "platform/MenuApi.h"
 #include "platform/battery/BatteryApi.h"
+#include "platform/core/Api.h"
+#include "platform/menu/MenuApi.h"
+#include "platform/testing/DialogDriver.h"
+#include "state/ProgramState.h"
 #include "support/ProgramFixture.h"
 #include "support/WindowPixels.h"
 #include "ui/TStatusBar.h"

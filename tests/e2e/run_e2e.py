@@ -21,6 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import bar_clock  # noqa: E402
 import battery  # noqa: E402
+import hostile_files  # noqa: E402
 import history_kills  # noqa: E402
 import power_loss  # noqa: E402
 import recent_log  # noqa: E402
@@ -34,6 +35,7 @@ SCENARIOS = {
     "session": session,
     "bar-clock": bar_clock,
     "power-loss": power_loss,
+    "hostile-files": hostile_files,
     "recent-log": recent_log,
     "history-kills": history_kills,
     "battery-upower": battery.run_upower,

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/PlatformCore.h"
 #include "platform/battery/BatteryMonitor.h"
+#include "platform/core/PlatformCore.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "platform/WinTypes.h"
 #include "platform/battery/BatteryState.h"
+#include "platform/core/WinTypes.h"
 
 // Posted to the battery window (SetBatteryNotifyWindow) whenever a figure of the battery's
 // state changes, mains and status included; GetBatteryState then gives the new state.

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "platform/PlatformCore.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/battery/SysfsSource.h"
 #include "platform/battery/UPowerSource.h"
+#include "platform/core/PlatformCore.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "platform/WinTypes.h"
 #include "platform/battery/BatteryState.h"
+#include "platform/core/WinTypes.h"
 
 class UPowerSource;
 class SysfsSource;

@@ -5,8 +5,8 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
-#include "platform/TimeApi.h"
 #include "platform/battery/ReadPowerSupplies.h"
+#include "platform/core/TimeApi.h"
 
 namespace {
 

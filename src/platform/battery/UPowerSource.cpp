@@ -7,7 +7,7 @@
 #include <QDBusPendingReply>
 #include <QList>
 
-#include "platform/TimeApi.h"
+#include "platform/core/TimeApi.h"
 
 namespace {
 
