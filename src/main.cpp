@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/ProgramStart.h"
+#include "platform/battery/BatteryApi.h"
 #include "platform/core/Platform.h"
 #include "platform/core/WinConstants.h"
 
@@ -13,5 +14,6 @@ int main(int, char** argv) {
     return 1;
   }
   Platform platform({});
+  StartBatterySource();
   return ProgramMain(0, 0, "", SW_SHOWNORMAL);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/TMainApp.h"
+#include "battery/BatteryOptions.h"
 #include "history/History.h"
 #include "log/LogPaths.h"
 #include "log/RunLog.h"
@@ -61,6 +62,7 @@ bool InitProgramState() {
   AlwaysOnTop = ReadFlag("AlwaysOnTop", 1);
   StartMode = ReadSetting("StartMode", 1);
   Downtime = ReadSetting("Downtime", 120);
+  ReadBatteryOptions();
 
   // Only 0 selects countdown mode; anything else typed into the file means discharge mode.
   CurrentMode = StartMode == Countdown ? Countdown : Discharge;

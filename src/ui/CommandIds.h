@@ -13,5 +13,7 @@ inline constexpr UINT CM_LIST = 131;
 inline constexpr UINT CM_CHART = 132;
 inline constexpr UINT CM_SETTINGS = 141;
 inline constexpr UINT CM_HIDEMAINWINDOW = 142;
+// The battery dialog "Akku…"; its menu item is added only while the machine has a battery.
+inline constexpr UINT CM_BATTERY = 143;
 inline constexpr UINT CM_HELPCONTENTS = 191;
 inline constexpr UINT CM_ABOUT = 192;

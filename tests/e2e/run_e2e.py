@@ -20,6 +20,7 @@ import traceback
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import bar_clock  # noqa: E402
+import battery  # noqa: E402
 import hostile_files  # noqa: E402
 import history_kills  # noqa: E402
 import power_loss  # noqa: E402
@@ -37,6 +38,8 @@ SCENARIOS = {
     "hostile-files": hostile_files,
     "recent-log": recent_log,
     "history-kills": history_kills,
+    "battery-upower": battery.run_upower,
+    "battery-sysfs": battery.run_sysfs,
 }
 
 # Windows that other branches are still building; the session uses each once its class is in
@@ -69,9 +72,10 @@ class Context:
         os.makedirs(config)
         return folder, config
 
-    def start(self, folder, config, rate):
+    def start(self, folder, config, rate, extra_env=None):
         app = Zellwart(self.desktop, self.binary, folder, config, rate,
-                       output=os.path.join(self.artifacts, f"{self.name}-output.txt"))
+                       output=os.path.join(self.artifacts, f"{self.name}-output.txt"),
+                       extra_env=extra_env)
         self.apps.append(app)
         return app
 
@@ -109,7 +113,8 @@ def main():
             ctx = Context(desktop, binary, artifacts, work, name)
             began = time.monotonic()
             try:
-                SCENARIOS[name].run(ctx)
+                scenario = SCENARIOS[name]
+                (scenario if callable(scenario) else scenario.run)(ctx)
                 status = "passed"
             except Exception:  # a failed check or a window that never came
                 failures += 1

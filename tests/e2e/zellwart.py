@@ -43,7 +43,7 @@ class Zellwart:
     day starts at 08:00 today, so that a fast clock never runs past midnight.
     """
 
-    def __init__(self, desktop, binary, folder, config, rate=1, output=None):
+    def __init__(self, desktop, binary, folder, config, rate=1, output=None, extra_env=None):
         self.desktop = desktop
         self.folder = folder
         self.started = datetime.datetime.now()
@@ -57,6 +57,9 @@ class Zellwart:
             # File times stay real: faked ones make fontconfig rebuild its shared caches on
             # every start, under a lock that other programs then wait for.
             env["NO_FAKE_STAT"] = "1"
+        for key, value in (extra_env or {}).items():
+            # Preloaded libraries add up (libfaketime and umockdev's together).
+            env[key] = f"{value}:{env[key]}" if key == "LD_PRELOAD" and key in env else value
         self._output = open(output or os.devnull, "ab")
         self.process = subprocess.Popen([binary], cwd=folder, env=env, stdout=self._output,
                                         stderr=subprocess.STDOUT)

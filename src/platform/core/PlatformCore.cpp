@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/battery/BatteryMonitor.h"
 #include "platform/core/ManualClock.h"
 #include "platform/core/RealClock.h"
 #include "platform/dialog/MessageBoxDialog.h"
@@ -54,6 +55,11 @@ PlatformCore::~PlatformCore() {
 HelpWindow& PlatformCore::Help() {
   if (!help_) help_ = std::make_unique<HelpWindow>();
   return *help_;
+}
+
+BatteryMonitor& PlatformCore::Battery() {
+  if (!battery_) battery_ = std::make_unique<BatteryMonitor>();
+  return *battery_;
 }
 
 HWND PlatformCore::Register(TWindow* window) {

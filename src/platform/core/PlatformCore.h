@@ -15,6 +15,7 @@
 #include "platform/core/TimerTable.h"
 #include "platform/menu/MenuRegistry.h"
 
+class BatteryMonitor;
 class GdiRegistry;
 class HelpWindow;
 class ProgramFolder;
@@ -39,6 +40,8 @@ class PlatformCore {
   // The one help window, made on first use; HelpIfMade gives nothing before that.
   HelpWindow& Help();
   HelpWindow* HelpIfMade() const { return help_.get(); }
+  // The battery's state and the window that hears of its changes, made on first use.
+  BatteryMonitor& Battery();
 
   // Windows and their handles.
   HWND Register(TWindow* window);
@@ -110,6 +113,7 @@ class PlatformCore {
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<GdiRegistry> gdi_;
   std::unique_ptr<HelpWindow> help_;
+  std::unique_ptr<BatteryMonitor> battery_;
   MessageQueue queue_;
   MenuRegistry menus_;
   TimerTable timers_;
