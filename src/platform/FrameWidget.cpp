@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <QTimer>
 #include <utility>
 
 #include "platform/PlatformCore.h"
@@ -27,16 +28,21 @@ void FrameWidget::keyPressEvent(QKeyEvent* event) {
     window_->GetPeer()->ShowSystemMenu(0, 0);
     return;
   }
-  // The keys a dialog works with reach the window as WM_KEYDOWN.
+  // The keys a dialog works with reach the window as WM_KEYDOWN; Shift+Tab is Tab with Shift.
   static const std::pair<int, UINT> kKeys[] = {
       {Qt::Key_Return, VK_RETURN}, {Qt::Key_Enter, VK_RETURN}, {Qt::Key_Escape, VK_ESCAPE},
-      {Qt::Key_Tab, VK_TAB},       {Qt::Key_Space, VK_SPACE},  {Qt::Key_Left, VK_LEFT},
-      {Qt::Key_Right, VK_RIGHT},   {Qt::Key_Up, VK_UP},        {Qt::Key_Down, VK_DOWN},
+      {Qt::Key_Tab, VK_TAB},       {Qt::Key_Backtab, VK_TAB},  {Qt::Key_Space, VK_SPACE},
+      {Qt::Key_Left, VK_LEFT},     {Qt::Key_Right, VK_RIGHT},  {Qt::Key_Up, VK_UP},
+      {Qt::Key_Down, VK_DOWN},     {Qt::Key_PageUp, VK_PRIOR}, {Qt::Key_PageDown, VK_NEXT},
+      {Qt::Key_Home, VK_HOME},     {Qt::Key_End, VK_END},
   };
   for (const auto& [key, virtualKey] : kKeys) {
     if (event->key() == key && window_ && window_->HWindow) {
-      Platform::Current().Core().Send(window_->HWindow, WM_KEYDOWN, virtualKey, 0);
-      Platform::Current().Core().SchedulePump();
+      PlatformCore& core = Platform::Current().Core();
+      core.shiftDown = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+      core.Send(window_->HWindow, WM_KEYDOWN, virtualKey, 0);
+      core.shiftDown = false;
+      core.SchedulePump();
       return;
     }
   }
@@ -46,4 +52,15 @@ void FrameWidget::keyPressEvent(QKeyEvent* event) {
 void FrameWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (window_ && window_->GetPeer()) window_->GetPeer()->FrameResized();
+}
+
+void FrameWidget::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // A window without a minimise box that the window manager minimised anyway comes back, once
+  // the window manager has finished with it.
+  if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+    QTimer::singleShot(0, this, [this] {
+      if (window_ && window_->GetPeer()) window_->GetPeer()->KeepShown();
+    });
+  }
 }

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "platform/MessageText.h"
 #include "platform/PlatformCore.h"
 #include "platform/TWindow.h"
 #include "platform/WinConstants.h"
@@ -35,13 +36,16 @@ int MessageBoxDialog::Ask(const MessageBoxRequest& request, PlatformCore& core) 
     ownerWidget = owner->GetPeer()->TopWidget()->window();
     if (!ownerWidget->isVisible()) ownerWidget = nullptr;
   }
-  QDialog box(ownerWidget);
+  // A dialog window owned by its owner: a caption and a close box, nothing to minimise.
+  QDialog box(ownerWidget, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   box.setWindowTitle(QString::fromUtf8(request.Caption.c_str()));
   box.setWindowModality(Qt::ApplicationModal);
 
   auto* icon = new QLabel;
   icon->setPixmap(QApplication::style()->standardIcon(IconFor(request.Style)).pixmap(32, 32));
-  auto* text = new QLabel(QString::fromUtf8(request.Text.c_str()));
+  auto* text = new QLabel;
+  MessageText::Fit(text, QString::fromUtf8(request.Text.c_str()), box.screen());
   auto* row = new QHBoxLayout;
   row->addWidget(icon, 0, Qt::AlignTop);
   row->addSpacing(12);
@@ -73,6 +77,7 @@ int MessageBoxDialog::Ask(const MessageBoxRequest& request, PlatformCore& core) 
   layout->addSpacing(8);
   layout->addLayout(buttons);
   box.setFixedSize(box.sizeHint());
+  MessageText::KeepOnScreen(box, ownerWidget);
 
   core.SchedulePump();
   box.exec();

@@ -6,6 +6,7 @@
 
 #include "platform/ManualClock.h"
 #include "platform/PlatformCore.h"
+#include "platform/QtStartup.h"
 
 namespace {
 
@@ -26,7 +27,9 @@ void EnsureQtApplication() {
   static int argc = 1;
   static char name[] = "zellwart";
   static char* argv[] = {name, nullptr};
+  QtStartup::BeforeApplication();
   new QApplication(argc, argv);
+  QtStartup::AfterApplication();
 }
 
 }  // namespace

@@ -76,6 +76,8 @@ class PlatformCore {
   std::string writeFaultPath;
   HWND capture = 0;
   HCURSOR cursor = 0;
+  // Whether Shift was held with the key whose message is being handled.
+  bool shiftDown = false;
   int beepCount = 0;
 
  private:

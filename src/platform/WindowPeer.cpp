@@ -1,10 +1,12 @@
 #include "platform/WindowPeer.h"
 
 #include "platform/ClientView.h"
+#include "platform/FrameMetrics.h"
 #include "platform/FrameWidget.h"
 #include "platform/GdiRegistry.h"
 #include "platform/MenuApi.h"
 #include "platform/MenuBarPeer.h"
+#include "platform/NonClientArea.h"
 #include "platform/WindowApi.h"
 
 #include <QMenu>
@@ -20,8 +22,18 @@ Qt::WindowFlags FrameFlags(DWORD style) {
   if (style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
   if (style & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
-  if (style & WS_POPUP) flags |= Qt::Dialog;
+  // A dialog offers neither minimise nor maximise: it stays with the window it belongs to.
+  if (style & WS_POPUP) flags = (flags | Qt::Dialog) & ~Qt::WindowMinMaxButtonsHint;
+  if (NonClientArea::WantedFor(style)) flags = Qt::Window | Qt::FramelessWindowHint;
   return flags;
+}
+
+// The top-level widget of the window that owns a new top-level window, or null.
+QWidget* OwnerWidget(const TWindow* window) {
+  for (const TWindow* owner = window->Parent; owner; owner = owner->Parent) {
+    if (owner->GetPeer() && owner->GetPeer()->Frame()) return owner->GetPeer()->Frame();
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -32,7 +44,16 @@ WindowPeer::WindowPeer(TWindow* window, int clientW, int clientH) : window_(wind
     view_ = new ClientView(window, window->Parent->GetPeer()->View());
   } else {
     frame_ = new FrameWidget(window);
-    frame_->setWindowFlags(FrameFlags(window->Attr.Style));
+    // An owned window stays above its owner and goes with it (the window system's transient
+    // hint); it stays a window of its own.
+    if (QWidget* owner = OwnerWidget(window)) {
+      frame_->setParent(owner, FrameFlags(window->Attr.Style));
+    } else {
+      frame_->setWindowFlags(FrameFlags(window->Attr.Style));
+    }
+    if (NonClientArea::WantedFor(window->Attr.Style)) {
+      ownFrame_ = new NonClientArea(window, frame_);
+    }
     view_ = new ClientView(window, frame_);
   }
   SetClientSize(clientW, clientH);
@@ -46,6 +67,7 @@ WindowPeer::~WindowPeer() {
     view_->hide();
     view_->deleteLater();
   }
+  if (ownFrame_) ownFrame_->Detach();
   if (frame_) {
     static_cast<FrameWidget*>(frame_.data())->Detach();
     frame_->hide();
@@ -59,6 +81,13 @@ QWidget* WindowPeer::TopWidget() const {
 
 void WindowPeer::SetTitle(const char* title) {
   if (frame_) frame_->setWindowTitle(QString::fromUtf8(title ? title : ""));
+  if (ownFrame_) ownFrame_->update();
+}
+
+QMargins WindowPeer::Insets() const {
+  if (!ownFrame_) return QMargins(0, topInset_, 0, 0);
+  const int border = FrameMetrics::Border;
+  return QMargins(border, border + FrameMetrics::Caption + topInset_, border, border);
 }
 
 void WindowPeer::SetVisible(bool visible) {
@@ -85,8 +114,10 @@ void WindowPeer::SetClientSize(int w, int h) {
     frame_->resize(w, h + topInset_);
     view_->setGeometry(0, topInset_, frame_->width(), frame_->height() - topInset_);
   } else {
-    view_->setGeometry(0, topInset_, w, h);
-    frame_->setFixedSize(w, h + topInset_);
+    const QMargins in = Insets();
+    view_->setGeometry(in.left(), in.top(), w, h);
+    frame_->setFixedSize(w + in.left() + in.right(), h + in.top() + in.bottom());
+    if (ownFrame_) ownFrame_->setGeometry(0, 0, frame_->width(), frame_->height());
   }
 }
 
@@ -117,7 +148,9 @@ void WindowPeer::SyncMenuBar(HMENU menu) {
   if (!menuBar_) menuBar_ = std::make_unique<MenuBarPeer>(window_->HWindow, frame_);
   menuBar_->Sync(menu);
   int height = menuBar_->Height();
-  menuBar_->Bar()->setGeometry(0, 0, view_ ? view_->width() : frame_->width(), height);
+  const QMargins in = Insets();
+  menuBar_->Bar()->setGeometry(in.left(), in.top() - topInset_,
+                               view_ ? view_->width() : frame_->width(), height);
   if (height != topInset_) SetTopInset(height);
 }
 
@@ -152,6 +185,13 @@ void WindowPeer::ShowSystemMenu(int x, int y) {
   popup->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(popup, &QMenu::aboutToHide, popup, [popup] { popup->deleteLater(); });
   popup->popup(view_->mapToGlobal(QPoint(x, y)));
+}
+
+void WindowPeer::KeepShown() {
+  if (!frame_ || !frame_->isMinimized() || (window_->Attr.Style & WS_MINIMIZEBOX)) return;
+  QWidget* owner = frame_->parentWidget();
+  if (owner && owner->isMinimized()) return;
+  frame_->showNormal();
 }
 
 void WindowPeer::SetIcon(HICON icon) {
