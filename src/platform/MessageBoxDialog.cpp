@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/MessageText.h"
+#include "platform/NonClientArea.h"
 #include "platform/PlatformCore.h"
 #include "platform/TWindow.h"
 #include "platform/WinConstants.h"
@@ -36,9 +37,8 @@ int MessageBoxDialog::Ask(const MessageBoxRequest& request, PlatformCore& core) 
     ownerWidget = owner->GetPeer()->TopWidget()->window();
     if (!ownerWidget->isVisible()) ownerWidget = nullptr;
   }
-  // A dialog window owned by its owner: a caption and a close box, nothing to minimise.
-  QDialog box(ownerWidget, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  // A dialog window owned by its owner, in the platform's own frame: nothing to minimise.
+  QDialog box(ownerWidget, Qt::Dialog | Qt::FramelessWindowHint);
   box.setWindowTitle(QString::fromUtf8(request.Caption.c_str()));
   box.setWindowModality(Qt::ApplicationModal);
 
@@ -73,10 +73,12 @@ int MessageBoxDialog::Ask(const MessageBoxRequest& request, PlatformCore& core) 
   buttons->addStretch(1);
 
   auto* layout = new QVBoxLayout(&box);
+  layout->setContentsMargins(layout->contentsMargins() + NonClientArea::Insets());
   layout->addLayout(row);
   layout->addSpacing(8);
   layout->addLayout(buttons);
   box.setFixedSize(box.sizeHint());
+  new NonClientArea(&box, nullptr, false);
   MessageText::KeepOnScreen(box, ownerWidget);
 
   core.SchedulePump();

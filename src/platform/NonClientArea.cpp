@@ -30,27 +30,45 @@ QFont CaptionFont() {
 
 }  // namespace
 
-NonClientArea::NonClientArea(TWindow* window, QWidget* frame) : QWidget(frame), window_(window) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
+NonClientArea::NonClientArea(QWidget* frame, TWindow* window, bool menuBox)
+    : QWidget(frame), window_(window), menuBox_(menuBox && window) {
+  setGeometry(0, 0, frame->width(), frame->height());
+  lower();
 }
 
 bool NonClientArea::WantedFor(unsigned long style) {
-  if (style & (WS_CHILD | WS_POPUP | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) return false;
-  // An overlapped window always has a caption.
-  return true;
+  if (style & (WS_CHILD | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) return false;
+  // An overlapped window always has a caption; a pop-up window only if its style says so.
+  return !(style & WS_POPUP) || (style & WS_CAPTION) == WS_CAPTION;
+}
+
+QMargins NonClientArea::Insets() {
+  const int border = FrameMetrics::Border;
+  return QMargins(border, border + FrameMetrics::Caption, border, border);
+}
+
+QRect NonClientArea::TextArea() const {
+  const int left = menuBox_ ? kTextLeft : FrameMetrics::Border;
+  return QRect(left, FrameMetrics::Border, width() - left - FrameMetrics::Border, kBar);
 }
 
 void NonClientArea::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const int w = width();
   const bool active = window()->isActiveWindow();
   painter.setPen(Qt::NoPen);
-  painter.fillRect(rect(), Qt::black);  // the border and the line under the caption
-  const QRect bar(kTextLeft, FrameMetrics::Border, w - kTextLeft - FrameMetrics::Border, kBar);
+  // The border and the line under the caption; the inside belongs to the window.
+  const QRect outer = rect();
+  painter.fillRect(0, 0, outer.width(), FrameMetrics::Caption + FrameMetrics::Border, Qt::black);
+  painter.fillRect(0, 0, FrameMetrics::Border, outer.height(), Qt::black);
+  painter.fillRect(outer.width() - FrameMetrics::Border, 0, FrameMetrics::Border, outer.height(),
+                   Qt::black);
+  painter.fillRect(0, outer.height() - FrameMetrics::Border, outer.width(), FrameMetrics::Border,
+                   Qt::black);
+  const QRect bar = TextArea();
   painter.fillRect(bar, Rgb(active ? ActiveCaption : InactiveCaption));
-  DrawMenuBox(painter);
+  if (menuBox_) DrawMenuBox(painter);
 
-  const QString text = window_ ? QString::fromUtf8(window_->Title.c_str()) : QString();
+  const QString text = window()->windowTitle();
   painter.setFont(CaptionFont());
   painter.setPen(Rgb(active ? ActiveCaptionText : InactiveCaptionText));
   painter.setClipRect(bar);
@@ -73,11 +91,11 @@ void NonClientArea::DrawMenuBox(QPainter& painter) const {
 }
 
 bool NonClientArea::InMenuBox(QPoint at) const {
-  return at.x() < kTextLeft && at.y() < FrameMetrics::Caption;
+  return menuBox_ && at.x() < kTextLeft && at.y() < FrameMetrics::Caption;
 }
 
 void NonClientArea::OpenSystemMenu(QPoint at) {
-  if (!window_ || !window_->GetPeer() || !(window_->Attr.Style & WS_SYSMENU)) return;
+  if (!menuBox_ || !window_ || !window_->GetPeer()) return;
   WindowPeer* peer = window_->GetPeer();
   const QPoint client = at - (peer->View() ? peer->View()->pos() : QPoint());
   peer->ShowSystemMenu(client.x(), client.y());
@@ -97,13 +115,15 @@ void NonClientArea::mousePressEvent(QMouseEvent* event) {
 
 void NonClientArea::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && InMenuBox(event->position().toPoint()) && window_ &&
-      window_->HWindow && (window_->Attr.Style & WS_SYSMENU)) {
+      window_->HWindow) {
     PostMessage(window_->HWindow, WM_SYSCOMMAND, SC_CLOSE, 0);
   }
 }
 
-void NonClientArea::changeEvent(QEvent* event) {
+bool NonClientArea::event(QEvent* event) {
   // The caption shows whether its window is the active one.
-  if (event->type() == QEvent::ActivationChange) update();
-  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+    update();
+  }
+  return QWidget::event(event);
 }

@@ -1,7 +1,6 @@
 #include "platform/WindowPeer.h"
 
 #include "platform/ClientView.h"
-#include "platform/FrameMetrics.h"
 #include "platform/FrameWidget.h"
 #include "platform/GdiRegistry.h"
 #include "platform/MenuApi.h"
@@ -16,15 +15,16 @@
 
 namespace {
 
-// The window system's decorations for a window style: only the boxes the style asks for.
-Qt::WindowFlags FrameFlags(DWORD style) {
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+// The window system's side of a window style. A dialog or an owned window is a dialog window
+// to the window system: it belongs to its owner (stays above it, is minimised with it). Only
+// the boxes the style asks for; a window that gets the platform's own frame gets none.
+Qt::WindowFlags FrameFlags(DWORD style, bool owned) {
+  const Qt::WindowFlags kind = owned || (style & WS_POPUP) ? Qt::Dialog : Qt::Window;
+  if (NonClientArea::WantedFor(style)) return kind | Qt::FramelessWindowHint;
+  Qt::WindowFlags flags = kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
   if (style & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
-  // A dialog offers neither minimise nor maximise: it stays with the window it belongs to.
-  if (style & WS_POPUP) flags = (flags | Qt::Dialog) & ~Qt::WindowMinMaxButtonsHint;
-  if (NonClientArea::WantedFor(style)) flags = Qt::Window | Qt::FramelessWindowHint;
   return flags;
 }
 
@@ -47,12 +47,12 @@ WindowPeer::WindowPeer(TWindow* window, int clientW, int clientH) : window_(wind
     // An owned window stays above its owner and goes with it (the window system's transient
     // hint); it stays a window of its own.
     if (QWidget* owner = OwnerWidget(window)) {
-      frame_->setParent(owner, FrameFlags(window->Attr.Style));
+      frame_->setParent(owner, FrameFlags(window->Attr.Style, true));
     } else {
-      frame_->setWindowFlags(FrameFlags(window->Attr.Style));
+      frame_->setWindowFlags(FrameFlags(window->Attr.Style, false));
     }
     if (NonClientArea::WantedFor(window->Attr.Style)) {
-      ownFrame_ = new NonClientArea(window, frame_);
+      ownFrame_ = new NonClientArea(frame_, window, window->Attr.Style & WS_SYSMENU);
     }
     view_ = new ClientView(window, frame_);
   }
@@ -86,8 +86,7 @@ void WindowPeer::SetTitle(const char* title) {
 
 QMargins WindowPeer::Insets() const {
   if (!ownFrame_) return QMargins(0, topInset_, 0, 0);
-  const int border = FrameMetrics::Border;
-  return QMargins(border, border + FrameMetrics::Caption + topInset_, border, border);
+  return NonClientArea::Insets() + QMargins(0, topInset_, 0, 0);
 }
 
 void WindowPeer::SetVisible(bool visible) {
