@@ -189,7 +189,11 @@ void WindowPeer::ShowSystemMenu(int x, int y) {
 void WindowPeer::KeepShown() {
   if (!frame_ || !frame_->isMinimized() || (window_->Attr.Style & WS_MINIMIZEBOX)) return;
   QWidget* owner = frame_->parentWidget();
-  if (owner && owner->isMinimized()) return;
+  if (owner && owner->isMinimized()) {
+    // A modal dialog must stay answerable: it brings its owner back with it.
+    if (!frame_->isModal()) return;
+    owner->showNormal();
+  }
   frame_->showNormal();
 }
 

@@ -45,7 +45,7 @@ class WindowPeer {
   // Pops the window's system menu up at a point of the client area.
   void ShowSystemMenu(int x, int y);
   // An owned window or dialog is not minimised on its own: it comes back unless its owner is
-  // minimised too (then it went with the owner).
+  // minimised too (then it went with the owner); a modal dialog brings its owner back.
   void KeepShown();
   // The frame and caption the platform draws itself, or null where the window system does.
   NonClientArea* OwnFrame() const { return ownFrame_; }

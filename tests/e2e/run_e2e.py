@@ -22,12 +22,14 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bar_clock  # noqa: E402
 import power_loss  # noqa: E402
 import session  # noqa: E402
+import windows  # noqa: E402
 from desktop import Desktop  # noqa: E402
 from zellwart import Zellwart  # noqa: E402
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-SCENARIOS = {"session": session, "bar-clock": bar_clock, "power-loss": power_loss}
+SCENARIOS = {"session": session, "bar-clock": bar_clock, "power-loss": power_loss,
+             "windows": windows}
 
 # Windows that other branches are still building; the session uses each once its class is in
 # the tree.
@@ -59,9 +61,9 @@ class Context:
         os.makedirs(config)
         return folder, config
 
-    def start(self, folder, config, rate):
+    def start(self, folder, config, rate, scale=1):
         app = Zellwart(self.desktop, self.binary, folder, config, rate,
-                       output=os.path.join(self.artifacts, f"{self.name}-output.txt"))
+                       output=os.path.join(self.artifacts, f"{self.name}-output.txt"), scale=scale)
         self.apps.append(app)
         return app
 
