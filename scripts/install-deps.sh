@@ -10,7 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-liberation
   xvfb xauth
-  openbox xdotool faketime x11-utils imagemagick python3
+  openbox fluxbox xdotool faketime x11-utils imagemagick python3
 )
 if [[ "${1:-}" == bench ]]; then
   packages+=(x11-apps valgrind)

@@ -7,7 +7,7 @@ import os
 import re
 
 import settings
-from desktop import wait_for
+from desktop import Desktop, wait_for
 from pixels import Picture, components
 
 SCREEN_WIDTH = 1024
@@ -107,7 +107,7 @@ def wheel_then_ok(ctx, app, config):
 shown_at_start = None
 
 
-def modal_dialog(ctx, app):
+def modal_dialog(ctx, app, wm):
     """The settings dialog belongs to the main window and cannot be minimised away."""
     global shown_at_start
     app.click_toolbar("SETTINGS")
@@ -117,7 +117,7 @@ def modal_dialog(ctx, app):
     assert f"{app.main:#x}" in transient, transient
     extents = ctx.desktop.run("xprop", "-id", str(dialog), "_NET_FRAME_EXTENTS", check=False)
     assert "0, 0, 0, 0" in extents, f"the window manager framed the dialog: {extents}"
-    path = os.path.join(ctx.artifacts, "settings-dialog-1x.png")
+    path = os.path.join(ctx.artifacts, f"{wm}settings-dialog-1x.png")
     ctx.desktop.screenshot(dialog, path)
     to_pixels = dialog_geometry(ctx, dialog)
     shown_at_start = Picture(path).region(*to_pixels(MINUTES_TEXT))
@@ -148,40 +148,40 @@ def long_path_error(ctx):
     assert app.wait_exit() == 0
 
 
-def session_at(ctx, scale):
-    folder, config = ctx.new_folder(f"windows-{scale}x")
+def session_at(ctx, scale, wm=""):
+    folder, config = ctx.new_folder(f"windows-{wm}{scale}x")
     settings.write(config, StartMode=1, Automatic=0, Downtime=120)
     app = ctx.start(folder, config, 1, scale=scale)
-    ctx.shot(app.main, f"main-window-{scale}x.png")
+    ctx.shot(app.main, f"{wm}main-window-{scale}x.png")
     app.click_toolbar("START")
     clock = app.wait_window("^00:00$")
     wait_for("the clock to be shown", lambda: viewable(ctx, clock))
-    check_caption(ctx, clock, "00:00", scale, f"clock-{scale}x.png")
+    check_caption(ctx, clock, "00:00", scale, f"{wm}clock-{scale}x.png")
     assert_above(ctx, clock, app.main, "the clock")
     if ctx.features["chart"]:
         app.click_toolbar("CHART")
         chart = app.wait_window("^bisherige Entladungen$")
         wait_for("the chart to be shown", lambda: viewable(ctx, chart))
         assert_above(ctx, chart, app.main, "the chart")
-        ctx.shot(chart, f"chart-{scale}x.png")
+        ctx.shot(chart, f"{wm}chart-{scale}x.png")
         ctx.desktop.activate(chart)
         ctx.desktop.key("alt+F4")
         app.wait_gone("^bisherige Entladungen$")
     if scale == 1 and ctx.features["settings"]:
-        modal_dialog(ctx, app)
+        modal_dialog(ctx, app, wm)
         wheel_then_ok(ctx, app, config)
     elif ctx.features["settings"]:
         app.click_toolbar("SETTINGS")
         dialog = app.wait_window("^Einstellungen$")
         wait_for("the dialog to be shown", lambda: viewable(ctx, dialog))
-        ctx.shot(dialog, f"settings-dialog-{scale}x.png")
+        ctx.shot(dialog, f"{wm}settings-dialog-{scale}x.png")
         ctx.desktop.activate(dialog)
         ctx.desktop.key("Escape")
         app.wait_gone("^Einstellungen$")
     app.click_toolbar("STOP")
     box = app.wait_window("^Entladung stoppen$")
     wait_for("the message box to be shown", lambda: viewable(ctx, box))
-    ctx.shot(box, f"message-box-{scale}x.png")
+    ctx.shot(box, f"{wm}message-box-{scale}x.png")
     app.answer("Entladung stoppen", "Ja")
     app.menu("Beenden")
     assert app.wait_exit() == 0
@@ -191,3 +191,12 @@ def run(ctx):
     session_at(ctx, 1)
     long_path_error(ctx)
     session_at(ctx, 2)
+    # The same under another window manager, one that draws its frames differently.
+    openbox = ctx.desktop
+    ctx.desktop = Desktop(wm="fluxbox")
+    try:
+        session_at(ctx, 1, "fluxbox-")
+    finally:
+        ctx.close_all()
+        ctx.desktop.stop()
+        ctx.desktop = openbox
