@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "platform/MenuBarPeer.h"
 #include "platform/PlatformCore.h"
 #include "platform/TWindow.h"
 #include "platform/WindowPeer.h"
@@ -26,6 +27,11 @@ void FrameWidget::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Space && (event->modifiers() & Qt::AltModifier) && window_ &&
       window_->GetPeer()) {
     window_->GetPeer()->ShowSystemMenu(0, 0);
+    return;
+  }
+  if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier && window_ &&
+      window_->GetPeer() && window_->GetPeer()->MenuBar()) {
+    window_->GetPeer()->MenuBar()->EnterKeyboardMode();
     return;
   }
   // The keys a dialog works with reach the window as WM_KEYDOWN; Shift+Tab is Tab with Shift.
