@@ -7,7 +7,7 @@ import os
 import re
 
 import settings
-from desktop import Desktop, wait_for
+from desktop import Desktop, TimeoutFailure, wait_for
 from pixels import Picture, components
 
 SCREEN_WIDTH = 1024
@@ -136,14 +136,24 @@ def long_path_error(ctx):
                           "und-noch-einer-darunter-damit-der-pfad-lang-wird")
     os.makedirs(os.path.join(folder, "dischrge.txt"))  # a folder: the log cannot be written
     settings.write(config, StartMode=1)
-    app = ctx.start(folder, config, 60)
+    app = ctx.start(folder, config, 30)
     app.click_toolbar("START")
     box = app.wait_window("^Minutendatei schreiben$", timeout=20)
     wait_for("the message box to be shown", lambda: viewable(ctx, box))
     ctx.shot(box, "file-error-long-path.png")
     x, _, w, _ = ctx.desktop.geometry(box)
     assert x >= 0 and x + w <= SCREEN_WIDTH and w <= SCREEN_WIDTH * 2 // 3 + 40, (x, w)
-    app.answer("Minutendatei schreiben", "OK")
+    # Ticks go on while the box is open, so a slow desktop may see a second one over it.
+    for _ in range(10):
+        boxes = app.windows_titled("^Minutendatei schreiben$")
+        if not boxes:
+            break
+        try:
+            ctx.desktop.activate(boxes[-1])
+            ctx.desktop.key("Return")
+        except TimeoutFailure:
+            pass
+    app.wait_gone("^Minutendatei schreiben$")
     app.menu("Beenden")
     assert app.wait_exit() == 0
 
