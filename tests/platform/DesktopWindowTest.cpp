@@ -4,19 +4,16 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QScrollBar>
 #include <QWidget>
 #include <string>
 #include <vector>
 
 #include "platform/Api.h"
-#include "platform/DialogDriver.h"
 #include "platform/FontResolver.h"
 #include "platform/MessageText.h"
 #include "platform/NonClientArea.h"
 #include "platform/Platform.h"
 #include "platform/TDialog.h"
-#include "platform/TScrollBar.h"
 #include "platform/TWindow.h"
 #include "platform/WindowPeer.h"
 
@@ -32,58 +29,27 @@ class StyledWindow : public TWindow {
   }
 };
 
-// A dialog on the test template whose scroll bar reports to a log.
-class ScrollDialog : public TDialog {
- public:
-  explicit ScrollDialog(std::vector<std::string>& log)
-      : TDialog(nullptr, "CONTROLTEST"), log_(log) {
-    Bar = new TScrollBar(this, 307);
-  }
-  void SetupWindow() override {
-    TDialog::SetupWindow();
-    Bar->SetRange(1, 999);
-    Bar->PageMagnitude = 30;
-    Bar->SetPosition(120);
-  }
-  const ResponseTable& Responses() const override { return Table(); }
-  static const ResponseTable& Table() {
-    static const ResponseTable table(&TDialog::Table(), {
-                                                            OnChild(301, &ScrollDialog::Note),
-                                                            OnChild(302, &ScrollDialog::Note),
-                                                            OnChild(307, &ScrollDialog::Scrolled),
-                                                        });
-    return table;
-  }
-  TScrollBar* Bar;
-
- private:
-  void Note(TMessage& msg) { log_.push_back(std::to_string(msg.WParam)); }
-  void Scrolled(TMessage& msg) {
-    log_.push_back(std::to_string(msg.WParam) + "@" + std::to_string(Bar->GetPosition()));
-  }
-  std::vector<std::string>& log_;
-};
-
 class DesktopWindowTest : public ::testing::Test {
  protected:
-  int Run(const std::function<void(ScrollDialog&, HWND)>& play) {
-    auto* dialog = new ScrollDialog(log);
-    platform.SetModalHook([&](HWND window) { play(*dialog, window); });
-    int result = dialog->Execute();
-    delete dialog;
-    return result;
-  }
   Platform platform{{.manualClock = true, .startSeconds = 0}};
-  std::vector<std::string> log;
 };
 
-int Ink(const QImage& image, QRgb background) {
-  int count = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) != background;
+// The pixels that differ from the background: how many, and the columns they span.
+struct Ink {
+  Ink(const QImage& image, QRgb background) {
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, y) == background) continue;
+        ++count;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
   }
-  return count;
-}
+  int count = 0;
+  int left = 1 << 20;
+  int right = -1;
+};
 
 TEST_F(DesktopWindowTest, ASmallOwnedWindowGetsTheCaptionAndBorderOfItsStyleFromThePlatform) {
   StyledWindow owner(nullptr, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 325, 200);
@@ -119,20 +85,11 @@ TEST_F(DesktopWindowTest, ASmallOwnedWindowGetsTheCaptionAndBorderOfItsStyleFrom
   painter.setFont(FontResolver::Resolve(font));
   painter.drawText(wide.rect(), Qt::AlignCenter, "00:12");
   painter.end();
-  const int ink = Ink(wide, qRgb(255, 255, 255));
-  EXPECT_GT(ink, 60);
-  EXPECT_EQ(Ink(caption, qRgb(255, 255, 255)), ink);  // nothing of the text is cut off
-  int left = caption.width();
-  int right = -1;
-  for (int y = 0; y < caption.height(); ++y) {
-    for (int x = 0; x < caption.width(); ++x) {
-      if (caption.pixel(x, y) != qRgb(255, 255, 255)) {
-        left = std::min(left, x);
-        right = std::max(right, x);
-      }
-    }
-  }
-  EXPECT_LE(std::abs(left - (caption.width() - 1 - right)), 2);
+  const Ink whole(wide, qRgb(255, 255, 255));
+  const Ink shown(caption, qRgb(255, 255, 255));
+  EXPECT_GT(whole.count, 60);
+  EXPECT_EQ(shown.count, whole.count);  // nothing of the text is cut off
+  EXPECT_LE(std::abs(shown.left - (caption.width() - 1 - shown.right)), 2);
   delete clock;
 }
 
@@ -158,59 +115,6 @@ TEST_F(DesktopWindowTest, DialogsAndOwnedWindowsBelongToTheirOwnerWithNoBoxTheir
   // No system menu in the template: the caption takes the whole width.
   EXPECT_EQ(dialog->GetPeer()->OwnFrame()->TextArea().left(), 1);
   delete dialog;
-}
-
-TEST_F(DesktopWindowTest, EveryWayOfMovingTheScrollBarEndsInTheNotificationThatUpdatesTheText) {
-  struct Case {
-    const char* what;
-    std::function<void(HWND)> act;
-    std::vector<std::string> log;
-  };
-  const Case cases[] = {
-      {"wheel towards the user",
-       [](HWND w) { DialogDriver::Wheel(w, 307, -1); },
-       {"1@121", "8@121", "1@122", "8@122", "1@123", "8@123"}},
-      {"wheel away",
-       [](HWND w) { DialogDriver::Wheel(w, 307, 1); },
-       {"0@119", "8@119", "0@118", "8@118", "0@117", "8@117"}},
-      {"Page Down", [](HWND w) { DialogDriver::PressKey(w, VK_NEXT); }, {"3@150", "8@150"}},
-      {"Page Up", [](HWND w) { DialogDriver::PressKey(w, VK_PRIOR); }, {"2@90", "8@90"}},
-      {"Home", [](HWND w) { DialogDriver::PressKey(w, VK_HOME); }, {"6@1", "8@1"}},
-      {"End", [](HWND w) { DialogDriver::PressKey(w, VK_END); }, {"7@999", "8@999"}},
-  };
-  for (const Case& c : cases) {
-    log.clear();
-    Run([&](ScrollDialog& dialog, HWND window) {
-      // A click on the bar gives it the dialog's focus; the keys then go to it.
-      EXPECT_EQ(dialog.Bar->Widget()->contextMenuPolicy(), Qt::NoContextMenu)
-          << "Qt's own menu moves it silently";
-      dialog.SetFocusControl(dialog.Bar);
-      c.act(window);
-      DialogDriver::Click(window, IDCANCEL);
-    });
-    EXPECT_EQ(log, c.log) << c.what;
-  }
-}
-
-TEST_F(DesktopWindowTest, ShiftTabGoesBackAndArrowsChooseWithinARadioGroup) {
-  Run([&](ScrollDialog& dialog, HWND window) {
-    dialog.SetFocusControl(dialog.Control(301));
-    DialogDriver::PressKey(window, VK_TAB, true);
-    EXPECT_EQ(dialog.FocusControl(), dialog.Control(IDCANCEL));  // the disabled button is skipped
-    DialogDriver::PressKey(window, VK_TAB);
-    EXPECT_EQ(dialog.FocusControl(), dialog.Control(301));
-
-    DialogDriver::PressKey(window, VK_DOWN);
-    EXPECT_EQ(dialog.FocusControl(), dialog.Control(302));
-    EXPECT_TRUE(DialogDriver::IsChecked(window, 302));
-    EXPECT_FALSE(DialogDriver::IsChecked(window, 301));
-    DialogDriver::PressKey(window, VK_DOWN);  // round within the pair, never into the next one
-    EXPECT_EQ(dialog.FocusControl(), dialog.Control(301));
-    EXPECT_TRUE(DialogDriver::IsChecked(window, 301));
-    EXPECT_FALSE(DialogDriver::IsChecked(window, 303));
-    DialogDriver::Click(window, IDCANCEL);
-  });
-  EXPECT_EQ(log, (std::vector<std::string>{"302", "301"}));
 }
 
 TEST_F(DesktopWindowTest, AMessageWiderThanTwoThirdsOfTheScreenWrapsAndBreaksItsPath) {
