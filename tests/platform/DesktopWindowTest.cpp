@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -131,6 +132,13 @@ TEST_F(DesktopWindowTest, AMessageWiderThanTwoThirdsOfTheScreenWrapsAndBreaksIts
   QLabel plain;
   MessageText::Fit(&plain, "Kurz.", nullptr);
   EXPECT_FALSE(plain.wordWrap());
+}
+
+TEST_F(DesktopWindowTest, QtsOwnMenusSpeakGerman) {
+  // The text menu of the help window's text and the like come from Qt itself.
+  EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Copy"), QString("&Kopieren"));
+  EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "Select All"),
+            QString("Alles auswählen"));
 }
 
 }  // namespace
