@@ -134,6 +134,30 @@ TEST_F(DesktopWindowTest, AMessageWiderThanTwoThirdsOfTheScreenWrapsAndBreaksIts
   EXPECT_FALSE(plain.wordWrap());
 }
 
+TEST_F(DesktopWindowTest, AnOwnedWindowIsNotLeftMinimisedOnItsOwn) {
+  StyledWindow owner(nullptr, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 325, 200);
+  owner.Create();
+  auto* clock = new StyledWindow(&owner, WS_SYSMENU, 105, 124);
+  clock->Create();
+  QWidget* frame = clock->GetPeer()->Frame();
+  QWidget* ownerFrame = owner.GetPeer()->Frame();
+
+  frame->showMinimized();
+  BringWindowToTop(clock->HWindow);  // the clock's update raises it: it comes back
+  EXPECT_FALSE(frame->isMinimized());
+
+  ownerFrame->showMinimized();  // minimised with its owner, it stays with it
+  frame->showMinimized();
+  BringWindowToTop(clock->HWindow);
+  EXPECT_TRUE(frame->isMinimized());
+
+  ownerFrame->showNormal();
+  ShowWindow(owner.HWindow, SW_HIDE);  // the owner hidden: the clock is all there is to see
+  EXPECT_FALSE(frame->isMinimized());
+  EXPECT_TRUE(frame->isVisible());
+  delete clock;
+}
+
 TEST_F(DesktopWindowTest, QtsOwnMenusSpeakGerman) {
   // The text menu of the help window's text and the like come from Qt itself.
   EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Copy"), QString("&Kopieren"));
