@@ -27,7 +27,7 @@ class NonClientArea : public QWidget {
   static constexpr unsigned ActiveCaptionText = 0xFFFFFF;
   static constexpr unsigned InactiveCaption = 0xFFFFFF;
   static constexpr unsigned InactiveCaptionText = 0x000000;
-  // The caption bar's text area in frame coordinates, for a frame of this width.
+  // The caption bar's text area, in the frame's coordinates.
   QRect TextArea() const;
 
  protected:
