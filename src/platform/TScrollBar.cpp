@@ -24,6 +24,8 @@ struct TScrollBar::Impl : QObject {
 };
 
 bool TScrollBar::Impl::eventFilter(QObject* watched, QEvent* event) {
+  // Only input to a living bar; the bar may be in the middle of its destruction otherwise.
+  if (event->type() != QEvent::Wheel && event->type() != QEvent::MouseButtonPress) return false;
   if (watched != widget) return false;
   if (event->type() == QEvent::Wheel) {
     const QPoint turn = static_cast<QWheelEvent*>(event)->angleDelta();
