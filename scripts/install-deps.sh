@@ -5,12 +5,12 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev qt6-translations-l10n
+  qt6-base-dev libgl-dev libsqlite3-dev qt6-translations-l10n
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation
   xvfb xauth
-  openbox fluxbox xdotool faketime x11-utils imagemagick python3
+  openbox fluxbox xdotool faketime x11-utils imagemagick python3 strace
 )
 if [[ "${1:-}" == bench ]]; then
   packages+=(x11-apps valgrind)

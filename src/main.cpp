@@ -1,8 +1,8 @@
 #include <cstdio>
 
 #include "app/ProgramStart.h"
-#include "platform/Platform.h"
-#include "platform/WinConstants.h"
+#include "platform/core/Platform.h"
+#include "platform/core/WinConstants.h"
 
 int main(int, char** argv) {
   if (!Platform::DesktopAvailable()) {

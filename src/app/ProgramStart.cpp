@@ -2,30 +2,24 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <system_error>
+#include <string>
 
-#include "app/LogPaths.h"
-#include "app/ProgramState.h"
-#include "app/RunLogLoader.h"
 #include "app/TMainApp.h"
+#include "history/History.h"
+#include "log/LogPaths.h"
 #include "log/RunLog.h"
+#include "log/RunLogLoader.h"
 #include "log/TPerformanceArray.h"
-#include "platform/Api.h"
-#include "platform/AtomicFile.h"
+#include "platform/core/Api.h"
+#include "platform/core/WinConstants.h"
+#include "platform/file/AtomicFile.h"
+#include "platform/file/ProgramFolder.h"
+#include "state/ProgramState.h"
 
 namespace {
 
 constexpr const char* kIniFile = "zellwart.ini";
 constexpr const char* kSection = "Settings";
-
-std::string CurrentFolder() {
-  std::error_code error;
-  std::filesystem::path folder = std::filesystem::current_path(error);
-  if (error) return "./";
-  // Appending an empty name leaves the folder ending in exactly one '/'.
-  return (folder / "").string();
-}
 
 // A number typed into the file beyond the 16-bit range is taken to its nearest end rather than
 // wrapped round into another value.
@@ -41,12 +35,24 @@ std::int16_t ReadFlag(const char* key, int defaultValue) {
 
 }  // namespace
 
-void InitProgramState() {
-  ProgramDir = CurrentFolder();
-  // A run that lost power in the middle of its minute record may have left a temporary file.
-  for (RunMode mode : {Countdown, Discharge}) {
-    RemoveUnfinishedWrites(LogFilePath(mode));
-    RemoveUnfinishedWrites(BackupFilePath(mode));
+bool InitProgramState() {
+  // Two copies in one folder would write the same logs in turn and lose each other's runs.
+  if (ProgramFolder::ClaimCurrent() == ProgramFolder::Claim::Taken) {
+    const std::string text = "Der Zellwart läuft bereits in diesem Ordner:\n" +
+                             ProgramFolder::CurrentPath() +
+                             "\nEin zweiter würde dessen Protokolle überschreiben.";
+    MessageBox(0, text.c_str(), "Zellwart", MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+  ProgramDir = ProgramFolder::Current()->Path();
+  // A program that lost power in the middle of a write may have left a temporary file. Only
+  // the holder of the folder may clear them away: another copy's may be in the middle of one.
+  if (ProgramFolder::Current()->Locked()) {
+    for (RunMode mode : {Countdown, Discharge}) {
+      RemoveUnfinishedWrites(LogFilePath(mode));
+      RemoveUnfinishedWrites(BackupFilePath(mode));
+    }
+    RemoveUnfinishedProfileWrites(kIniFile);
   }
 
   Color = ReadFlag("Color", 1);
@@ -71,12 +77,16 @@ void InitProgramState() {
   Randomize(static_cast<std::uint32_t>(CurrentTime()));
 
   LoadRunLog(CurrentMode);
+  OpenHistory(ProgramDir + "zellwart.db");
+  return true;
 }
 
 int ProgramMain(HINSTANCE instance, HINSTANCE prevInstance, const char* cmdLine, int cmdShow) {
   TMainApp app("Zellwart", instance, prevInstance, cmdLine, cmdShow);
-  InitProgramState();
+  if (!InitProgramState()) return 1;
   app.Run();
+  CloseHistory();
   RunLog.reset();
+  ProgramFolder::Release();
   return app.Status;
 }
