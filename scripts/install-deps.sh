@@ -5,12 +5,12 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libudev-dev libsqlite3-dev
+  qt6-base-dev libgl-dev libudev-dev libsqlite3-dev qt6-translations-l10n
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation
   xvfb xauth
-  openbox xdotool faketime x11-utils imagemagick python3 strace
+  openbox fluxbox xdotool faketime x11-utils imagemagick python3 strace
   dbus-daemon dbus-session-bus-common python3-dbusmock python3-dbus python3-gi umockdev gir1.2-umockdev-1.0
   libumockdev0
 )

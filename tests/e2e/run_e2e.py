@@ -26,6 +26,7 @@ import history_kills  # noqa: E402
 import power_loss  # noqa: E402
 import recent_log  # noqa: E402
 import session  # noqa: E402
+import windows  # noqa: E402
 from desktop import Desktop  # noqa: E402
 from zellwart import Zellwart  # noqa: E402
 
@@ -40,6 +41,7 @@ SCENARIOS = {
     "history-kills": history_kills,
     "battery-upower": battery.run_upower,
     "battery-sysfs": battery.run_sysfs,
+    "windows": windows,
 }
 
 # Windows that other branches are still building; the session uses each once its class is in
@@ -72,10 +74,10 @@ class Context:
         os.makedirs(config)
         return folder, config
 
-    def start(self, folder, config, rate, extra_env=None):
+    def start(self, folder, config, rate, extra_env=None, scale=1):
         app = Zellwart(self.desktop, self.binary, folder, config, rate,
                        output=os.path.join(self.artifacts, f"{self.name}-output.txt"),
-                       extra_env=extra_env)
+                       extra_env=extra_env, scale=scale)
         self.apps.append(app)
         return app
 

@@ -43,12 +43,16 @@ class Zellwart:
     day starts at 08:00 today, so that a fast clock never runs past midnight.
     """
 
-    def __init__(self, desktop, binary, folder, config, rate=1, output=None, extra_env=None):
+    def __init__(self, desktop, binary, folder, config, rate=1, output=None, extra_env=None,
+                 scale=1):
         self.desktop = desktop
         self.folder = folder
         self.started = datetime.datetime.now()
         self.today = self.started.date()
+        self.scale = scale
         env = desktop.env(XDG_CONFIG_HOME=config)
+        if scale != 1:
+            env["QT_SCALE_FACTOR"] = str(scale)
         if rate != 1:
             assert FAKETIME_LIBRARY, "libfaketime is not installed"
             env["LD_PRELOAD"] = FAKETIME_LIBRARY
@@ -99,13 +103,14 @@ class Zellwart:
 
     def click_toolbar(self, button):
         self.desktop.activate(self.main)
-        x = TOOLBAR[button] + 55 // 2
-        y = self.menu_bar_height() + 16
+        x = (TOOLBAR[button] + 55 // 2) * self.scale
+        y = self.menu_bar_height() + 16 * self.scale
         self.desktop.click(self.main, x, y)
 
     def menu_bar_height(self):
+        """In screen pixels."""
         geometry = self.desktop.geometry(self.main)
-        return geometry[3] - MAIN_CLIENT_HEIGHT
+        return geometry[3] - MAIN_CLIENT_HEIGHT * self.scale
 
     def menu(self, item):
         self.desktop.activate(self.main)

@@ -98,6 +98,10 @@ class PlatformCore {
   HCURSOR Cursor() const { return cursor_; }
   void SetCursor(HCURSOR cursor) { cursor_ = cursor; }
 
+  // Whether Shift was held with the key whose message is being handled.
+  bool ShiftDown() const { return shiftDown_; }
+  void SetShiftDown(bool down) { shiftDown_ = down; }
+
   // Sounds the bell and counts it.
   void Beep();
   int BeepCount() const { return beepCount_; }
@@ -139,6 +143,7 @@ class PlatformCore {
   std::string writeFaultPath_;
   HWND capture_ = 0;
   HCURSOR cursor_ = 0;
+  bool shiftDown_ = false;
   int beepCount_ = 0;
   std::unique_ptr<ProgramFolder> programFolder_;
 };
