@@ -5,6 +5,7 @@ system bus), once against the kernel's power supplies (umockdev)."""
 
 import json
 import os
+import sqlite3
 import subprocess
 
 import logfile
@@ -93,6 +94,18 @@ def run_with(ctx, name, fake):
 
     app.menu("Beenden")
     assert app.wait_exit() == 0
+
+    # The history holds the run with the battery's figures, from its first minute record on.
+    with sqlite3.connect(os.path.join(folder, "zellwart.db")) as db:
+        runs = db.execute("SELECT id, mode, end_reason, minutes, percent_start, energy_start_wh,"
+                          " energy_design_wh FROM runs").fetchall()
+        assert len(runs) == 1, runs
+        run_id, mode, end_reason, minutes, *figures = runs[0]
+        assert (mode, end_reason) == (1, "mains_back") and minutes >= 1, runs
+        assert None not in figures, runs
+        first = db.execute("SELECT minute, percent, energy_wh FROM run_minutes WHERE run_id = ?"
+                           " ORDER BY minute LIMIT 1", (run_id,)).fetchone()
+        assert first and first[0] == 1 and None not in first, first
 
 
 def scenario(kind):
