@@ -11,6 +11,8 @@
 #include "display/DrawRandomRectangle.h"
 #include "display/DrawVerse.h"
 #include "display/TClockWindow.h"
+#include "history/History.h"
+#include "history/RunHistory.h"
 #include "log/LogFile.h"
 #include "log/RunLog.h"
 #include "log/TChartWindow.h"
@@ -250,6 +252,7 @@ void TMainWindow::CMStart() {
   }
   SetFocus(HWindow);
   Stopwatch.Start();
+  if (RunHistory* history = CurrentHistory()) history->RunStarted(HWindow, CurrentMode);
   EnableMenuItem(MenuHandle, 121, MF_BYCOMMAND | MF_GRAYED);
   EnableMenuItem(MenuHandle, 122, MF_BYCOMMAND | MF_ENABLED);
   ToolBar->EnableItem(121, 0);
@@ -280,6 +283,7 @@ void TMainWindow::StopRun() {
   EnableMenuItem(MenuHandle, 122, MF_BYCOMMAND | MF_GRAYED);
   ToolBar->EnableItem(121, 1);
   ToolBar->EnableItem(122, 0);
+  if (RunHistory* history = CurrentHistory()) history->RunEnded(HWindow, RunEnd::Stopped);
   // The stopped run's last minute record is in the file; it becomes an ordinary entry now, so
   // that the next run's first record keeps it.
   if (RunRecordsWritten > 0) {
@@ -372,7 +376,10 @@ void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
   if (SaveMinuteRecord(static_cast<std::int16_t>(hours * 60 + minutes)) == -2) {
     ShowFileError(HWindow, "Minutendatei schreiben", log.c_str());
     StopRun();
+    return;
   }
+  if (RunHistory* history = CurrentHistory())
+    history->MinuteRecorded(HWindow, hours * 60 + minutes);
 }
 
 void TMainWindow::CMList() {

@@ -20,6 +20,7 @@ import traceback
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import bar_clock  # noqa: E402
+import history_kills  # noqa: E402
 import power_loss  # noqa: E402
 import session  # noqa: E402
 from desktop import Desktop  # noqa: E402
@@ -27,7 +28,8 @@ from zellwart import Zellwart  # noqa: E402
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-SCENARIOS = {"session": session, "bar-clock": bar_clock, "power-loss": power_loss}
+SCENARIOS = {"session": session, "bar-clock": bar_clock, "power-loss": power_loss,
+             "history-kills": history_kills}
 
 # Windows that other branches are still building; the session uses each once its class is in
 # the tree.
