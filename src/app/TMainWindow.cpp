@@ -376,10 +376,9 @@ void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
   if (SaveMinuteRecord(static_cast<std::int16_t>(hours * 60 + minutes)) == -2) {
     ShowFileError(HWindow, "Minutendatei schreiben", log.c_str());
     StopRun();
-    return;
-  }
-  if (RunHistory* history = CurrentHistory())
+  } else if (RunHistory* history = CurrentHistory()) {
     history->MinuteRecorded(HWindow, hours * 60 + minutes);
+  }
 }
 
 void TMainWindow::CMList() {

@@ -7,6 +7,7 @@
 #include "history/LocalIsoTime.h"
 #include "platform/MessageBoxApi.h"
 #include "platform/TimeApi.h"
+#include "platform/WinConstants.h"
 #include "platform/battery/BatteryApi.h"
 
 RunHistory::RunHistory(std::string path, int busyTimeoutMs)
@@ -120,7 +121,8 @@ void RunHistory::RunEnded(HWND owner, RunEnd how) {
 void RunHistory::LogEntriesDeleted(HWND owner, int mode,
                                    const std::vector<LogEntryKey>& entriesNewestFirst,
                                    const std::vector<bool>& deleted) {
-  if (!EnsureOpen(GetBatteryState())) return;
+  // Only a database that exists has runs to forget: none is made for a deletion.
+  if (!EnsureOpen(BatteryState{})) return;
   if (!store_.DeleteRunsOfLogEntries(mode, entriesNewestFirst, deleted, runActive_ ? runId_ : 0)) {
     Failed();
   }

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "history/HistoryStore.h"
@@ -146,6 +147,22 @@ BatteryState Reading(int minute) {
 
 enum class Setting { SameConnection, FreshConnection, Checkpoint };
 
+const char* NameOf(Setting setting) {
+  switch (setting) {
+    case Setting::SameConnection:
+      return "SameConnection";
+    case Setting::FreshConnection:
+      return "FreshConnection";
+    case Setting::Checkpoint:
+      return "Checkpoint";
+  }
+  return "";
+}
+
+void PrintTo(Setting setting, std::ostream* out) {
+  *out << NameOf(setting);
+}
+
 // The child: a run with minutes 1 to 3, then the cut minute 4 with the kill switch armed.
 [[noreturn]] void WriteRun(const std::string& path, Setting setting, long killBefore) {
   InstallKillSwitch();
@@ -242,16 +259,6 @@ TEST_P(HistoryKillTest, ACutMinuteIsEitherWholeOrGone) {
 INSTANTIATE_TEST_SUITE_P(All, HistoryKillTest,
                          ::testing::Values(Setting::SameConnection, Setting::FreshConnection,
                                            Setting::Checkpoint),
-                         [](const auto& info) {
-                           switch (info.param) {
-                             case Setting::SameConnection:
-                               return "SameConnection";
-                             case Setting::FreshConnection:
-                               return "FreshConnection";
-                             case Setting::Checkpoint:
-                               return "Checkpoint";
-                           }
-                           return "";
-                         });
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
 
 }  // namespace
