@@ -20,14 +20,6 @@ namespace {
 constexpr const char* kIniFile = "zellwart.ini";
 constexpr const char* kSection = "Settings";
 
-std::string CurrentFolder() {
-  std::error_code error;
-  std::filesystem::path folder = std::filesystem::current_path(error);
-  if (error) return "./";
-  // Appending an empty name leaves the folder ending in exactly one '/'.
-  return (folder / "").string();
-}
-
 // A number typed into the file beyond the 16-bit range is taken to its nearest end rather than
 // wrapped round into another value.
 std::int16_t ReadSetting(const char* key, int defaultValue) {
@@ -42,8 +34,16 @@ std::int16_t ReadFlag(const char* key, int defaultValue) {
 
 }  // namespace
 
+std::string StartFolder() {
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::current_path(error);
+  if (error) return "./";
+  // Appending an empty name leaves the folder ending in exactly one '/'.
+  return (folder / "").string();
+}
+
 void InitProgramState() {
-  ProgramDir = CurrentFolder();
+  ProgramDir = StartFolder();
   // A run that lost power in the middle of its minute record may have left a temporary file.
   for (RunMode mode : {Countdown, Discharge}) {
     RemoveUnfinishedWrites(LogFilePath(mode));

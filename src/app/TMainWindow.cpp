@@ -13,14 +13,18 @@
 #include "display/TClockWindow.h"
 #include "history/History.h"
 #include "history/RunHistory.h"
+#include "log/ExportRuns.h"
 #include "log/LogFile.h"
+#include "log/LoggedRuns.h"
 #include "log/RunLog.h"
 #include "log/TChartWindow.h"
 #include "log/TListDialog.h"
 #include "log/TPerformanceArray.h"
+#include "log/TStatisticsDialog.h"
 #include "platform/Api.h"
 #include "platform/MenuApi.h"
 #include "platform/TApplication.h"
+#include "platform/filedialog/FileDialogApi.h"
 #include "ui/TAboutDialog.h"
 #include "ui/TSettingsDialog.h"
 #include "ui/TStatusBar.h"
@@ -69,6 +73,8 @@ const ResponseTable& TMainWindow::Table() {
                                        OnCommand(122, &TMainWindow::CMStop),
                                        OnCommand(131, &TMainWindow::CMList),
                                        OnCommand(132, &TMainWindow::CMChart),
+                                       OnCommand(133, &TMainWindow::CMStatistics),
+                                       OnCommand(134, &TMainWindow::CMExport),
                                        OnCommand(141, &TMainWindow::CMSettings),
                                        OnCommand(142, &TMainWindow::CMHideMainWindow),
                                        OnCommand(191, &TMainWindow::CMHelpContents),
@@ -385,6 +391,37 @@ void TMainWindow::CMList() {
   BeginCommand(131);
   const char* caption = CurrentMode == Countdown ? "bisherige Countdowns" : "bisherige Entladungen";
   GetApplication()->ExecDialog(new TListDialog(this, "LISTDIALOG", caption));
+  EndCommand();
+}
+
+void TMainWindow::CMStatistics() {
+  BeginCommand(133);
+  const char* caption =
+      CurrentMode == Countdown ? "Statistik der Countdowns" : "Statistik der Entladungen";
+  GetApplication()->ExecDialog(new TStatisticsDialog(this, "STATISTICSDIALOG", caption));
+  EndCommand();
+}
+
+void TMainWindow::CMExport() {
+  BeginCommand(134);
+  std::string suggested = ProgramDir + "zellwart.csv";
+  char path[4096];
+  std::snprintf(path, sizeof path, "%s", suggested.c_str());
+  OPENFILENAME request;
+  request.hwndOwner = HWindow;
+  request.lpstrFilter = "CSV-Dateien (*.csv)\0*.csv\0Alle Dateien (*)\0*\0";
+  request.lpstrFile = path;
+  request.nMaxFile = sizeof path;
+  request.lpstrTitle = "Entleerungen exportieren";
+  request.lpstrDefExt = "csv";
+  request.Flags = OFN_OVERWRITEPROMPT;
+  // Both modes go into one file; its first column tells them apart.
+  if (GetSaveFileName(&request) && !ExportRuns(path, {Countdown, Discharge}, HistoryToRead())) {
+    const std::string text = "Die Datei " + std::string(path) +
+                             " konnte nicht geschrieben werden.\nPrüfen Sie, ob der Datenträger "
+                             "voll oder der Ordner schreibgeschützt ist.";
+    MessageBox(HWindow, text.c_str(), "Entleerungen exportieren", 0x30);
+  }
   EndCommand();
 }
 

@@ -52,6 +52,10 @@ class TMainWindow : public TWindow {
   void CMHelpContents();
   // The log list of the current mode, run modally.
   void CMList();
+  // The statistics of the current mode, run modally.
+  void CMStatistics();
+  // Saves the runs of both modes as a CSV file the user chooses.
+  void CMExport();
   // The settings dialog and the about dialog, run modally.
   void CMSettings();
   void CMAbout();

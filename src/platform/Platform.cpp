@@ -115,6 +115,15 @@ const std::vector<MessageBoxRequest>& Platform::MessageBoxLog() const {
   return core_->messageBoxLog;
 }
 
+void Platform::SetFileDialogResponder(
+    std::function<std::optional<std::string>(const FileDialogRequest&)> responder) {
+  core_->fileDialogResponder = std::move(responder);
+}
+
+const std::vector<FileDialogRequest>& Platform::FileDialogLog() const {
+  return core_->fileDialogLog;
+}
+
 void Platform::SetModalHook(std::function<void(HWND)> hook) {
   core_->modalHook = std::move(hook);
 }

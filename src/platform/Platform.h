@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/WinTypes.h"
+#include "platform/filedialog/FileDialogRequest.h"
 
 class Clock;
 class ManualClock;
@@ -65,6 +67,10 @@ class Platform {
   void SetWriteFaultAfterBytes(std::int64_t bytes, const std::string& path = "");
   void SetMessageBoxResponder(std::function<int(const MessageBoxRequest&)> responder);
   const std::vector<MessageBoxRequest>& MessageBoxLog() const;
+  // Answers the file dialogs: a path, or nothing for Cancel.
+  void SetFileDialogResponder(
+      std::function<std::optional<std::string>(const FileDialogRequest&)> responder);
+  const std::vector<FileDialogRequest>& FileDialogLog() const;
   // Called when a modal loop starts under the manual clock; it must end the loop (for a
   // dialog: close it), because nobody else can.
   void SetModalHook(std::function<void(HWND modalWindow)> hook);

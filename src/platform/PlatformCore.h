@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/Platform.h"
 #include "platform/RandomGenerator.h"
 #include "platform/TimerTable.h"
+#include "platform/filedialog/FileDialogRequest.h"
 
 class GdiRegistry;
 class HelpWindow;
@@ -70,6 +72,9 @@ class PlatformCore {
   std::vector<MessageBoxRequest> messageBoxLog;
   std::function<int(const MessageBoxRequest&)> messageBoxResponder;
   std::function<void(HWND)> modalHook;
+  // File dialogs: what was asked, and the test's answer (a path, or nothing for Cancel).
+  std::vector<FileDialogRequest> fileDialogLog;
+  std::function<std::optional<std::string>(const FileDialogRequest&)> fileDialogResponder;
   bool timerFailure = false;
   // The file write fault of SetWriteFaultAfterBytes; −1 when none is set.
   std::int64_t writeFaultAfterBytes = -1;

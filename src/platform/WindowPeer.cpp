@@ -33,6 +33,12 @@ WindowPeer::WindowPeer(TWindow* window, int clientW, int clientH) : window_(wind
   } else {
     frame_ = new FrameWidget(window);
     frame_->setWindowFlags(FrameFlags(window->Attr.Style));
+    // A window that a modal dialog opens must take input while the dialog runs: the window
+    // system blocks every window but the dialog's own.
+    QWidget* owner =
+        window->Parent && window->Parent->GetPeer() ? window->Parent->GetPeer()->Frame() : nullptr;
+    if (owner && owner->windowModality() != Qt::NonModal)
+      frame_->setParent(owner, frame_->windowFlags());
     view_ = new ClientView(window, frame_);
   }
   SetClientSize(clientW, clientH);
