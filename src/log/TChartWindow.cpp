@@ -8,7 +8,9 @@
 #include "app/ProgramState.h"
 #include "app/RunLogLoader.h"
 #include "app/TMainWindow.h"
+#include "history/HistoryStore.h"
 #include "log/DayNumbering.h"
+#include "log/LoggedRuns.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceArray.h"
 #include "log/TPoint.h"
@@ -105,6 +107,7 @@ void TChartWindow::SetupWindow() {
     std::snprintf(text, sizeof text, "%02d.%02d.%02d", date.Day, date.Month, date.Year);
     Points->Add(new TPoint(DateToDay(text), minutes));
   }
+  if (HistoryStore* store = HistoryToRead()) Wear.SetSamples(store->WearSamples());
   HMENU menu = GetMenu(MainWindow->HWindow);
   EnableMenuItem(menu, 132, MF_BYCOMMAND | MF_GRAYED);
   CheckMenuItem(menu, 132, MF_BYCOMMAND | MF_CHECKED);
@@ -174,7 +177,7 @@ void TChartWindow::Paint(HDC dc, PAINTSTRUCT&) {
   ClientWidth = static_cast<std::int16_t>(client.right);
   ClientHeight = static_cast<std::int16_t>(client.bottom);
   PlotLeft = 30;
-  PlotRight = static_cast<std::int16_t>(ClientWidth - 5);
+  PlotRight = static_cast<std::int16_t>(ClientWidth - (Wear.IsEmpty() ? 5 : WearLine::kScaleWidth));
   PlotTop = 7;
   PlotBottom = static_cast<std::int16_t>(ClientHeight - 25);
   ComputeRange();
@@ -197,6 +200,10 @@ void TChartWindow::Paint(HDC dc, PAINTSTRUCT&) {
     SelectObject(dc, barPen);
     HGDIOBJ oldBrush = SelectObject(dc, barBrush);
     DrawBars(dc);
+    if (!Wear.IsEmpty()) {
+      Wear.Draw(dc, GetPlotArea(), MinDay, MaxDay,
+                [this](std::int32_t day) { return DayToX(day); });
+    }
 
     SelectObject(dc, oldPen);
     SelectObject(dc, oldFont);

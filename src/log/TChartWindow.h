@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "log/WearLine.h"
 #include "platform/TWindow.h"
 
 class TMainWindow;
@@ -50,6 +51,8 @@ class TChartWindow : public TWindow {
 
   TMainWindow* MainWindow;
   std::unique_ptr<TPointArray> Points;
+  // The battery's wear from the history; empty without one, and the chart is as it always was.
+  WearLine Wear;
   double DayScale = 0;
   double MinuteScale = 0;
   std::int16_t ClientWidth = 0;
