@@ -26,6 +26,7 @@ class TRunCurveWindow : public TWindow {
   int PowerToY(double watts) const;
   int GetMaxMinute() const { return MaxMinute; }
   int GetMaxPower() const { return MaxPower; }
+  const std::vector<MinuteSample>& GetSamples() const { return Samples; }
 
  protected:
   void WMGetMinMaxInfo(TMessage& msg);

@@ -19,7 +19,8 @@ constexpr int kValueCount = 11;
 constexpr const char* kNone = "–";
 
 std::string Minutes(double value) {
-  return GermanNumber(value, 1, true) + " Minuten";
+  const std::string number = GermanNumber(value, 1, true);
+  return number + (number == "1" ? " Minute" : " Minuten");
 }
 
 std::string Percent(const std::optional<double>& value) {

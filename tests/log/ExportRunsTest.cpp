@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/ExportCommand.h"
+#include "history/History.h"
+#include "platform/Api.h"
+#include "support/ProgramFixture.h"
+#include "support/SampleHistory.h"
+
+namespace {
+
+constexpr const char* kHeader =
+    "mode,date,minutes,started_at,ended_at,end_reason,percent_start,percent_end,"
+    "energy_start_wh,energy_end_wh,energy_full_wh,energy_design_wh,cycle_count,"
+    "average_power_w\r\n";
+
+class ExportRunsTest : public ProgramFixture {
+ protected:
+  ~ExportRunsTest() override { CloseHistory(); }
+
+  // Answers the save dialog with a file of the folder (or Cancel for an empty name).
+  void ChooseFile(const std::string& name) {
+    platform.SetFileDialogResponder(
+        [this, name](const FileDialogRequest&) -> std::optional<std::string> {
+          if (name.empty()) return std::nullopt;
+          return folder.File(name);
+        });
+  }
+};
+
+TEST_F(ExportRunsTest, TheMenuWritesBothModesWithTheHistorysFigures) {
+  // A discharge run of 2 minutes whose last record was today at 12:02 (its charge at the end and
+  // its mean power come from its minutes), and an older countdown entry the history does not
+  // know.
+  {
+    SampleHistory history(folder.File("zellwart.db"));
+    history.Run(1, kStart, {{90, 12.5}, {88, 11}}, 40.0, 38.5);
+  }
+  folder.Write("countdwn.txt", "1\r\n120\r\n14.03.95\r\n");
+  folder.Write("dischrge.txt", "1\r\n2\r\n16.12.126\r\n");
+  StartProgram();
+  ChooseFile("runs.csv");
+  Command(134);
+
+  ASSERT_EQ(platform.FileDialogLog().size(), 1u);
+  const FileDialogRequest& asked = platform.FileDialogLog()[0];
+  EXPECT_EQ(asked.Owner, Main()->HWindow);
+  EXPECT_EQ(asked.Title, "Entleerungen exportieren");
+  EXPECT_EQ(asked.FileName, folder.Path() + "/zellwart.csv");
+  EXPECT_EQ(asked.DefaultExtension, "csv");
+  EXPECT_EQ(
+      folder.Read("runs.csv"),
+      std::string(kHeader) +
+          "countdown,1995-03-14,120,,,,,,,,,,,\r\n"
+          "discharge,2026-12-16,2,2026-12-16T12:00:00,2026-12-16T12:02:10,stopped,,88,40,38.5,"
+          ",,,11.75\r\n");
+  EXPECT_TRUE(platform.MessageBoxLog().empty());
+}
+
+TEST_F(ExportRunsTest, CancelWritesNothingAndAFailedWriteIsTold) {
+  folder.Write("dischrge.txt", "1\r\n30\r\n14.03.95\r\n");
+  StartProgram();
+  ChooseFile("");
+  Command(134);
+  EXPECT_EQ(folder.Listing().find(".csv"), std::string::npos);
+
+  ChooseFile("kein/Ordner.csv");
+  Command(134);
+  ASSERT_EQ(platform.MessageBoxLog().size(), 1u);
+  EXPECT_EQ(platform.MessageBoxLog()[0].Caption, "Entleerungen exportieren");
+  EXPECT_EQ(platform.MessageBoxLog()[0].Style, 0x30u);
+  EXPECT_NE(platform.MessageBoxLog()[0].Text.find("kein/Ordner.csv"), std::string::npos);
+}
+
+TEST(ExportCommandTest, ArgumentsOfTheCommandLine) {
+  const struct {
+    std::vector<std::string> arguments;
+    bool asked;
+    std::string path;
+    std::vector<RunMode> modes;
+    bool error;
+  } cases[] = {
+      {{}, false, "", {Countdown, Discharge}, false},
+      {{"--export-csv", "a.csv"}, true, "a.csv", {Countdown, Discharge}, false},
+      {{"--export-csv=a,b.csv", "--mode", "countdown"}, true, "a,b.csv", {Countdown}, false},
+      {{"--mode=discharge", "--export-csv", "x"}, true, "x", {Discharge}, false},
+      {{"--export-csv"}, true, "", {Countdown, Discharge}, true},
+      {{"--export-csv", "a.csv", "--mode", "beides"}, true, "a.csv", {Countdown, Discharge}, true},
+      {{"--mode", "countdown"}, false, "", {Countdown}, true},
+  };
+  for (const auto& c : cases) {
+    const ExportRequest request = ParseExportArguments(c.arguments);
+    const std::string name = c.arguments.empty() ? "(none)" : c.arguments[0];
+    EXPECT_EQ(request.Asked, c.asked) << name;
+    EXPECT_EQ(request.Path, c.path) << name;
+    EXPECT_EQ(request.Modes, c.modes) << name;
+    EXPECT_EQ(!request.Error.empty(), c.error) << name;
+  }
+}
+
+}  // namespace
