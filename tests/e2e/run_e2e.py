@@ -21,6 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import bar_clock  # noqa: E402
 import history_kills  # noqa: E402
+import history_views  # noqa: E402
 import power_loss  # noqa: E402
 import session  # noqa: E402
 from desktop import Desktop  # noqa: E402
@@ -29,7 +30,7 @@ from zellwart import Zellwart  # noqa: E402
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 SCENARIOS = {"session": session, "bar-clock": bar_clock, "power-loss": power_loss,
-             "history-kills": history_kills}
+             "history-kills": history_kills, "history-views": history_views}
 
 # Windows that other branches are still building; the session uses each once its class is in
 # the tree.

@@ -27,6 +27,8 @@ MENU = {
     "Stop": ("alt+e", "o"),
     "Liste": ("alt+l", "l"),
     "Grafik": ("alt+l", "g"),
+    "Statistik": ("alt+l", "s"),
+    "Exportieren": ("alt+l", "x"),
     "Einstellungen": ("alt+o", "e"),
     "Hauptfenster verbergen": ("alt+o", "h"),
     "Inhalt": ("alt+h", "i"),
