@@ -5,6 +5,7 @@
 #include "app/LogPaths.h"
 #include "app/ProgramState.h"
 #include "app/RunLogLoader.h"
+#include "app/RunNotices.h"
 #include "display/ActivityWindow.h"
 #include "display/DrawDotRow.h"
 #include "display/DrawPixelNoise.h"
@@ -197,6 +198,7 @@ void TMainWindow::SwitchMode(RunMode mode) {
 void TMainWindow::CMStart() {
   BeginCommand(121);
   LastMinute = 0;
+  LastMinutesNoticed = false;
   ActivityIndex = static_cast<std::int16_t>(static_cast<std::int32_t>(Random()) * 4 / 32768);
   ActivityRestart = 1;
   TimerId = static_cast<std::uint16_t>(SetTimer(HWindow, 0, 1000, nullptr));
@@ -333,6 +335,8 @@ void TMainWindow::CountdownTick() {
   if (remaining >= 0) {
     if (remaining <= 10) {
       for (int i = 0; i < 11 - remaining; ++i) MessageBeep(0);
+      if (!LastMinutesNoticed) NoticeLastMinutes(remaining);
+      LastMinutesNoticed = true;
     }
     if (ClockWindow) {
       ClockWindow->SetTime(TimeText(remaining / 60, remaining % 60).c_str(),
@@ -370,6 +374,7 @@ void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
   const std::string log = LogFilePath(CurrentMode);
   CopyLogFile(log.c_str(), BackupFilePath(CurrentMode).c_str());
   if (SaveLogFile(log.c_str(), static_cast<std::int16_t>(hours * 60 + minutes)) == -2) {
+    NoticeWriteFailure(log);
     ShowFileError(HWindow, "Minutendatei schreiben", log.c_str());
     StopRun();
     return;

@@ -20,6 +20,7 @@ import traceback
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import bar_clock  # noqa: E402
+import installed  # noqa: E402
 import power_loss  # noqa: E402
 import session  # noqa: E402
 from desktop import Desktop  # noqa: E402
@@ -27,7 +28,8 @@ from zellwart import Zellwart  # noqa: E402
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-SCENARIOS = {"session": session, "bar-clock": bar_clock, "power-loss": power_loss}
+SCENARIOS = {"session": session, "bar-clock": bar_clock, "power-loss": power_loss,
+             "installed": installed}
 
 # Windows that other branches are still building; the session uses each once its class is in
 # the tree.
@@ -59,9 +61,9 @@ class Context:
         os.makedirs(config)
         return folder, config
 
-    def start(self, folder, config, rate):
-        app = Zellwart(self.desktop, self.binary, folder, config, rate,
-                       output=os.path.join(self.artifacts, f"{self.name}-output.txt"))
+    def start(self, folder, config, rate, binary=None, **options):
+        app = Zellwart(self.desktop, binary or self.binary, folder, config, rate,
+                       output=os.path.join(self.artifacts, f"{self.name}-output.txt"), **options)
         self.apps.append(app)
         return app
 
