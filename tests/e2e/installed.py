@@ -86,24 +86,25 @@ def run(ctx):
         wait_for("the clock window to close", lambda: app.clock_title() is None)
         assert read_lines(sounds) == ["bell"] * 21, read_lines(sounds)
         notes = bus.notifications()
-        assert len(notes) == 1 and "Noch 1 Minute" in notes[0], notes
-        assert "die letzten Minuten des Countdowns" in notes[0], notes
+        assert len(notes) == 1, notes
+        assert '"Zellwart: die letzten Minuten des Countdowns" "Noch 1 Minute' in notes[0], notes
 
         # The logs are in the data folder, none in the folder the program was started from.
         assert logfile.read(logs, "countdwn.txt") == [(2, today)], os.listdir(logs)
         assert os.listdir(folder) == [], os.listdir(folder)
 
-        # A log that cannot be written ends the next run, with an urgent notification.
+        # A log that cannot be written ends the next run at its first minute: with one minute
+        # left it notifies its last minutes, then, urgently, that it ends.
         os.remove(os.path.join(logs, "countdwn.txt"))
         os.mkdir(os.path.join(logs, "countdwn.txt"))
         app.click_toolbar("START")
         app.answer("Minutendatei schreiben", "OK", timeout=20)
         wait_for("the clock window to close", lambda: app.clock_title() is None)
-        wait_for("the second notification", lambda: len(bus.notifications()) == 2)
-        failure = bus.notifications()[1]
-        assert "Lauf beendet" in failure and "countdwn.txt" in failure, failure
-        assert "'urgency': 2" in failure or "urgency': 2" in failure \
-            or "urgency" in failure, failure
+        wait_for("two more notifications", lambda: len(bus.notifications()) == 3)
+        last_minutes, failure = bus.notifications()[1:]
+        assert "Noch 1 Minute" in last_minutes and '"urgency": 1' in last_minutes, last_minutes
+        assert '"Zellwart: Lauf beendet"' in failure and '"urgency": 2' in failure, failure
+        assert os.path.join(logs, "countdwn.txt") in failure, failure
 
         # The help comes from the installation's data folder.
         app.menu("Inhalt")
@@ -117,4 +118,6 @@ def run(ctx):
         assert app.wait_exit() == 0, "zellwart did not end cleanly"
     finally:
         bus.stop()
+        if os.path.exists(bus.log):
+            shutil.copy(bus.log, os.path.join(ctx.artifacts, "installed-notifications.log"))
         shutil.rmtree(prefix, ignore_errors=True)

@@ -1,4 +1,4 @@
-"""A private D-Bus session bus with python3-dbusmock's notification service on it, for the
+"""A private D-Bus session bus with python3-dbusmock's notification daemon on it, for the
 end-to-end tests: the program sends its notifications there, and the mock's log shows them."""
 
 import importlib.util
@@ -33,7 +33,7 @@ class SessionBus:
             env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=self.address)
             self._mock = subprocess.Popen(
                 [_python_with_dbusmock(), "-m", "dbusmock", "--session", "--template",
-                 "notification", "--logfile", self.log],
+                 "notification_daemon", "--logfile", self.log],
                 env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             wait_for("the notification service on the bus", lambda: subprocess.run(
                 ["dbus-send", f"--bus={self.address}", "--print-reply",
