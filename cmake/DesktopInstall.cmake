@@ -10,13 +10,13 @@ set(CPACK_PACKAGE_NAME zellwart)
 set(CPACK_PACKAGE_VENDOR "Zellwart")
 set(CPACK_PACKAGE_CONTACT "Zellwart <zellwart@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Akkupflege für Laptops: Countdown- und Entladungsläufe")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Zellwart helps the owner of a laptop look after its battery: countdown runs that beep in\n"
-    "their last minutes, discharge runs that keep the machine busy, and a log of every run\n"
-    "that survives a power loss. German user interface.")
+set(CPACK_PACKAGE_DESCRIPTION "Zellwart hilft, den Akku eines Laptops zu pflegen: Countdown-Läufe, \
+die in ihren letzten Minuten piepen, Entladungsläufe, die den Rechner beschäftigen, und ein \
+Protokoll jedes Laufs, das einen Stromausfall übersteht.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY zellwart)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # The libraries come from dpkg-shlibdeps; the fonts are ones the drawing relies on for its
 # text metrics, and the X platform plug-in of Qt is a mere recommendation of Qt's own package.

@@ -23,13 +23,14 @@ import bar_clock  # noqa: E402
 import installed  # noqa: E402
 import power_loss  # noqa: E402
 import session  # noqa: E402
+import wayland  # noqa: E402
 from desktop import Desktop  # noqa: E402
 from zellwart import Zellwart  # noqa: E402
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 SCENARIOS = {"session": session, "bar-clock": bar_clock, "power-loss": power_loss,
-             "installed": installed}
+             "installed": installed, "wayland": wayland}
 
 # Windows that other branches are still building; the session uses each once its class is in
 # the tree.
