@@ -108,11 +108,7 @@ def run(ctx):
 
         # The help comes from the installation's data folder.
         app.menu("Inhalt")
-        help_window = app.wait_window("^Zellwart-Hilfe.*")
-        ctx.shot(help_window, "help-installed.png")
-        ctx.desktop.activate(help_window)
-        ctx.desktop.key("alt+F4")
-        app.wait_gone("^Zellwart-Hilfe.*")
+        ctx.look_and_close(app, "^Zellwart-Hilfe – Inhalt$", "help-installed.png", "alt+F4")
 
         app.menu("Beenden")
         assert app.wait_exit() == 0, "zellwart did not end cleanly"

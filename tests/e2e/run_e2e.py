@@ -71,6 +71,14 @@ class Context:
     def shot(self, window, file_name):
         self.desktop.screenshot(window, os.path.join(self.artifacts, file_name))
 
+    def look_and_close(self, app, pattern, file_name, key):
+        """Waits for the program's window titled so, takes its picture and closes it by key."""
+        window = app.wait_window(pattern)
+        self.shot(window, file_name)
+        self.desktop.activate(window)
+        self.desktop.key(key)
+        app.wait_gone(pattern)
+
     def note(self, text):
         self.notes.append(text)
 

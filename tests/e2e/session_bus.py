@@ -6,7 +6,7 @@ import os
 import subprocess
 import sys
 
-from desktop import wait_for
+from desktop import stop_process, wait_for
 
 
 def _python_with_dbusmock():
@@ -53,12 +53,6 @@ class SessionBus:
 
     def stop(self):
         for process in (self._mock, self._daemon):
-            if process and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            stop_process(process)
         if self._daemon and self._daemon.stdout:
             self._daemon.stdout.close()

@@ -7,13 +7,12 @@ decides) are left to the scenarios on X."""
 import os
 import re
 import shutil
-import signal
 import subprocess
 import tempfile
 import time
 
 import settings
-from desktop import wait_for
+from desktop import stop_process, wait_for
 
 SOCKET = "zellwart-e2e"
 
@@ -64,11 +63,5 @@ def run(ctx):
         assert os.listdir(folder) == [], os.listdir(folder)
     finally:
         for process in (app, weston):
-            if process and process.poll() is None:
-                process.send_signal(signal.SIGTERM)
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            stop_process(process)
         shutil.rmtree(runtime, ignore_errors=True)
