@@ -11,6 +11,10 @@ packages=(
   fonts-liberation
   xvfb xauth
   openbox xdotool faketime x11-utils imagemagick python3
+  libcanberra-dev sound-theme-freedesktop
+  dbus python3-dbusmock
+  desktop-file-utils appstream
+  weston qt6-wayland
 )
 if [[ "${1:-}" == bench ]]; then
   packages+=(x11-apps valgrind)

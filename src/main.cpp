@@ -2,16 +2,37 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
+#include "app/DataHome.h"
 #include "app/ExportCommand.h"
 #include "app/ProgramStart.h"
 #include "platform/Platform.h"
 #include "platform/WinConstants.h"
 
+#ifndef ZELLWART_VERSION
+#define ZELLWART_VERSION "unbekannt"
+#endif
+
 int main(int argc, char** argv) {
+  const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!line.Error.empty()) {
+    std::fprintf(stderr, "zellwart: %s\n„zellwart --help“ zeigt die Optionen.\n",
+                 line.Error.c_str());
+    return 2;
+  }
+  if (line.Options.Help) {
+    std::fputs(CommandLineHelp().c_str(), stdout);
+    return 0;
+  }
+  if (line.Options.Version) {
+    std::printf("zellwart %s\n", ZELLWART_VERSION);
+    return 0;
+  }
   // The export works without a display.
-  const ExportRequest exportRequest =
-      ParseExportArguments(std::vector<std::string>(argv + 1, argv + argc));
-  if (exportRequest.Asked || !exportRequest.Error.empty()) return RunExportCommand(exportRequest);
+  if (!line.Options.ExportCsv.empty()) {
+    const std::string logs = line.Options.DataHome ? DataHomeFolder() + "/" : StartFolder();
+    return RunExportCommand(line.Options.ExportCsv, line.Options.ExportMode, logs);
+  }
   if (!Platform::DesktopAvailable()) {
     std::fprintf(stderr,
                  "zellwart needs a desktop (X11 or Wayland) and none was found; to try it without "
@@ -20,5 +41,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   Platform platform({});
+  if (line.Options.DataHome && !EnterDataHome()) return 1;
   return ProgramMain(0, 0, "", SW_SHOWNORMAL);
 }

@@ -5,6 +5,7 @@
 #include "app/LogPaths.h"
 #include "app/ProgramState.h"
 #include "app/RunLogLoader.h"
+#include "app/RunNotices.h"
 #include "display/ActivityWindow.h"
 #include "display/DrawDotRow.h"
 #include "display/DrawPixelNoise.h"
@@ -205,6 +206,7 @@ void TMainWindow::SwitchMode(RunMode mode) {
 void TMainWindow::CMStart() {
   BeginCommand(121);
   LastMinute = 0;
+  LastMinutesNoticed = false;
   ActivityIndex = static_cast<std::int16_t>(static_cast<std::int32_t>(Random()) * 4 / 32768);
   ActivityRestart = 1;
   TimerId = static_cast<std::uint16_t>(SetTimer(HWindow, 0, 1000, nullptr));
@@ -343,6 +345,8 @@ void TMainWindow::CountdownTick() {
   if (remaining >= 0) {
     if (remaining <= 10) {
       for (int i = 0; i < 11 - remaining; ++i) MessageBeep(0);
+      if (!LastMinutesNoticed) NoticeLastMinutes(remaining);
+      LastMinutesNoticed = true;
     }
     if (ClockWindow) {
       ClockWindow->SetTime(TimeText(remaining / 60, remaining % 60).c_str(),
@@ -380,6 +384,7 @@ void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
   const std::string log = LogFilePath(CurrentMode);
   CopyLogFile(log.c_str(), BackupFilePath(CurrentMode).c_str());
   if (SaveMinuteRecord(static_cast<std::int16_t>(hours * 60 + minutes)) == -2) {
+    NoticeWriteFailure(log);
     ShowFileError(HWindow, "Minutendatei schreiben", log.c_str());
     StopRun();
   } else if (RunHistory* history = CurrentHistory()) {

@@ -88,4 +88,6 @@ class TMainWindow : public TWindow {
   TTimer Stopwatch;
   std::uint16_t TimerId = 0;
   std::int16_t LastMinute = 0;
+  // The desktop has been told that this countdown is in its last minutes.
+  bool LastMinutesNoticed = false;
 };

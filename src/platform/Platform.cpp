@@ -27,6 +27,8 @@ void EnsureQtApplication() {
   static char name[] = "zellwart";
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);
+  // Names the desktop entry, so that a Wayland compositor and the task bar find the icon.
+  QGuiApplication::setDesktopFileName("zellwart");
 }
 
 }  // namespace
@@ -130,4 +132,8 @@ void Platform::SetModalHook(std::function<void(HWND)> hook) {
 
 int Platform::BeepCount() const {
   return core_->beepCount;
+}
+
+const std::vector<DesktopNotification>& Platform::NotificationLog() const {
+  return core_->notificationLog;
 }

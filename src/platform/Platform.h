@@ -9,6 +9,7 @@
 
 #include "platform/WinTypes.h"
 #include "platform/filedialog/FileDialogRequest.h"
+#include "platform/notify/DesktopNotification.h"
 
 class Clock;
 class ManualClock;
@@ -75,6 +76,8 @@ class Platform {
   // dialog: close it), because nobody else can.
   void SetModalHook(std::function<void(HWND modalWindow)> hook);
   int BeepCount() const;
+  // The desktop notifications asked for, oldest first.
+  const std::vector<DesktopNotification>& NotificationLog() const;
 
   PlatformCore& Core() { return *core_; }
 

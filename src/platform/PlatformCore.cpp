@@ -15,6 +15,7 @@
 #include "platform/TWindow.h"
 #include "platform/WindowApi.h"
 #include "platform/WindowPeer.h"
+#include "platform/sound/SoundPlayer.h"
 
 namespace {
 
@@ -48,6 +49,11 @@ PlatformCore::~PlatformCore() {
 HelpWindow& PlatformCore::Help() {
   if (!help_) help_ = std::make_unique<HelpWindow>();
   return *help_;
+}
+
+SoundPlayer& PlatformCore::Sound() {
+  if (!sound_) sound_ = std::make_unique<SoundPlayer>();
+  return *sound_;
 }
 
 HWND PlatformCore::Register(TWindow* window) {

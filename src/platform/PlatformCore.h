@@ -20,6 +20,7 @@ class GdiRegistry;
 class HelpWindow;
 class QObject;
 class QTimer;
+class SoundPlayer;
 class TWindow;
 class TApplication;
 
@@ -40,6 +41,8 @@ class PlatformCore {
   // The one help window, made on first use; HelpIfMade gives nothing before that.
   HelpWindow& Help();
   HelpWindow* HelpIfMade() const { return help_.get(); }
+  // The player of the desktop's event sounds, made on the first sound.
+  SoundPlayer& Sound();
 
   // Windows and their handles.
   HWND Register(TWindow* window);
@@ -82,6 +85,7 @@ class PlatformCore {
   HWND capture = 0;
   HCURSOR cursor = 0;
   int beepCount = 0;
+  std::vector<DesktopNotification> notificationLog;
 
  private:
   void ArmRealTimer();
@@ -90,6 +94,7 @@ class PlatformCore {
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<GdiRegistry> gdi_;
   std::unique_ptr<HelpWindow> help_;
+  std::unique_ptr<SoundPlayer> sound_;
   MessageQueue queue_;
   MenuRegistry menus_;
   TimerTable timers_;

@@ -13,6 +13,7 @@
 #include "platform/Surface.h"
 #include "platform/TWindow.h"
 #include "platform/WindowPeer.h"
+#include "platform/sound/SoundApi.h"
 
 namespace {
 
@@ -214,9 +215,9 @@ HCURSOR GetCursor() {
   return Core().cursor;
 }
 
-void MessageBeep(UINT) {
+void MessageBeep(UINT type) {
   ++Core().beepCount;
-  if (!Core().GetClock().IsManual()) QApplication::beep();
+  if (!Core().GetClock().IsManual()) PlayEventSound(BeepSound(type));
 }
 
 int GetSystemMetrics(int index) {

@@ -45,23 +45,28 @@ class Zellwart:
     day starts at 08:00 today, so that a fast clock never runs past midnight.
     """
 
-    def __init__(self, desktop, binary, folder, config, rate=1, output=None):
+    def __init__(self, desktop, binary, folder, config, rate=1, output=None, args=(), env=None,
+                 preload=()):
         self.desktop = desktop
         self.folder = folder
         self.started = datetime.datetime.now()
         self.today = self.started.date()
-        env = desktop.env(XDG_CONFIG_HOME=config)
+        extra = env or {}
+        env = desktop.env(XDG_CONFIG_HOME=config, **extra)
+        preloads = list(preload)
         if rate != 1:
             assert FAKETIME_LIBRARY, "libfaketime is not installed"
-            env["LD_PRELOAD"] = FAKETIME_LIBRARY
+            preloads.append(FAKETIME_LIBRARY)
             env["FAKETIME"] = f"@{self.today.isoformat()} 08:00:00 x{rate}"
             env["FAKETIME_NO_CACHE"] = "1"
             # File times stay real: faked ones make fontconfig rebuild its shared caches on
             # every start, under a lock that other programs then wait for.
             env["NO_FAKE_STAT"] = "1"
+        if preloads:
+            env["LD_PRELOAD"] = ":".join(preloads)
         self._output = open(output or os.devnull, "ab")
-        self.process = subprocess.Popen([binary], cwd=folder, env=env, stdout=self._output,
-                                        stderr=subprocess.STDOUT)
+        self.process = subprocess.Popen([binary, *args], cwd=folder, env=env,
+                                        stdout=self._output, stderr=subprocess.STDOUT)
         self.main = wait_for("the main window", self._find_main, timeout=30)[0]
 
     def _find_main(self):

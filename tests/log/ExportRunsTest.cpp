@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ExportCommand.h"
+#include "app/CommandLine.h"
 #include "history/History.h"
 #include "platform/Api.h"
 #include "support/ProgramFixture.h"
@@ -74,29 +74,27 @@ TEST_F(ExportRunsTest, CancelWritesNothingAndAFailedWriteIsTold) {
   EXPECT_NE(platform.MessageBoxLog()[0].Text.find("kein/Ordner.csv"), std::string::npos);
 }
 
-TEST(ExportCommandTest, ArgumentsOfTheCommandLine) {
+TEST(ExportCommandTest, TheExportsOptionsOnTheCommandLine) {
   const struct {
     std::vector<std::string> arguments;
-    bool asked;
-    std::string path;
-    std::vector<RunMode> modes;
+    std::string file;
+    std::string mode;
     bool error;
   } cases[] = {
-      {{}, false, "", {Countdown, Discharge}, false},
-      {{"--export-csv", "a.csv"}, true, "a.csv", {Countdown, Discharge}, false},
-      {{"--export-csv=a,b.csv", "--mode", "countdown"}, true, "a,b.csv", {Countdown}, false},
-      {{"--mode=discharge", "--export-csv", "x"}, true, "x", {Discharge}, false},
-      {{"--export-csv"}, true, "", {Countdown, Discharge}, true},
-      {{"--export-csv", "a.csv", "--mode", "beides"}, true, "a.csv", {Countdown, Discharge}, true},
-      {{"--mode", "countdown"}, false, "", {Countdown}, true},
+      {{"--export-csv", "a.csv"}, "a.csv", "", false},
+      {{"--export-csv=a,b.csv", "--mode", "countdown"}, "a,b.csv", "countdown", false},
+      {{"--mode=discharge", "--export-csv", "x"}, "x", "discharge", false},
+      {{"--export-csv"}, "", "", true},
+      {{"--export-csv="}, "", "", true},
+      {{"--export-csv", "a.csv", "--mode", "beides"}, "a.csv", "beides", true},
+      {{"--mode", "countdown"}, "", "countdown", true},
   };
   for (const auto& c : cases) {
-    const ExportRequest request = ParseExportArguments(c.arguments);
-    const std::string name = c.arguments.empty() ? "(none)" : c.arguments[0];
-    EXPECT_EQ(request.Asked, c.asked) << name;
-    EXPECT_EQ(request.Path, c.path) << name;
-    EXPECT_EQ(request.Modes, c.modes) << name;
-    EXPECT_EQ(!request.Error.empty(), c.error) << name;
+    const CommandLine line = ParseCommandLine(c.arguments);
+    const std::string shown = c.arguments.back();
+    EXPECT_EQ(line.Options.ExportCsv, c.file) << shown;
+    EXPECT_EQ(line.Options.ExportMode, c.mode) << shown;
+    EXPECT_EQ(!line.Error.empty(), c.error) << shown;
   }
 }
 
