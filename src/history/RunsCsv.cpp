@@ -1,5 +1,7 @@
 #include "history/RunsCsv.h"
 
+#include "history/RunEndName.h"
+
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -13,20 +15,6 @@ constexpr const char* kHeader =
 
 const char* ModeName(int mode) {
   return mode == 0 ? "countdown" : "discharge";
-}
-
-const char* EndName(RunEnd how) {
-  switch (how) {
-    case RunEnd::Stopped:
-      return "stopped";
-    case RunEnd::MainsBack:
-      return "mains_back";
-    case RunEnd::Quit:
-      return "quit";
-    case RunEnd::CutOff:
-      return "cut_off";
-  }
-  return "";
 }
 
 // The shortest text that reads back as the same number, always with a dot.
@@ -70,7 +58,7 @@ std::string RunsCsv(const std::vector<LoggedRun>& runs) {
     if (const auto& h = run.Run) {
       AddField(line, h->StartedAt);
       AddField(line, h->EndedAt.value_or(""));
-      AddField(line, h->End ? EndName(*h->End) : "");
+      AddField(line, h->End ? RunEndName(*h->End) : "");
       for (const auto& figure : {h->PercentStart, h->PercentEnd, h->EnergyStartWh, h->EnergyEndWh,
                                  h->EnergyFullWh, h->EnergyDesignWh}) {
         AddField(line, Number(figure));

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "log/GappedLine.h"
 #include "platform/Api.h"
 
 namespace {
@@ -178,23 +179,15 @@ void TRunCurveWindow::DrawPowerAxis(HDC dc) {
 void TRunCurveWindow::DrawCurve(HDC dc, COLORREF colour, bool power) {
   HPEN pen = CreatePen(PS_SOLID, 1, colour);
   HGDIOBJ oldPen = SelectObject(dc, pen);
-  bool drawing = false;
+  GappedLine line(dc, colour);
   for (const MinuteSample& sample : Samples) {
     const std::optional<double>& figure = power ? sample.PowerW : sample.Percent;
     if (!figure) {
-      drawing = false;
+      line.Break();
       continue;
     }
-    const int x = MinuteToX(sample.Minute);
-    const int y = power ? PowerToY(*figure) : PercentToY(std::clamp(*figure, 0.0, 100.0));
-    if (drawing) {
-      LineTo(dc, x, y);
-    } else {
-      MoveTo(dc, x, y);
-    }
-    // LineTo leaves out its end point; a lone sample still shows as a dot.
-    SetPixel(dc, x, y, colour);
-    drawing = true;
+    line.Add(MinuteToX(sample.Minute),
+             power ? PowerToY(*figure) : PercentToY(std::clamp(*figure, 0.0, 100.0)));
   }
   SelectObject(dc, oldPen);
   DeleteObject(pen);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "log/DayNumbering.h"
+#include "log/GappedLine.h"
 #include "platform/Api.h"
 
 namespace {
@@ -47,22 +48,13 @@ void WearLine::Draw(HDC dc, const RECT& plot, std::int32_t minDay, std::int32_t 
     const int length = std::snprintf(text, sizeof text, "%d", p);
     TextOut(dc, x + 6, y + 4, text, length);
   }
-  bool drawing = false;
+  GappedLine line(dc, kWearColour);
   for (const Point& point : Points) {
     if (point.Day < minDay || point.Day > maxDay) {
-      drawing = false;
-      continue;
-    }
-    const int px = dayToX(point.Day);
-    const int py = PercentToY(plot, point.Percent);
-    if (drawing) {
-      LineTo(dc, px, py);
+      line.Break();
     } else {
-      MoveTo(dc, px, py);
+      line.Add(dayToX(point.Day), PercentToY(plot, point.Percent));
     }
-    // LineTo leaves out its end point; a lone sample still shows.
-    SetPixel(dc, px, py, kWearColour);
-    drawing = true;
   }
   SetTextColor(dc, oldColour);
   SelectObject(dc, oldPen);

@@ -7,7 +7,6 @@ import sqlite3
 import subprocess
 
 import settings
-from desktop import wait_for
 
 # The history as the program keeps it (schema version 1), written here so that it holds a
 # battery's figures on a machine without one.
@@ -84,32 +83,18 @@ def run(ctx):
 
     app = ctx.start(folder, config, 1)
     app.menu("Statistik")
-    dialog = app.wait_window("^Statistik der Entladungen$")
-    ctx.shot(dialog, "statistics-dialog.png")
-    ctx.desktop.activate(dialog)
-    ctx.desktop.key("Return")
-    app.wait_gone("^Statistik der Entladungen$")
-
+    ctx.look_and_close(app, "^Statistik der Entladungen$", "statistics-dialog.png", "Return")
     app.click_toolbar("CHART")
-    chart = app.wait_window("^bisherige Entladungen$")
-    ctx.shot(chart, "chart-wear.png")
-    ctx.desktop.activate(chart)
-    ctx.desktop.key("alt+F4")
-    app.wait_gone("^bisherige Entladungen$")
+    ctx.look_and_close(app, "^bisherige Entladungen$", "chart-wear.png", "alt+F4")
 
     app.click_toolbar("LIST")
     dialog = app.wait_window("^bisherige Entladungen$")
+    ctx.shot(dialog, "list-dialog-history.png")
     ctx.desktop.activate(dialog)
     # The third line of the list, a double click as a person makes it.
     ctx.desktop.xdotool("mousemove", "--window", str(dialog), "40", "44", "click", "--repeat",
                         "2", "--delay", "80", "1")
-    curve = app.wait_window("^Verlauf vom 10.12.2026, 132 Minuten$")
-    wait_for("the curve to be drawn", lambda: True)
-    ctx.shot(curve, "run-curve.png")
-    ctx.shot(dialog, "list-dialog-history.png")
-    ctx.desktop.activate(curve)
-    ctx.desktop.key("alt+F4")
-    app.wait_gone("^Verlauf vom")
+    ctx.look_and_close(app, "^Verlauf vom 10.12.2026, 132 Minuten$", "run-curve.png", "alt+F4")
     ctx.desktop.activate(dialog)
     ctx.desktop.key("Escape")
     app.wait_gone("^bisherige Entladungen$")
