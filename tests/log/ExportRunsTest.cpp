@@ -8,6 +8,7 @@
 #include "platform/Api.h"
 #include "support/ProgramFixture.h"
 #include "support/SampleHistory.h"
+#include "ui/TStatusBar.h"
 
 namespace {
 
@@ -20,14 +21,17 @@ class ExportRunsTest : public ProgramFixture {
  protected:
   ~ExportRunsTest() override { CloseHistory(); }
 
-  // Answers the save dialog with a file of the folder (or Cancel for an empty name).
+  // Answers the save dialog with a file of the folder (or Cancel for an empty name), noting the
+  // status bar's text while it is open.
   void ChooseFile(const std::string& name) {
     platform.SetFileDialogResponder(
         [this, name](const FileDialogRequest&) -> std::optional<std::string> {
+          hint = Main()->GetStatusBar()->SectionText();
           if (name.empty()) return std::nullopt;
           return folder.File(name);
         });
   }
+  std::string hint;
 };
 
 TEST_F(ExportRunsTest, TheMenuWritesBothModesWithTheHistorysFigures) {
@@ -50,6 +54,8 @@ TEST_F(ExportRunsTest, TheMenuWritesBothModesWithTheHistorysFigures) {
   EXPECT_EQ(asked.Title, "Entleerungen exportieren");
   EXPECT_EQ(asked.FileName, folder.Path() + "/zellwart.csv");
   EXPECT_EQ(asked.DefaultExtension, "csv");
+  EXPECT_EQ(hint, "speichert alle Entleerungen als CSV-Datei");
+  EXPECT_EQ(Main()->GetStatusBar()->SectionText(), " bereit");
   EXPECT_EQ(
       folder.Read("runs.csv"),
       std::string(kHeader) +

@@ -15,6 +15,7 @@
 #include "support/ProgramFixture.h"
 #include "support/SampleHistory.h"
 #include "support/WindowPixels.h"
+#include "ui/TStatusBar.h"
 
 namespace {
 
@@ -147,11 +148,14 @@ TEST_F(HistoryViewsTest, TheStatisticsDialogWorksFromTheLogAlone) {
   std::vector<std::string> texts;
   std::string hint;
   platform.SetModalHook([&](HWND dialog) {
+    hint = Main()->GetStatusBar()->SectionText();
     caption = DialogDriver::Caption(dialog);
     for (int id = 1401; id <= 1411; ++id) texts.push_back(DialogDriver::Text(dialog, id));
     DialogDriver::Click(dialog, IDOK);
   });
   Command(133);
+  EXPECT_EQ(hint, "zeigt Kennzahlen der bisherigen Entleerungen");
+  EXPECT_EQ(Main()->GetStatusBar()->SectionText(), " bereit");
   EXPECT_EQ(caption, "Statistik der Entladungen");
   EXPECT_EQ(texts, (std::vector<std::string>{"3", "11 Minuten", "11 Minuten", "1 Minute",
                                              "10,5 bis 11,5 Minuten", "10 Minuten", "12 Minuten",
