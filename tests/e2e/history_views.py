@@ -1,6 +1,7 @@
 """What the history shows, on the real binary: the CSV export from the command line without a
 display (byte for byte), then under the desktop the statistics dialog, the chart with the wear
-line, and a run's curve opened by a double click in the list; a screenshot of each."""
+line, the export through the save dialog, and a run's curve opened by a double click in the
+list; a screenshot of each."""
 
 import os
 import sqlite3
@@ -86,6 +87,18 @@ def run(ctx):
     ctx.look_and_close(app, "^Statistik der Entladungen$", "statistics-dialog.png", "Return")
     app.click_toolbar("CHART")
     ctx.look_and_close(app, "^bisherige Entladungen$", "chart-wear.png", "alt+F4")
+
+    # The menu's export through the desktop's save dialog, with the name it suggests: the same
+    # bytes as the command line's (the folder has no countdown log).
+    app.menu("Exportieren")
+    save = app.wait_window("^Entleerungen exportieren$")
+    ctx.shot(save, "export-dialog.png")
+    ctx.desktop.activate(save)
+    ctx.desktop.key("Return")
+    app.wait_gone("^Entleerungen exportieren$")
+    with open(os.path.join(folder, "runs.csv"), "rb") as a, \
+            open(os.path.join(folder, "zellwart.csv"), "rb") as b:
+        assert a.read() == b.read()
 
     app.click_toolbar("LIST")
     dialog = app.wait_window("^bisherige Entladungen$")

@@ -1,8 +1,11 @@
 #include "platform/filedialog/FileDialogApi.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QStringList>
+#include <QTranslator>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -47,6 +50,12 @@ bool Replaceable(const FileDialogRequest& request, const std::string& path) {
 // The desktop's dialog with German labels; empty when the user cancels.
 std::optional<std::string> AskUser(PlatformCore& core, const FileDialogRequest& request,
                                    const char* filter, bool confirmOverwrite) {
+  // Qt's own German texts for the columns and places, where the system has them, while the
+  // dialog is open; the labels below are set in any case.
+  QTranslator german;
+  const bool translated =
+      german.load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+      QCoreApplication::installTranslator(&german);
   QFileDialog dialog(OwnerWidget(core, request.Owner), QString::fromUtf8(request.Title));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -63,14 +72,16 @@ std::optional<std::string> AskUser(PlatformCore& core, const FileDialogRequest& 
   if (!request.DefaultExtension.empty())
     dialog.setDefaultSuffix(QString::fromUtf8(request.DefaultExtension));
   dialog.selectFile(QString::fromUtf8(request.FileName));
-  while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+  std::optional<std::string> chosen;
+  while (!chosen && dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
     const std::string path = dialog.selectedFiles().front().toStdString();
     if (!confirmOverwrite || !QFileInfo::exists(QString::fromStdString(path)) ||
         Replaceable(request, path)) {
-      return path;
+      chosen = path;
     }
   }
-  return std::nullopt;
+  if (translated) QCoreApplication::removeTranslator(&german);
+  return chosen;
 }
 
 }  // namespace
