@@ -260,11 +260,11 @@ void TMainWindow::CMStart() {
   }
   SetFocus(HWindow);
   Stopwatch.Start();
-  if (RunHistory* history = CurrentHistory()) history->RunStarted(HWindow, CurrentMode);
   EnableMenuItem(MenuHandle, 121, MF_BYCOMMAND | MF_GRAYED);
   EnableMenuItem(MenuHandle, 122, MF_BYCOMMAND | MF_ENABLED);
   ToolBar->EnableItem(121, 0);
   ToolBar->EnableItem(122, 1);
+  if (RunHistory* history = CurrentHistory()) history->RunStarted(HWindow, CurrentMode);
   EndCommand();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "history/HistorySchema.h"
+#include "history/HistoryText.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -76,20 +77,11 @@ TEST_F(HistoryStoreTest, ARunKeepsItsFiguresFromItsStartThroughEveryMinuteToItsE
 
   const std::vector<HistoryRun> runs = store.RunsOfMode(1);
   ASSERT_EQ(runs.size(), 1u);
-  const HistoryRun& run = runs[0];
-  EXPECT_EQ(run.StartedAt, "2026-12-16T12:00:00");
-  EXPECT_EQ(run.EndedAt, "2026-12-16T12:02:30");
-  EXPECT_EQ(run.LastRecordAt, "2026-12-16T12:02:00");
-  EXPECT_EQ(run.End, RunEnd::MainsBack);
-  EXPECT_EQ(run.Minutes, 2);
-  EXPECT_EQ(run.PercentStart, 90);
-  EXPECT_EQ(run.EnergyStartWh, 45);
-  EXPECT_EQ(run.PercentEnd, 87.5);
-  EXPECT_EQ(run.EnergyEndWh, 44.5);
-  EXPECT_EQ(run.EnergyFullWh, 50);
-  EXPECT_EQ(run.EnergyDesignWh, 57);
-  EXPECT_EQ(run.CycleCount, 321);
-  EXPECT_EQ(run.AveragePowerW, 12);  // the one minute that reported power
+  // The average power is that of the one minute that reported power.
+  EXPECT_EQ(HistoryText(runs[0]),
+            "12:00:00-12:02:30 mains_back 2 min | 90% 45Wh -> 87.5% 44.5Wh | 50/57Wh 321 cycles | "
+            "12W");
+  EXPECT_EQ(runs[0].LastRecordAt, "2026-12-16T12:02:00");
   EXPECT_TRUE(store.RunsOfMode(0).empty());
 
   const std::vector<MinuteSample> samples = store.MinuteSamples(id);
@@ -109,13 +101,8 @@ TEST_F(HistoryStoreTest, WithoutABatteryARunHasOnlyItsTimesAndMinutes) {
   const std::int64_t id = store.BeginRun(0, kNoon, {});
   ASSERT_TRUE(store.RecordMinute(id, 1, kNoon + 60, {}));
   ASSERT_TRUE(store.EndRun(id, RunEnd::Stopped, kNoon + 70, {}));
-  const HistoryRun run = store.RunsOfMode(0).at(0);
-  EXPECT_EQ(run.Minutes, 1);
-  EXPECT_EQ(run.End, RunEnd::Stopped);
-  EXPECT_EQ(run.PercentStart, std::nullopt);
-  EXPECT_EQ(run.PercentEnd, std::nullopt);
-  EXPECT_EQ(run.CycleCount, std::nullopt);
-  EXPECT_EQ(run.AveragePowerW, std::nullopt);
+  EXPECT_EQ(HistoryText(store.RunsOfMode(0).at(0)),
+            "12:00:00-12:01:10 stopped 1 min | - - -> - - | -/- - cycles | -");
 }
 
 TEST_F(HistoryStoreTest, RunsLeftUnfinishedEndAsCutOffAtTheirLastMinuteRecord) {
@@ -135,17 +122,12 @@ TEST_F(HistoryStoreTest, RunsLeftUnfinishedEndAsCutOffAtTheirLastMinuteRecord) {
   EXPECT_EQ(runs[0].Id, stopped);
   EXPECT_EQ(runs[0].End, RunEnd::Stopped);
   EXPECT_EQ(runs[1].Id, cut);
-  EXPECT_EQ(runs[1].End, RunEnd::CutOff);
-  EXPECT_EQ(runs[1].EndedAt, "2026-12-16T12:02:00");
-  EXPECT_EQ(runs[1].Minutes, 2);
-  EXPECT_EQ(runs[1].PercentEnd, 88);
-  EXPECT_EQ(runs[1].AveragePowerW, 12);
+  EXPECT_EQ(HistoryText(runs[1]),
+            "12:00:00-12:02:00 cut_off 2 min | 90% 45Wh -> 88% 43Wh | 50/57Wh 321 cycles | 12W");
   // A run cut within its first minute ends where it started.
-  const HistoryRun short_ = next.RunsOfMode(0).at(0);
-  EXPECT_EQ(short_.Id, early);
-  EXPECT_EQ(short_.End, RunEnd::CutOff);
-  EXPECT_EQ(short_.EndedAt, "2026-12-16T12:03:20");
-  EXPECT_EQ(short_.Minutes, 0);
+  const HistoryRun early_ = next.RunsOfMode(0).at(0);
+  EXPECT_EQ(early_.Id, early);
+  EXPECT_EQ(HistoryText(early_), "12:03:20-12:03:20 cut_off 0 min | - - -> - - | -/- - cycles | -");
 }
 
 TEST_F(HistoryStoreTest, WearIsSampledOncePerLocalDay) {

@@ -13,6 +13,7 @@
 #include "app/ProgramState.h"
 #include "history/History.h"
 #include "history/HistoryStore.h"
+#include "history/HistoryText.h"
 #include "log/RunLog.h"
 #include "platform/Api.h"
 #include "platform/DialogDriver.h"
@@ -97,18 +98,8 @@ TEST_F(RunHistoryTest, ARunWithABatteryIsKeptBesideUnchangedLogs) {
   const std::vector<HistoryRun> runs = Runs(Discharge);
   ASSERT_EQ(runs.size(), 1u);
   const HistoryRun& run = runs[0];
-  EXPECT_EQ(run.StartedAt, "2026-12-16T12:00:00");
-  EXPECT_EQ(run.EndedAt, "2026-12-16T12:03:30");
-  EXPECT_EQ(run.End, RunEnd::Stopped);
-  EXPECT_EQ(run.Minutes, 3);
-  EXPECT_EQ(run.PercentStart, 90);
-  EXPECT_EQ(run.EnergyStartWh, 45);
-  EXPECT_EQ(run.PercentEnd, 86);
-  EXPECT_EQ(run.EnergyEndWh, 43);
-  EXPECT_EQ(run.EnergyFullWh, 50);
-  EXPECT_EQ(run.EnergyDesignWh, 57);
-  EXPECT_EQ(run.CycleCount, 42);
-  EXPECT_EQ(run.AveragePowerW, 12);
+  EXPECT_EQ(HistoryText(run),
+            "12:00:00-12:03:30 stopped 3 min | 90% 45Wh -> 86% 43Wh | 50/57Wh 42 cycles | 12W");
   const std::vector<MinuteSample> samples = Samples(run.Id);
   ASSERT_EQ(samples.size(), 3u);
   for (int minute = 1; minute <= 3; ++minute) {
