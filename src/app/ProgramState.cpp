@@ -16,3 +16,5 @@ HWND ClockWindowHandle = 0;
 HWND ChartWindowHandle = 0;
 
 std::int16_t RunRecordsWritten = 0;
+std::int16_t RunningEntryMinutes = 0;
+std::int32_t MinuteRecordCount = 0;

@@ -31,3 +31,9 @@ extern HWND ChartWindowHandle;
 // active). While it is above 0 the file's last entry is the running run's provisional entry,
 // which must never become part of RunLog.
 extern std::int16_t RunRecordsWritten;
+// The minutes of the running run's entry in its log file; meaningful while RunRecordsWritten is
+// above 0.
+extern std::int16_t RunningEntryMinutes;
+// Every minute record written since start-up, so that a dialog can tell whether the file
+// changed under it while it was open.
+extern std::int32_t MinuteRecordCount;

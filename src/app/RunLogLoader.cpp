@@ -27,3 +27,18 @@ std::int16_t LoadRunLog(RunMode mode) {
   if (result == 1 && mode == CurrentMode) DropLast(provisional);
   return result;
 }
+
+std::int16_t SaveRunLog(RunMode mode) {
+  const bool holdsRun = mode == CurrentMode && RunRecordsWritten > 0;
+  return SaveLogFile(LogFilePath(mode).c_str(), holdsRun ? RunningEntryMinutes : -1);
+}
+
+std::int16_t SaveMinuteRecord(std::int16_t minutes) {
+  const std::int16_t result = SaveLogFile(LogFilePath(CurrentMode).c_str(), minutes);
+  if (result == 1) {
+    RunningEntryMinutes = minutes;
+    if (RunRecordsWritten < 2) ++RunRecordsWritten;
+    ++MinuteRecordCount;
+  }
+  return result;
+}

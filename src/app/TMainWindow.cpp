@@ -373,13 +373,11 @@ void TMainWindow::RunActivity() {
 void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
   const std::string log = LogFilePath(CurrentMode);
   CopyLogFile(log.c_str(), BackupFilePath(CurrentMode).c_str());
-  if (SaveLogFile(log.c_str(), static_cast<std::int16_t>(hours * 60 + minutes)) == -2) {
+  if (SaveMinuteRecord(static_cast<std::int16_t>(hours * 60 + minutes)) == -2) {
     NoticeWriteFailure(log);
     ShowFileError(HWindow, "Minutendatei schreiben", log.c_str());
     StopRun();
-    return;
   }
-  if (RunRecordsWritten < 2) ++RunRecordsWritten;
 }
 
 void TMainWindow::CMList() {

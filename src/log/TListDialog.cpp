@@ -59,6 +59,7 @@ void TListDialog::SetupWindow() {
   TDialog::SetupWindow();
   // LoadRunLog keeps the running run's provisional entry out of RunLog.
   LoadRunLog(CurrentMode);
+  recordsAtOpen_ = MinuteRecordCount;
   loaded_.clear();
   loaded_.reserve(static_cast<size_t>(RunLog->GetItemsInContainer()));
   for (int i = 0; i < RunLog->GetItemsInContainer(); ++i) {
@@ -130,7 +131,7 @@ void TListDialog::HandleDelete(TMessage&) {
 void TListDialog::Ok(TMessage& msg) {
   const std::string path = LogFilePath(CurrentMode);
   if (Changed) {
-    if (SaveLogFile(path.c_str(), -1) == -2) {
+    if (SaveRunLog(CurrentMode) == -2) {
       ShowFileError(HWindow, "Minutendatei schreiben", path.c_str());
       return;
     }
@@ -150,6 +151,12 @@ void TListDialog::CloseWindow(int result) {
     RunLog->Flush();
     RunLog->Reserve(static_cast<int>(loaded_.size()));
     for (const auto& [minutes, date] : loaded_) RunLog->Add(new TPerformanceRecord(minutes, date));
+    // A minute record while the dialog was open wrote the deletions to the file; put the file
+    // back as the user kept it, or a stop or a power loss would make them permanent.
+    if (MinuteRecordCount != recordsAtOpen_ && SaveRunLog(CurrentMode) == -2) {
+      const std::string path = LogFilePath(CurrentMode);
+      ShowFileError(HWindow, "Minutendatei schreiben", path.c_str());
+    }
   }
   TDialog::CloseWindow(result);
 }

@@ -44,4 +44,6 @@ class TListDialog : public TDialog {
  private:
   // RunLog as the dialog loaded it, for putting it back when the deletions are not kept.
   std::vector<std::pair<std::int16_t, LogDate>> loaded_;
+  // The count of minute records when the dialog opened.
+  std::int32_t recordsAtOpen_ = 0;
 };

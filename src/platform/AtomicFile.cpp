@@ -79,13 +79,18 @@ int CreateTemporary(const std::string& path, std::string& tempPath) {
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  // A file without its owner's write permission is protected: the rename would go around that
+  // protection (and for root the permission bits do not count at all), so refuse here.
+  struct stat old {};
+  const bool exists = ::stat(path.c_str(), &old) == 0;
+  if (exists && (old.st_mode & S_IWUSR) == 0) return false;
+
   std::string tempPath;
   int fd = CreateTemporary(path, tempPath);
   if (fd < 0) return false;
 
   // Keep the permissions of the file being replaced.
-  struct stat old {};
-  if (::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+  if (exists) ::fchmod(fd, old.st_mode & 07777);
 
   // A fault cuts the write off after some bytes, or fails its flush when all of them fit.
   const std::int64_t fault = TakeWriteFault(path);

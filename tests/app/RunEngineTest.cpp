@@ -48,6 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
     All, RunStartTest,
     ::testing::Values(
         StartCase{"AverageOfTheLog", Countdown, "1", "", RunFixture::kThreeEntries, "01:41"},
+        // 100.5 minutes: the average drops the fraction, it does not round.
+        StartCase{"AverageDropsTheFraction", Countdown, "1", "",
+                  "2\r\n100\r\n01.12.126\r\n101\r\n05.12.126\r\n", "01:40"},
         StartCase{"EmptyLog", Countdown, "1", "", "", "05:00"},
         StartCase{"Downtime", Countdown, "0", "", RunFixture::kThreeEntries, "02:00"},
         StartCase{"DowntimeSet", Countdown, "0", "45", "", "00:45"},

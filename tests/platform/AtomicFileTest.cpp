@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "platform/AtomicFile.h"
@@ -39,6 +41,22 @@ TEST_F(AtomicFileTest, AFaultForOneFileWaitsForThatFile) {
   platform.SetWriteFaultAfterBytes(-1);
   EXPECT_TRUE(WriteFileAtomically(folder.File("a.txt"), "aaaa"));
   EXPECT_EQ(folder.Listing(), "a.txt b.txt");
+}
+
+// Without its owner's write permission a file is protected, whoever writes (root too).
+TEST_F(AtomicFileTest, AFileItsOwnerMayNotWriteIsNotReplaced) {
+  const std::string path = folder.File("log.txt");
+  ASSERT_TRUE(WriteFileAtomically(path, "old"));
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  EXPECT_FALSE(WriteFileAtomically(path, "new"));
+  EXPECT_EQ(folder.Read("log.txt"), "old");
+  EXPECT_EQ(folder.Listing(), "log.txt");
+  // The group's or others' write bits do not make it writable for us.
+  ASSERT_EQ(::chmod(path.c_str(), 0466), 0);
+  EXPECT_FALSE(WriteFileAtomically(path, "new"));
+  ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+  EXPECT_TRUE(WriteFileAtomically(path, "new"));
+  EXPECT_EQ(folder.Read("log.txt"), "new");
 }
 
 }  // namespace
