@@ -1,8 +1,9 @@
 """Zellwart on a Wayland compositor (weston's headless backend, no X server): it starts on Qt's
 Wayland platform, shows its main window as a toplevel named for its desktop entry, and keeps
-running. Weston's headless backend has no way to type or click into a program, so the runs
-themselves (and with them the clock window, whose position and raise a Wayland compositor
-decides) are left to the scenarios on X."""
+running. Weston's headless backend has no way to type or click into a program (and sway, whose
+virtual keyboard could, refuses to run as root, as the tests do), so the runs themselves, and
+with them the clock window whose position and raise a Wayland compositor decides, are left to
+the scenarios on X."""
 
 import os
 import re
