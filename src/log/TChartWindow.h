@@ -6,6 +6,7 @@
 #include "log/WearLine.h"
 #include "platform/TWindow.h"
 
+class BarSummary;
 class TMainWindow;
 class TPointArray;
 
@@ -51,6 +52,8 @@ class TChartWindow : public TWindow {
 
   TMainWindow* MainWindow;
   std::unique_ptr<TPointArray> Points;
+  // The points by day, made once the log is read: what the range and the bars are drawn from.
+  std::unique_ptr<BarSummary> Bars;
   // The battery's wear from the history; empty without one, and the chart is as it always was.
   WearLine Wear;
   double DayScale = 0;

@@ -88,7 +88,7 @@ void TListDialog::FillList() {
     RunLog->GetRecord(i, minutes, date);
     char line[64];
     std::snprintf(line, sizeof line, "%3d: %02d.%02d.%02d, %3d Minuten", i + 1, date.Day,
-                  date.Month, date.Year, minutes);
+                  date.Month, date.ShownYear(), minutes);
     lines.emplace_back(line);
     sum += minutes;
   }

@@ -24,6 +24,7 @@ import history_kills  # noqa: E402
 import history_views  # noqa: E402
 import installed  # noqa: E402
 import power_loss  # noqa: E402
+import recent_log  # noqa: E402
 import session  # noqa: E402
 import wayland  # noqa: E402
 from desktop import Desktop  # noqa: E402
@@ -31,9 +32,16 @@ from zellwart import Zellwart  # noqa: E402
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-SCENARIOS = {"session": session, "bar-clock": bar_clock, "power-loss": power_loss,
-             "history-kills": history_kills, "history-views": history_views,
-             "installed": installed, "wayland": wayland}
+SCENARIOS = {
+    "session": session,
+    "bar-clock": bar_clock,
+    "power-loss": power_loss,
+    "recent-log": recent_log,
+    "history-kills": history_kills,
+    "history-views": history_views,
+    "installed": installed,
+    "wayland": wayland,
+}
 
 # Windows that other branches are still building; the session uses each once its class is in
 # the tree.
