@@ -15,9 +15,9 @@
 #include "display/DrawPixelNoise.h"
 #include "display/DrawRandomRectangle.h"
 #include "display/DrawVerse.h"
-#include "platform/Platform.h"
-#include "platform/RandomApi.h"
-#include "platform/TWindow.h"
+#include "platform/core/Platform.h"
+#include "platform/core/RandomApi.h"
+#include "platform/window/TWindow.h"
 
 namespace {
 
@@ -29,7 +29,9 @@ constexpr const char* kNames[] = {"PixelNoise", "DotRow", "RandomRectangle", "Ve
 // the scratch file.
 class Stage {
  public:
-  Stage() : platform_({.manualClock = true, .startSeconds = 0}), window_(nullptr, "Bench") {
+  Stage()
+      : platform_({.manualClock = true, .startSeconds = 0, .scriptedUser = true}),
+        window_(nullptr, "Bench") {
     std::string pattern = (std::filesystem::temp_directory_path() / "zellwart-bench-XXXXXX");
     folder_ = mkdtemp(pattern.data());
     oldFolder_ = std::filesystem::current_path();

@@ -15,13 +15,13 @@
 #include <string>
 
 #include "app/ProgramStart.h"
-#include "app/ProgramState.h"
 #include "app/TMainApp.h"
 #include "log/DayNumbering.h"
 #include "log/RunLog.h"
-#include "platform/Api.h"
-#include "platform/Platform.h"
-#include "platform/TWindow.h"
+#include "platform/core/Api.h"
+#include "platform/core/Platform.h"
+#include "platform/window/TWindow.h"
+#include "state/ProgramState.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
 
   int status = 0;
   {
-    Platform context({.manualClock = true, .startSeconds = 1797422400});
+    Platform context({.manualClock = true, .startSeconds = 1797422400, .scriptedUser = true});
     platform = &context;
     auto mainApp = std::make_unique<TMainApp>("Zellwart", nullptr, nullptr, "", SW_SHOWNORMAL);
     app = mainApp.get();

@@ -6,15 +6,17 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/GdiApi.h"
-#include "platform/Platform.h"
-#include "platform/TWindow.h"
+#include "platform/core/Platform.h"
+#include "platform/gdi/GdiApi.h"
+#include "platform/window/TWindow.h"
 
 namespace {
 
 class Canvas {
  public:
-  Canvas() : platform_({.manualClock = true, .startSeconds = 0}), window_(nullptr, "Bench") {
+  Canvas()
+      : platform_({.manualClock = true, .startSeconds = 0, .scriptedUser = true}),
+        window_(nullptr, "Bench") {
     window_.Attr.Style = WS_POPUP;
     window_.Attr.W = 400;
     window_.Attr.H = 300;

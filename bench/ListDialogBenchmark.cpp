@@ -11,15 +11,15 @@
 #include <memory>
 #include <string>
 
-#include "app/ProgramState.h"
 #include "log/LogFile.h"
 #include "log/RunLog.h"
 #include "log/TListDialog.h"
 #include "log/TPerformanceRecord.h"
-#include "platform/DialogDriver.h"
-#include "platform/Platform.h"
-#include "platform/TListBox.h"
-#include "platform/WinConstants.h"
+#include "platform/core/Platform.h"
+#include "platform/core/WinConstants.h"
+#include "platform/dialog/TListBox.h"
+#include "platform/testing/DialogDriver.h"
+#include "state/ProgramState.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ class GrowthReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  Platform platform({.manualClock = true, .startSeconds = 1797422400});
+  Platform platform({.manualClock = true, .startSeconds = 1797422400, .scriptedUser = true});
 
   char pattern[] = "./zellwart-bench-XXXXXX";
   if (!mkdtemp(pattern)) return 1;

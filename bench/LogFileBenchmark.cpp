@@ -19,8 +19,8 @@
 #include "log/LogFile.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceRecord.h"
-#include "platform/AtomicFile.h"
-#include "platform/Platform.h"
+#include "platform/core/Platform.h"
+#include "platform/file/AtomicFile.h"
 
 namespace {
 
@@ -142,7 +142,7 @@ BENCHMARK(BM_WriteFileAtomically)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  Platform platform({.manualClock = true, .startSeconds = 1797422400});
+  Platform platform({.manualClock = true, .startSeconds = 1797422400, .scriptedUser = true});
 
   char pattern[] = "./zellwart-bench-XXXXXX";
   if (!mkdtemp(pattern)) return 1;

@@ -10,7 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-liberation
   xvfb xauth
-  openbox xdotool faketime x11-utils imagemagick python3
+  openbox xdotool faketime x11-utils imagemagick python3 strace
   libcanberra-dev sound-theme-freedesktop
   dbus python3-dbusmock
   desktop-file-utils appstream

@@ -9,11 +9,14 @@ scripts/install-deps.sh
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
+# The CI (.ci/run sets ZELLWART_CI) treats compiler warnings as errors; elsewhere they are shown.
+werror=OFF
+if [ -n "${ZELLWART_CI:-}" ]; then werror=ON; fi
 
-scripts/build.sh build
+scripts/build.sh build -DZELLWART_WERROR=$werror
 (cd build && ctest --output-on-failure -j "$jobs")
 
-scripts/build.sh build-sanitize -DZELLWART_SANITIZE=ON -DZELLWART_BENCH=OFF
+scripts/build.sh build-sanitize -DZELLWART_SANITIZE=ON -DZELLWART_BENCH=OFF -DZELLWART_WERROR=$werror
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions="$root/tests/lsan.supp"

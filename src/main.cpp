@@ -6,8 +6,8 @@
 #include "app/DataHome.h"
 #include "app/ExportCommand.h"
 #include "app/ProgramStart.h"
-#include "platform/Platform.h"
-#include "platform/WinConstants.h"
+#include "platform/core/Platform.h"
+#include "platform/core/WinConstants.h"
 
 #ifndef ZELLWART_VERSION
 #define ZELLWART_VERSION "unbekannt"

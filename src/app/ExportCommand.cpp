@@ -5,10 +5,10 @@
 #include <system_error>
 #include <vector>
 
-#include "app/ProgramState.h"
 #include "history/HistoryStore.h"
 #include "history/RunHistory.h"
 #include "log/ExportRuns.h"
+#include "state/ProgramState.h"
 
 int RunExportCommand(const std::string& path, const std::string& mode,
                      const std::string& logFolder) {

@@ -3,17 +3,20 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
-#include "app/LogPaths.h"
-#include "app/ProgramState.h"
-#include "app/RunLogLoader.h"
 #include "app/TMainApp.h"
 #include "history/History.h"
+#include "log/LogPaths.h"
 #include "log/RunLog.h"
+#include "log/RunLogLoader.h"
 #include "log/TPerformanceArray.h"
-#include "platform/Api.h"
-#include "platform/AtomicFile.h"
+#include "platform/core/Api.h"
+#include "platform/core/WinConstants.h"
+#include "platform/file/AtomicFile.h"
+#include "platform/file/ProgramFolder.h"
+#include "state/ProgramState.h"
 
 namespace {
 
@@ -42,12 +45,24 @@ std::string StartFolder() {
   return (folder / "").string();
 }
 
-void InitProgramState() {
-  ProgramDir = StartFolder();
-  // A run that lost power in the middle of its minute record may have left a temporary file.
-  for (RunMode mode : {Countdown, Discharge}) {
-    RemoveUnfinishedWrites(LogFilePath(mode));
-    RemoveUnfinishedWrites(BackupFilePath(mode));
+bool InitProgramState() {
+  // Two copies in one folder would write the same logs in turn and lose each other's runs.
+  if (ProgramFolder::ClaimCurrent() == ProgramFolder::Claim::Taken) {
+    const std::string text = "Der Zellwart läuft bereits in diesem Ordner:\n" +
+                             ProgramFolder::CurrentPath() +
+                             "\nEin zweiter würde dessen Protokolle überschreiben.";
+    MessageBox(0, text.c_str(), "Zellwart", MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+  ProgramDir = ProgramFolder::Current()->Path();
+  // A program that lost power in the middle of a write may have left a temporary file. Only
+  // the holder of the folder may clear them away: another copy's may be in the middle of one.
+  if (ProgramFolder::Current()->Locked()) {
+    for (RunMode mode : {Countdown, Discharge}) {
+      RemoveUnfinishedWrites(LogFilePath(mode));
+      RemoveUnfinishedWrites(BackupFilePath(mode));
+    }
+    RemoveUnfinishedProfileWrites(kIniFile);
   }
 
   Color = ReadFlag("Color", 1);
@@ -73,13 +88,15 @@ void InitProgramState() {
 
   LoadRunLog(CurrentMode);
   OpenHistory(ProgramDir + "zellwart.db");
+  return true;
 }
 
 int ProgramMain(HINSTANCE instance, HINSTANCE prevInstance, const char* cmdLine, int cmdShow) {
   TMainApp app("Zellwart", instance, prevInstance, cmdLine, cmdShow);
-  InitProgramState();
+  if (!InitProgramState()) return 1;
   app.Run();
   CloseHistory();
   RunLog.reset();
+  ProgramFolder::Release();
   return app.Status;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TApplication.h"
+#include "platform/window/TApplication.h"
 
 // The application object: it makes the main window.
 class TMainApp : public TApplication {

@@ -2,9 +2,6 @@
 
 #include <cstdio>
 
-#include "app/LogPaths.h"
-#include "app/ProgramState.h"
-#include "app/RunLogLoader.h"
 #include "app/RunNotices.h"
 #include "display/ActivityWindow.h"
 #include "display/DrawDotRow.h"
@@ -14,18 +11,23 @@
 #include "display/TClockWindow.h"
 #include "history/History.h"
 #include "history/RunHistory.h"
+#include "log/DamagedLogs.h"
 #include "log/ExportRuns.h"
 #include "log/LogFile.h"
+#include "log/LogPaths.h"
 #include "log/LoggedRuns.h"
 #include "log/RunLog.h"
+#include "log/RunLogLoader.h"
 #include "log/TChartWindow.h"
 #include "log/TListDialog.h"
 #include "log/TPerformanceArray.h"
 #include "log/TStatisticsDialog.h"
-#include "platform/Api.h"
-#include "platform/MenuApi.h"
-#include "platform/TApplication.h"
+#include "platform/core/Api.h"
 #include "platform/filedialog/FileDialogApi.h"
+#include "platform/menu/MenuApi.h"
+#include "platform/window/TApplication.h"
+#include "state/ProgramState.h"
+#include "ui/CommandIds.h"
 #include "ui/TAboutDialog.h"
 #include "ui/TSettingsDialog.h"
 #include "ui/TStatusBar.h"
@@ -42,8 +44,8 @@ struct ButtonSpec {
   int enabled;
 };
 constexpr ButtonSpec kButtons[] = {
-    {"EXIT", 119, -1, 1},  {"START", 121, 53, 1},  {"STOP", 122, 107, 0},
-    {"LIST", 131, 161, 1}, {"CHART", 132, 215, 1}, {"SETTINGS", 141, 269, 1},
+    {"EXIT", CM_EXIT, -1, 1},  {"START", CM_START, 53, 1},  {"STOP", CM_STOP, 107, 0},
+    {"LIST", CM_LIST, 161, 1}, {"CHART", CM_CHART, 215, 1}, {"SETTINGS", CM_SETTINGS, 269, 1},
 };
 
 }  // namespace
@@ -68,19 +70,20 @@ TMainWindow::~TMainWindow() {
 const ResponseTable& TMainWindow::Table() {
   static const ResponseTable table(&TWindow::Table(),
                                    {
-                                       OnCommand(111, &TMainWindow::CMCountdownMode),
-                                       OnCommand(112, &TMainWindow::CMDischargeMode),
-                                       OnCommand(121, &TMainWindow::CMStart),
-                                       OnCommand(122, &TMainWindow::CMStop),
-                                       OnCommand(131, &TMainWindow::CMList),
-                                       OnCommand(132, &TMainWindow::CMChart),
-                                       OnCommand(133, &TMainWindow::CMStatistics),
-                                       OnCommand(134, &TMainWindow::CMExport),
-                                       OnCommand(141, &TMainWindow::CMSettings),
-                                       OnCommand(142, &TMainWindow::CMHideMainWindow),
-                                       OnCommand(191, &TMainWindow::CMHelpContents),
-                                       OnCommand(192, &TMainWindow::CMAbout),
+                                       OnCommand(CM_COUNTDOWNMODE, &TMainWindow::CMCountdownMode),
+                                       OnCommand(CM_DISCHARGEMODE, &TMainWindow::CMDischargeMode),
+                                       OnCommand(CM_START, &TMainWindow::CMStart),
+                                       OnCommand(CM_STOP, &TMainWindow::CMStop),
+                                       OnCommand(CM_LIST, &TMainWindow::CMList),
+                                       OnCommand(CM_CHART, &TMainWindow::CMChart),
+                                       OnCommand(CM_STATISTICS, &TMainWindow::CMStatistics),
+                                       OnCommand(CM_EXPORT, &TMainWindow::CMExport),
+                                       OnCommand(CM_SETTINGS, &TMainWindow::CMSettings),
+                                       OnCommand(CM_HIDEMAINWINDOW, &TMainWindow::CMHideMainWindow),
+                                       OnCommand(CM_HELPCONTENTS, &TMainWindow::CMHelpContents),
+                                       OnCommand(CM_ABOUT, &TMainWindow::CMAbout),
                                        OnMessage(WM_MENUSELECT, &TMainWindow::WMMenuSelect),
+                                       OnMessage(WM_TOOLBARHINT, &TMainWindow::WMToolBarHint),
                                        OnMessage(WM_TIMER, &TMainWindow::WMTimer),
                                    });
   return table;
@@ -94,7 +97,7 @@ void TMainWindow::GetWindowClass(WNDCLASS& wndClass) {
 void TMainWindow::SetupWindow() {
   TWindow::SetupWindow();
   MenuHandle = GetMenu(HWindow);
-  UINT modeItem = CurrentMode == Countdown ? 111 : 112;
+  UINT modeItem = CurrentMode == Countdown ? CM_COUNTDOWNMODE : CM_DISCHARGEMODE;
   EnableMenuItem(MenuHandle, modeItem, MF_BYCOMMAND | MF_GRAYED);
   CheckMenuItem(MenuHandle, modeItem, MF_BYCOMMAND | MF_CHECKED);
 
@@ -130,6 +133,10 @@ void TMainWindow::ShowMenuHint(int commandId, int show) {
   }
 }
 
+void TMainWindow::WMToolBarHint(TMessage& msg) {
+  ShowMenuHint(static_cast<int>(msg.WParam), static_cast<int>(msg.LParam));
+}
+
 void TMainWindow::WMMenuSelect(TMessage& msg) {
   const WORD flags = LOWORD(msg.LParam);
   const WORD menu = HIWORD(msg.LParam);
@@ -150,17 +157,17 @@ std::string TimeText(int hours, int minutes) {
 }
 
 bool Consent(HWND owner, const char* text, const char* caption) {
-  return MessageBox(owner, text, caption, 0x14) == IDYES;
+  return MessageBox(owner, text, caption, MB_YESNO | MB_ICONSTOP) == IDYES;
 }
 
 }  // namespace
 
+ActivityWindow TMainWindow::ActivityTarget() const {
+  return {HWindow, ToolBar->GetHeight(), StatusBar->GetHeight()};
+}
+
 RECT TMainWindow::ActivityArea() const {
-  RECT area;
-  GetClientRect(HWindow, &area);
-  area.top += ToolBar->GetHeight();
-  area.bottom -= StatusBar->GetHeight();
-  return area;
+  return ActivityTarget().Area();
 }
 
 BOOL TMainWindow::CanClose() {
@@ -172,13 +179,13 @@ BOOL TMainWindow::CanClose() {
 }
 
 void TMainWindow::CMCountdownMode() {
-  BeginCommand(111);
+  BeginCommand(CM_COUNTDOWNMODE);
   SwitchMode(Countdown);
   EndCommand();
 }
 
 void TMainWindow::CMDischargeMode() {
-  BeginCommand(112);
+  BeginCommand(CM_DISCHARGEMODE);
   SwitchMode(Discharge);
   EndCommand();
 }
@@ -192,8 +199,8 @@ void TMainWindow::SwitchMode(RunMode mode) {
     if (!Consent(HWindow, text, caption)) return;
     StopRun();
   }
-  const UINT newItem = mode == Countdown ? 111 : 112;
-  const UINT oldItem = mode == Countdown ? 112 : 111;
+  const UINT newItem = mode == Countdown ? CM_COUNTDOWNMODE : CM_DISCHARGEMODE;
+  const UINT oldItem = mode == Countdown ? CM_DISCHARGEMODE : CM_COUNTDOWNMODE;
   EnableMenuItem(MenuHandle, newItem, MF_BYCOMMAND | MF_GRAYED);
   EnableMenuItem(MenuHandle, oldItem, MF_BYCOMMAND | MF_ENABLED);
   CheckMenuItem(MenuHandle, newItem, MF_BYCOMMAND | MF_CHECKED);
@@ -204,7 +211,7 @@ void TMainWindow::SwitchMode(RunMode mode) {
 }
 
 void TMainWindow::CMStart() {
-  BeginCommand(121);
+  BeginCommand(CM_START);
   LastMinute = 0;
   LastMinutesNoticed = false;
   ActivityIndex = static_cast<std::int16_t>(static_cast<std::int32_t>(Random()) * 4 / 32768);
@@ -260,16 +267,16 @@ void TMainWindow::CMStart() {
   }
   SetFocus(HWindow);
   Stopwatch.Start();
-  EnableMenuItem(MenuHandle, 121, MF_BYCOMMAND | MF_GRAYED);
-  EnableMenuItem(MenuHandle, 122, MF_BYCOMMAND | MF_ENABLED);
-  ToolBar->EnableItem(121, 0);
-  ToolBar->EnableItem(122, 1);
+  EnableMenuItem(MenuHandle, CM_START, MF_BYCOMMAND | MF_GRAYED);
+  EnableMenuItem(MenuHandle, CM_STOP, MF_BYCOMMAND | MF_ENABLED);
+  ToolBar->EnableItem(CM_START, 0);
+  ToolBar->EnableItem(CM_STOP, 1);
   if (RunHistory* history = CurrentHistory()) history->RunStarted(HWindow, CurrentMode);
   EndCommand();
 }
 
 void TMainWindow::CMStop() {
-  BeginCommand(122);
+  BeginCommand(CM_STOP);
   const bool countdown = CurrentMode == Countdown;
   if (Consent(HWindow,
               countdown ? "Wollen Sie den Countdown wirklich abbrechen?"
@@ -287,10 +294,10 @@ void TMainWindow::StopRun() {
   ClockWindow = nullptr;
   RECT area = ActivityArea();
   InvalidateRect(HWindow, &area, TRUE);
-  EnableMenuItem(MenuHandle, 121, MF_BYCOMMAND | MF_ENABLED);
-  EnableMenuItem(MenuHandle, 122, MF_BYCOMMAND | MF_GRAYED);
-  ToolBar->EnableItem(121, 1);
-  ToolBar->EnableItem(122, 0);
+  EnableMenuItem(MenuHandle, CM_START, MF_BYCOMMAND | MF_ENABLED);
+  EnableMenuItem(MenuHandle, CM_STOP, MF_BYCOMMAND | MF_GRAYED);
+  ToolBar->EnableItem(CM_START, 1);
+  ToolBar->EnableItem(CM_STOP, 0);
   if (RunHistory* history = CurrentHistory()) history->RunEnded(HWindow, RunEnd::Stopped);
   // The stopped run's last minute record is in the file; it becomes an ordinary entry now, so
   // that the next run's first record keeps it.
@@ -301,7 +308,7 @@ void TMainWindow::StopRun() {
 }
 
 void TMainWindow::CMHideMainWindow() {
-  BeginCommand(142);
+  BeginCommand(CM_HIDEMAINWINDOW);
   ShowWindow(HWindow, SW_HIDE);
   ModifyMenu(GetSystemMenu(ClockWindowHandle, FALSE), SC_HIDEMAIN, MF_BYCOMMAND | MF_STRING,
              SC_SHOWMAIN, "Hauptfenster zeigen");
@@ -309,13 +316,13 @@ void TMainWindow::CMHideMainWindow() {
 }
 
 void TMainWindow::CMHelpContents() {
-  BeginCommand(191);
+  BeginCommand(CM_HELPCONTENTS);
   WinHelp(HWindow, "zellwart.hlp", HELP_CONTENTS, 0);
   EndCommand();
 }
 
 void TMainWindow::CMChart() {
-  BeginCommand(132);
+  BeginCommand(CM_CHART);
   // The menu item and the button are blocked while a chart is open; a command that comes
   // anyway brings the open chart forward instead of making a second one.
   if (ChartWindowHandle && IsWindow(ChartWindowHandle)) {
@@ -323,7 +330,7 @@ void TMainWindow::CMChart() {
   } else {
     const char* caption =
         CurrentMode == Countdown ? "bisherige Countdowns" : "bisherige Entladungen";
-    GetApplication()->MakeWindow(new TChartWindow(this, caption));
+    GetApplication()->MakeWindow(new TChartWindow(this, ToolBar, caption));
   }
   EndCommand();
 }
@@ -376,31 +383,39 @@ void TMainWindow::RunActivity() {
   static constexpr Activity kActivities[] = {DrawPixelNoise, DrawDotRow, DrawRandomRectangle,
                                              DrawVerse};
   if (ActivityIndex < 0 || ActivityIndex > 3) return;
-  const ActivityWindow target{HWindow, ToolBar->GetHeight(), StatusBar->GetHeight()};
+  const ActivityWindow target = ActivityTarget();
   kActivities[ActivityIndex](target, ActivityRestart);
 }
 
 void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
+  // The timer goes on while the file error is shown; no record is tried until it is closed, so
+  // that one failure shows one message and the run ends when it is answered.
+  if (TellingOfRecord) return;
   const std::string log = LogFilePath(CurrentMode);
   CopyLogFile(log.c_str(), BackupFilePath(CurrentMode).c_str());
-  if (SaveMinuteRecord(static_cast<std::int16_t>(hours * 60 + minutes)) == -2) {
-    NoticeWriteFailure(log);
-    ShowFileError(HWindow, "Minutendatei schreiben", log.c_str());
-    StopRun();
-  } else if (RunHistory* history = CurrentHistory()) {
-    history->MinuteRecorded(HWindow, hours * 60 + minutes);
+  const bool saved = SaveMinuteRecord(static_cast<std::int16_t>(hours * 60 + minutes)) != -2;
+  ShowKeptAsideLogs(HWindow);
+  if (saved) {
+    if (RunHistory* history = CurrentHistory())
+      history->MinuteRecorded(HWindow, hours * 60 + minutes);
+    return;
   }
+  NoticeWriteFailure(log);
+  TellingOfRecord = true;
+  ShowFileError(HWindow, "Minutendatei schreiben", log.c_str());
+  TellingOfRecord = false;
+  StopRun();
 }
 
 void TMainWindow::CMList() {
-  BeginCommand(131);
+  BeginCommand(CM_LIST);
   const char* caption = CurrentMode == Countdown ? "bisherige Countdowns" : "bisherige Entladungen";
   GetApplication()->ExecDialog(new TListDialog(this, "LISTDIALOG", caption));
   EndCommand();
 }
 
 void TMainWindow::CMStatistics() {
-  BeginCommand(133);
+  BeginCommand(CM_STATISTICS);
   const char* caption =
       CurrentMode == Countdown ? "Statistik der Countdowns" : "Statistik der Entladungen";
   GetApplication()->ExecDialog(new TStatisticsDialog(this, "STATISTICSDIALOG", caption));
@@ -408,7 +423,7 @@ void TMainWindow::CMStatistics() {
 }
 
 void TMainWindow::CMExport() {
-  BeginCommand(134);
+  BeginCommand(CM_EXPORT);
   std::string suggested = ProgramDir + "zellwart.csv";
   char path[4096];
   std::snprintf(path, sizeof path, "%s", suggested.c_str());
@@ -431,13 +446,13 @@ void TMainWindow::CMExport() {
 }
 
 void TMainWindow::CMSettings() {
-  BeginCommand(141);
+  BeginCommand(CM_SETTINGS);
   GetApplication()->ExecDialog(new TSettingsDialog(this, "SETTINGSDIALOG"));
   EndCommand();
 }
 
 void TMainWindow::CMAbout() {
-  BeginCommand(192);
+  BeginCommand(CM_ABOUT);
   GetApplication()->ExecDialog(new TAboutDialog(this, "ABOUTDIALOG"));
   EndCommand();
 }

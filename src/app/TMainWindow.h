@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "app/ProgramState.h"
 #include "app/TTimer.h"
-#include "platform/TWindow.h"
+#include "display/ActivityWindow.h"
+#include "platform/window/TWindow.h"
+#include "state/ProgramState.h"
 
 class TClockWindow;
 class TStatusBar;
@@ -37,9 +38,11 @@ class TMainWindow : public TWindow {
 
   // The client area between the toolbar and the status bar, where the load activities draw.
   RECT ActivityArea() const;
+  ActivityWindow ActivityTarget() const;
 
  protected:
   void WMMenuSelect(TMessage& msg);
+  void WMToolBarHint(TMessage& msg);
   void WMTimer(TMessage& msg);
 
   // The run engine.
@@ -75,8 +78,6 @@ class TMainWindow : public TWindow {
   void CountdownTick();
   void DischargeTick();
   void WriteMinuteRecord(std::int16_t hours, std::int16_t minutes);
-  // Brings RunLog in step with the mode's log file (or its backup); false when neither opens.
-  bool ReloadRunLog(RunMode mode);
 
   HMENU MenuHandle = 0;
   TToolBar* ToolBar;
@@ -90,4 +91,6 @@ class TMainWindow : public TWindow {
   std::int16_t LastMinute = 0;
   // The desktop has been told that this countdown is in its last minutes.
   bool LastMinutesNoticed = false;
+  // The file error of a minute record is shown.
+  bool TellingOfRecord = false;
 };

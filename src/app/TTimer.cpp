@@ -1,6 +1,6 @@
 #include "app/TTimer.h"
 
-#include "platform/TimeApi.h"
+#include "platform/core/TimeApi.h"
 
 void TTimer::Start() {
   if (running_) return;

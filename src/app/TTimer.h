@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Object.h"
+#include "platform/container/Object.h"
 
 // The stopwatch of a run, in whole seconds of the calendar clock. A run is active exactly while
 // it runs.

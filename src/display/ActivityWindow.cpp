@@ -1,6 +1,6 @@
 #include "display/ActivityWindow.h"
 
-#include "platform/WindowApi.h"
+#include "platform/window/WindowApi.h"
 
 RECT ActivityWindow::Area() const {
   RECT area;

@@ -4,8 +4,8 @@
 
 #include "display/ActivityWindow.h"
 #include "display/PointFont.h"
-#include "platform/GdiApi.h"
-#include "platform/ScratchFile.h"
+#include "platform/file/ScratchFile.h"
+#include "platform/gdi/GdiApi.h"
 
 std::int16_t DotCallCount = 0;
 

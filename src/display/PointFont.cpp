@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/GdiApi.h"
+#include "platform/gdi/GdiApi.h"
 
 HFONT CreatePointFont(HDC dc, const char* face, int points) {
   LOGFONT description;

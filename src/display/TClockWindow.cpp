@@ -3,10 +3,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/ProgramState.h"
-#include "app/TMainWindow.h"
-#include "platform/Api.h"
-#include "platform/MenuApi.h"
+#include "platform/core/Api.h"
+#include "platform/menu/MenuApi.h"
+#include "state/ProgramState.h"
+#include "ui/CommandIds.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ FaceColours ColoursFor(RunMode mode) {
 
 }  // namespace
 
-TClockWindow::TClockWindow(TMainWindow* mainWindow, int size)
+TClockWindow::TClockWindow(TWindow* mainWindow, int size)
     : TWindow(mainWindow, ""), MainWindow(mainWindow) {
   Margin = CurrentMode == Countdown ? 1 : 10;
   Attr.Style = WS_VISIBLE | WS_SYSMENU;
@@ -46,7 +46,7 @@ TClockWindow::TClockWindow(TMainWindow* mainWindow, int size)
 
 TClockWindow::~TClockWindow() {
   ClockWindowHandle = 0;
-  EnableMenuItem(GetMenu(MainWindow->HWindow), 142, MF_BYCOMMAND | MF_GRAYED);
+  EnableMenuItem(GetMenu(MainWindow->HWindow), CM_HIDEMAINWINDOW, MF_BYCOMMAND | MF_GRAYED);
   ShowWindow(MainWindow->HWindow, SW_SHOW);
 }
 
@@ -73,11 +73,11 @@ void TClockWindow::SetupWindow() {
   DeleteMenu(system, 1, MF_BYPOSITION);
   AppendMenu(system, MF_STRING, SC_HIDEMAIN, "Hauptfenster verbergen");
   ClockWindowHandle = HWindow;
-  EnableMenuItem(GetMenu(MainWindow->HWindow), 142, MF_BYCOMMAND | MF_ENABLED);
+  EnableMenuItem(GetMenu(MainWindow->HWindow), CM_HIDEMAINWINDOW, MF_BYCOMMAND | MF_ENABLED);
 }
 
 BOOL TClockWindow::CanClose() {
-  SendMessage(MainWindow->HWindow, WM_COMMAND, 122, 0);
+  SendMessage(MainWindow->HWindow, WM_COMMAND, CM_STOP, 0);
   return FALSE;
 }
 

@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/TWindow.h"
-
-class TMainWindow;
+#include "platform/window/TWindow.h"
 
 inline constexpr UINT SC_HIDEMAIN = 3216;
 inline constexpr UINT SC_SHOWMAIN = 3232;
@@ -14,7 +12,7 @@ inline constexpr UINT SC_SHOWMAIN = 3232;
 // round face (minute and hour sectors) or as a bar. Closing it asks to stop the run.
 class TClockWindow : public TWindow {
  public:
-  TClockWindow(TMainWindow* mainWindow, int size);
+  TClockWindow(TWindow* mainWindow, int size);
   ~TClockWindow() override;
 
   // The main window's class: its icon, cursor and background.
@@ -36,7 +34,7 @@ class TClockWindow : public TWindow {
   void DrawFace();
   void DrawBar();
 
-  TMainWindow* MainWindow;
+  TWindow* MainWindow;
   std::string CaptionText;
   std::int16_t Margin;
   std::int16_t FaceSize;

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "history/LocalIsoTime.h"
-#include "platform/MessageBoxApi.h"
-#include "platform/TimeApi.h"
-#include "platform/WinConstants.h"
 #include "platform/battery/BatteryApi.h"
+#include "platform/core/TimeApi.h"
+#include "platform/core/WinConstants.h"
+#include "platform/dialog/MessageBoxApi.h"
 
 RunHistory::RunHistory(std::string path, int busyTimeoutMs)
     : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs) {}

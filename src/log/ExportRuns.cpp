@@ -2,7 +2,7 @@
 
 #include "history/RunsCsv.h"
 #include "log/LoggedRuns.h"
-#include "platform/AtomicFile.h"
+#include "platform/file/AtomicFile.h"
 
 bool ExportRuns(const std::string& path, const std::vector<RunMode>& modes, HistoryStore* store) {
   std::vector<LoggedRun> runs;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "log/LogDate.h"
-#include "platform/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 // After the list dialog's deletions have reached the log file: the history forgets the runs of
 // the deleted entries. `before` is the log as the dialog loaded it; RunLog holds what is left,

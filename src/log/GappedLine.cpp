@@ -1,6 +1,6 @@
 #include "log/GappedLine.h"
 
-#include "platform/Api.h"
+#include "platform/core/Api.h"
 
 void GappedLine::Add(int x, int y) {
   if (drawing_) {

@@ -10,12 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "log/DamagedLogs.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceRecord.h"
-#include "platform/AtomicFile.h"
-#include "platform/MessageBoxApi.h"
-#include "platform/TimeApi.h"
-#include "platform/WinConstants.h"
+#include "platform/core/TimeApi.h"
+#include "platform/core/WinConstants.h"
+#include "platform/dialog/MessageBoxApi.h"
+#include "platform/file/AtomicFile.h"
+#include "platform/file/RegularFile.h"
 
 namespace {
 
@@ -23,6 +25,11 @@ constexpr std::int16_t Done = 1;
 constexpr std::int16_t CannotOpen = -1;
 constexpr std::int16_t CannotWrite = -2;
 constexpr std::int16_t BadEntry = -3;
+// A whole log read, with more text after its last counted entry: the result is 1, but the file
+// counts as damaged.
+constexpr std::int16_t TrailingText = 2;
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // The longest date word the loader accepts.
 constexpr size_t MaxDateWord = 255;
@@ -228,14 +235,13 @@ char* PutEntry(char* out, int minutes, int day, int month, int year) {
   return out;
 }
 
-}  // namespace
-
-std::int16_t LoadLogFile(const char* path) {
-  std::string text;
-  if (!path || !ReadWholeFile(path, text)) return CannotOpen;
-  RunLog->Flush();
-
+// Reads the entries of a log file's text into RunLog. Text after the last counted entry is not
+// read, and the load then counts as damaged as a bad entry does: a line added by hand without
+// raising the count would otherwise vanish at the next rewrite.
+std::int16_t ReadEntries(const std::string& text) {
   Reader reader{text.data(), text.data() + text.size()};
+  // A byte-order mark that an editor put at the start says nothing about the entries.
+  if (std::string_view(text).starts_with(ByteOrderMark)) reader.next += ByteOrderMark.size();
   std::int64_t count = 0;
   if (!ReadNumber(reader, count)) return BadEntry;
   // The count is not limited to 16 bits, so that a log of any size reads back. A count larger
@@ -259,7 +265,21 @@ std::int16_t LoadLogFile(const char* path) {
     }
     RunLog->Add(new TPerformanceRecord(static_cast<std::int16_t>(minutes), date));
   }
-  return Done;
+  reader.SkipBlanks();
+  return reader.next == reader.end ? Done : TrailingText;
+}
+
+}  // namespace
+
+std::int16_t LoadLogFile(const char* path) {
+  if (!path) return CannotOpen;
+  std::string text;
+  const FileRead read = ReadRegularFile(path, text);
+  if (read == FileRead::CannotOpen) return CannotOpen;
+  RunLog->Flush();
+  const std::int16_t result = read == FileRead::Read ? ReadEntries(text) : BadEntry;
+  NoteLogLoad(path, result != Done);
+  return result == TrailingText ? Done : result;
 }
 
 std::int16_t SaveLogFile(const char* path, std::int16_t minutes) {
@@ -282,14 +302,20 @@ std::int16_t SaveLogFile(const char* path, std::int16_t minutes) {
     out = PutEntry(out, minutes, today.Day, today.Month, today.Year - 1900);
   }
   std::string_view bytes(text.get(), static_cast<size_t>(out - text.get()));
+  if (!KeepDamagedLogAside(path)) return CannotWrite;
   return WriteFileAtomically(path, bytes) ? Done : CannotWrite;
 }
 
 std::int16_t CopyLogFile(const char* source, const char* destination) {
   std::string bytes;
-  if (!source || !ReadWholeFile(source, bytes)) return CannotOpen;
-  if (!destination || !WriteFileAtomically(destination, bytes)) return CannotWrite;
-  return Done;
+  int permissions = 0;
+  if (!source || ReadRegularFile(source, bytes, kMostFileBytes, &permissions) != FileRead::Read) {
+    return CannotOpen;
+  }
+  if (!destination || !KeepDamagedLogAside(destination)) return CannotWrite;
+  // The copy is as private as its source; its owner may always write it, so that a source
+  // protected against writing does not leave a backup that can never be refreshed.
+  return WriteFileAtomically(destination, bytes, permissions | 0200) ? Done : CannotWrite;
 }
 
 void ShowFileError(HWND owner, const char* caption, const char* path) {

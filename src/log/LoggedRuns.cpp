@@ -3,12 +3,12 @@
 #include <memory>
 #include <utility>
 
-#include "app/RunLogLoader.h"
 #include "history/History.h"
 #include "history/HistoryStore.h"
 #include "history/MatchRunsToLog.h"
 #include "history/RunHistory.h"
 #include "log/RunLog.h"
+#include "log/RunLogLoader.h"
 #include "log/TPerformanceArray.h"
 
 std::vector<LogEntryKey> LogEntryKeys(const TPerformanceArray& log) {

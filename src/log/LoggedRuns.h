@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/ProgramState.h"
 #include "history/HistoryRecords.h"
 #include "history/LoggedRun.h"
+#include "state/ProgramState.h"
 
 class HistoryStore;
 class TPerformanceArray;

@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramState.h"
-#include "app/RunLogLoader.h"
-#include "app/TMainWindow.h"
 #include "history/HistoryStore.h"
 #include "log/BarSummary.h"
 #include "log/DayNumbering.h"
 #include "log/LabelPlacer.h"
 #include "log/LoggedRuns.h"
 #include "log/RunLog.h"
+#include "log/RunLogLoader.h"
 #include "log/TPerformanceArray.h"
 #include "log/TPoint.h"
 #include "log/TPointArray.h"
-#include "platform/Api.h"
-#include "platform/MenuApi.h"
+#include "platform/core/Api.h"
+#include "platform/menu/MenuApi.h"
+#include "state/ProgramState.h"
+#include "ui/CommandIds.h"
 #include "ui/TToolBar.h"
 
 namespace {
@@ -60,8 +60,8 @@ int TextWidth(HDC dc, const char* text) {
 
 }  // namespace
 
-TChartWindow::TChartWindow(TMainWindow* mainWindow, const char* caption)
-    : TWindow(mainWindow, caption), MainWindow(mainWindow) {
+TChartWindow::TChartWindow(TWindow* mainWindow, TToolBar* toolBar, const char* caption)
+    : TWindow(mainWindow, caption), MainWindow(mainWindow), ToolBar(toolBar) {
   Attr.X = 50;
   Attr.Y = 50;
   Attr.W = 300;
@@ -75,9 +75,9 @@ TChartWindow::~TChartWindow() {
   // Once the main window is gone (it takes the chart with it) its menu and toolbar are too.
   if (MainWindow->HWindow) {
     HMENU menu = GetMenu(MainWindow->HWindow);
-    EnableMenuItem(menu, 132, MF_BYCOMMAND | MF_ENABLED);
-    CheckMenuItem(menu, 132, MF_BYCOMMAND | MF_UNCHECKED);
-    MainWindow->GetToolBar()->EnableItem(132, 1);
+    EnableMenuItem(menu, CM_CHART, MF_BYCOMMAND | MF_ENABLED);
+    CheckMenuItem(menu, CM_CHART, MF_BYCOMMAND | MF_UNCHECKED);
+    ToolBar->EnableItem(CM_CHART, 1);
   }
   Points.reset();
   if (MainWindow->HWindow) SetFocus(MainWindow->HWindow);
@@ -112,9 +112,9 @@ void TChartWindow::SetupWindow() {
   Bars = std::make_unique<BarSummary>(*Points);
   if (HistoryStore* store = HistoryToRead()) Wear.SetSamples(store->WearSamples());
   HMENU menu = GetMenu(MainWindow->HWindow);
-  EnableMenuItem(menu, 132, MF_BYCOMMAND | MF_GRAYED);
-  CheckMenuItem(menu, 132, MF_BYCOMMAND | MF_CHECKED);
-  MainWindow->GetToolBar()->EnableItem(132, 0);
+  EnableMenuItem(menu, CM_CHART, MF_BYCOMMAND | MF_GRAYED);
+  CheckMenuItem(menu, CM_CHART, MF_BYCOMMAND | MF_CHECKED);
+  ToolBar->EnableItem(CM_CHART, 0);
   ChartWindowHandle = HWindow;
 }
 

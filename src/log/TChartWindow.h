@@ -4,18 +4,20 @@
 #include <memory>
 
 #include "log/WearLine.h"
-#include "platform/TWindow.h"
+#include "platform/window/TWindow.h"
 
 class BarSummary;
-class TMainWindow;
 class TPointArray;
+class TToolBar;
 
 // The chart of the current mode's log: one green bar per entry, standing on its day on a
 // calendar axis, as high as the run was long. The window shows the log as it was when it
 // opened; while it is open the main window's chart command is blocked.
 class TChartWindow : public TWindow {
  public:
-  TChartWindow(TMainWindow* mainWindow, const char* caption);
+  // The chart window belongs to the main window, whose chart command it blocks in the menu and
+  // on the toolbar.
+  TChartWindow(TWindow* mainWindow, TToolBar* toolBar, const char* caption);
   ~TChartWindow() override;
 
   void GetWindowClass(WNDCLASS& wndClass) override;
@@ -50,7 +52,8 @@ class TChartWindow : public TWindow {
   void DrawBars(HDC dc);
   void DrawMessage(HDC dc);
 
-  TMainWindow* MainWindow;
+  TWindow* MainWindow;
+  TToolBar* ToolBar;
   std::unique_ptr<TPointArray> Points;
   // The points by day, made once the log is read: what the range and the bars are drawn from.
   std::unique_ptr<BarSummary> Bars;

@@ -6,24 +6,26 @@
 #include <functional>
 #include <string>
 
-#include "app/LogPaths.h"
-#include "app/ProgramState.h"
-#include "app/RunLogLoader.h"
 #include "history/HistoryStore.h"
+#include "log/DamagedLogs.h"
 #include "log/ForgetDeletedRuns.h"
 #include "log/LogFile.h"
+#include "log/LogPaths.h"
 #include "log/LoggedRuns.h"
 #include "log/RunLog.h"
+#include "log/RunLogLoader.h"
 #include "log/TPerformanceArray.h"
 #include "log/TPerformanceRecord.h"
 #include "log/TRunCurveWindow.h"
-#include "platform/HelpApi.h"
-#include "platform/MessageBoxApi.h"
-#include "platform/TApplication.h"
-#include "platform/TButton.h"
-#include "platform/TListBox.h"
-#include "platform/TStatic.h"
-#include "platform/WindowApi.h"
+#include "platform/dialog/MessageBoxApi.h"
+#include "platform/dialog/TButton.h"
+#include "platform/dialog/TListBox.h"
+#include "platform/dialog/TStatic.h"
+#include "platform/help/HelpApi.h"
+#include "platform/window/TApplication.h"
+#include "platform/window/WindowApi.h"
+#include "state/ProgramState.h"
+#include "ui/CommandIds.h"
 
 namespace {
 
@@ -117,7 +119,8 @@ void TListDialog::HandleDelete(TMessage&) {
     std::snprintf(question, sizeof question, "Sollen die %d markierten Einträge gelöscht werden?",
                   k);
   }
-  if (MessageBox(HWindow, question, "Einträge löschen", 0x24) != IDYES) return;
+  if (MessageBox(HWindow, question, "Einträge löschen", MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return;
 
   // The entry number starts each line; removing from the highest number down leaves the
   // numbers still to remove in place.
@@ -137,7 +140,9 @@ void TListDialog::HandleDelete(TMessage&) {
 void TListDialog::Ok(TMessage& msg) {
   const std::string path = LogFilePath(CurrentMode);
   if (Changed) {
-    if (SaveRunLog(CurrentMode) == -2) {
+    const bool saved = SaveRunLog(CurrentMode) != -2;
+    ShowKeptAsideLogs(HWindow);
+    if (!saved) {
       ShowFileError(HWindow, "Minutendatei schreiben", path.c_str());
       return;
     }
@@ -145,7 +150,7 @@ void TListDialog::Ok(TMessage& msg) {
     if (ChartWindowHandle != 0) {
       // The chart shows the old log: close it and have the main window open it afresh.
       SendMessage(ChartWindowHandle, WM_CLOSE, 0, 0);
-      SendMessage(MainWindow->HWindow, WM_COMMAND, 132, 0);
+      SendMessage(MainWindow->HWindow, WM_COMMAND, CM_CHART, 0);
     }
   }
   TDialog::Ok(msg);
@@ -188,5 +193,5 @@ void TListDialog::ShowRunCurve() {
 }
 
 void TListDialog::HandleHelp(TMessage&) {
-  WinHelp(Parent ? Parent->HWindow : 0, "zellwart.hlp", HELP_CONTEXT, 131);
+  WinHelp(Parent ? Parent->HWindow : 0, "zellwart.hlp", HELP_CONTEXT, CM_LIST);
 }

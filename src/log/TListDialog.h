@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "log/LogDate.h"
-#include "platform/TDialog.h"
+#include "platform/dialog/TDialog.h"
 
 class TButton;
 class TListBox;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "log/LogDate.h"
-#include "platform/Array.h"
+#include "platform/container/Array.h"
 
 inline constexpr int PerformanceArrayClass = 261;
 

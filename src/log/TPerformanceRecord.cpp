@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "platform/BlockPool.h"
+#include "platform/container/BlockPool.h"
 
 namespace {
 

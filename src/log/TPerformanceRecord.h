@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "log/LogDate.h"
-#include "platform/Object.h"
+#include "platform/container/Object.h"
 
 inline constexpr int PerformanceRecordClass = 260;
 

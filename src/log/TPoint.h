@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Object.h"
+#include "platform/container/Object.h"
 
 inline constexpr int PointClass = 258;
 

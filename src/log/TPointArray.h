@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Array.h"
+#include "platform/container/Array.h"
 
 inline constexpr int PointArrayClass = 259;
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "log/GappedLine.h"
-#include "platform/Api.h"
+#include "platform/core/Api.h"
 
 namespace {
 

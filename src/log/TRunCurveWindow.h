@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "history/HistoryRecords.h"
-#include "platform/TWindow.h"
+#include "platform/window/TWindow.h"
 
 // One run's discharge curve from its minute samples: the charge in percent (green, scale on the
 // left) and the power drawn in watts (red, scale on the right) over the run's minutes. Drawn in

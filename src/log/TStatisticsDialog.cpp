@@ -6,9 +6,10 @@
 #include "history/HistoryStore.h"
 #include "log/GermanNumber.h"
 #include "log/LoggedRuns.h"
-#include "platform/HelpApi.h"
-#include "platform/TStatic.h"
-#include "platform/TimeApi.h"
+#include "platform/core/TimeApi.h"
+#include "platform/dialog/TStatic.h"
+#include "platform/help/HelpApi.h"
+#include "ui/CommandIds.h"
 
 namespace {
 
@@ -81,5 +82,5 @@ void TStatisticsDialog::SetupWindow() {
 }
 
 void TStatisticsDialog::HandleHelp(TMessage&) {
-  WinHelp(Parent ? Parent->HWindow : 0, "zellwart.hlp", HELP_CONTEXT, 133);
+  WinHelp(Parent ? Parent->HWindow : 0, "zellwart.hlp", HELP_CONTEXT, CM_STATISTICS);
 }

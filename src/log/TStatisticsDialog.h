@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "history/RunStatistics.h"
-#include "platform/TDialog.h"
+#include "platform/dialog/TDialog.h"
 
 class TStatic;
 

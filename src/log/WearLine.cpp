@@ -5,7 +5,7 @@
 
 #include "log/DayNumbering.h"
 #include "log/GappedLine.h"
-#include "platform/Api.h"
+#include "platform/core/Api.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "history/HistoryRecords.h"
-#include "platform/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 // The battery's wear over the chart's days: the full energy as a share of the design energy,
 // 0 to 100 %, as a line with its own scale on the right of the plot.

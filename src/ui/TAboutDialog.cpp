@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/TStatic.h"
-#include "platform/WindowApi.h"
+#include "platform/dialog/TStatic.h"
+#include "platform/window/WindowApi.h"
 
 namespace {
 

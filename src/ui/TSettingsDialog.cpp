@@ -2,15 +2,20 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <tuple>
 
-#include "app/ProgramState.h"
-#include "platform/HelpApi.h"
-#include "platform/ProfileApi.h"
-#include "platform/TCheckBox.h"
-#include "platform/TRadioButton.h"
-#include "platform/TScrollBar.h"
-#include "platform/TStatic.h"
-#include "platform/WindowApi.h"
+#include "platform/core/WinConstants.h"
+#include "platform/dialog/MessageBoxApi.h"
+#include "platform/dialog/TCheckBox.h"
+#include "platform/dialog/TRadioButton.h"
+#include "platform/dialog/TScrollBar.h"
+#include "platform/dialog/TStatic.h"
+#include "platform/file/ProfileApi.h"
+#include "platform/help/HelpApi.h"
+#include "platform/window/WindowApi.h"
+#include "state/ProgramState.h"
+#include "ui/CommandIds.h"
 
 namespace {
 
@@ -25,16 +30,14 @@ constexpr int kAutomaticTime = 1208;
 constexpr int kDowntimeBar = 1209;
 constexpr int kDowntimeText = 1210;
 
-constexpr int kSettingsHelp = 141;
-
 bool IsChecked(const TCheckBox* box) {
   return box->GetCheck() == BF_CHECKED;
 }
 
-void WriteSetting(const char* key, std::int16_t value) {
+bool WriteSetting(const char* key, std::int16_t value) {
   char text[16];
   std::snprintf(text, sizeof text, "%d", value);
-  WritePrivateProfileString("Settings", key, text, "zellwart.ini");
+  return WritePrivateProfileString("Settings", key, text, "zellwart.ini") != FALSE;
 }
 
 }  // namespace
@@ -127,24 +130,36 @@ void TSettingsDialog::HandleDowntimeScroll(TMessage& msg) {
 }
 
 void TSettingsDialog::Ok(TMessage& msg) {
+  const auto before = std::tuple(Color, StartMode, RoundClock, AlwaysOnTop, Automatic, Downtime);
+  bool saved = true;
   if (IsChecked(ColorButton)) Color = 1;
   if (IsChecked(GreyButton)) Color = 0;
-  WriteSetting("Color", Color);
+  saved = WriteSetting("Color", Color) && saved;
   if (IsChecked(CountdownButton)) StartMode = 0;
   if (IsChecked(DischargeButton)) StartMode = 1;
-  WriteSetting("StartMode", StartMode);
+  saved = WriteSetting("StartMode", StartMode) && saved;
   RoundClock = IsChecked(RoundCheck) ? 1 : 0;
-  WriteSetting("RoundClock", RoundClock);
+  saved = WriteSetting("RoundClock", RoundClock) && saved;
   AlwaysOnTop = IsChecked(OnTopCheck) ? 1 : 0;
-  WriteSetting("AlwaysOnTop", AlwaysOnTop);
+  saved = WriteSetting("AlwaysOnTop", AlwaysOnTop) && saved;
   if (IsChecked(ManualTimeButton)) Automatic = 0;
   if (IsChecked(AutomaticTimeButton)) Automatic = 1;
-  WriteSetting("Automatic", Automatic);
+  saved = WriteSetting("Automatic", Automatic) && saved;
   Downtime = static_cast<std::int16_t>(DowntimeBar->GetPosition());
-  WriteSetting("Downtime", Downtime);
+  saved = WriteSetting("Downtime", Downtime) && saved;
+  if (!saved) {
+    // Nothing is in force that is not stored: the dialog stays open, to try again or cancel.
+    std::tie(Color, StartMode, RoundClock, AlwaysOnTop, Automatic, Downtime) = before;
+    const std::string text =
+        "Die Einstellungen konnten nicht gespeichert werden.\nPrüfen Sie, "
+        "ob der Datenträger voll oder die Datei " +
+        ProfileFilePath("zellwart.ini") + " schreibgeschützt ist.";
+    MessageBox(HWindow, text.c_str(), "Einstellungen speichern", MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
   TDialog::Ok(msg);
 }
 
 void TSettingsDialog::HandleHelp(TMessage&) {
-  WinHelp(HWindow, "zellwart.hlp", HELP_CONTEXT, kSettingsHelp);
+  WinHelp(HWindow, "zellwart.hlp", HELP_CONTEXT, CM_SETTINGS);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TDialog.h"
+#include "platform/dialog/TDialog.h"
 
 class TCheckBox;
 class TRadioButton;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/TWindow.h"
+#include "platform/window/TWindow.h"
 
 // The status bar along the bottom of the main window: one line of text in a sunken panel. In
 // section mode it shows its section (with a separator picture at its left edge); in hint mode a

@@ -1,7 +1,6 @@
 #include "ui/TToolBar.h"
 
-#include "app/TMainWindow.h"
-#include "platform/Api.h"
+#include "platform/core/Api.h"
 #include "ui/TToolItem.h"
 
 namespace {
@@ -83,8 +82,10 @@ void TToolBar::RedrawItem(TToolItem* item) {
 }
 
 void TToolBar::Hint(TToolItem* item) {
-  if (auto* owner = dynamic_cast<TMainWindow*>(Owner))
-    owner->ShowMenuHint(item->CommandId, item->Down);
+  if (Owner) {
+    SendMessage(Owner->HWindow, WM_TOOLBARHINT, static_cast<WPARAM>(item->CommandId),
+                static_cast<LPARAM>(item->Down));
+  }
 }
 
 void TToolBar::PostCommand(const TToolItem* item) {

@@ -2,10 +2,14 @@
 
 #include <cstdint>
 
-#include "platform/Array.h"
-#include "platform/TWindow.h"
+#include "platform/container/Array.h"
+#include "platform/window/TWindow.h"
 
 class TToolItem;
+
+// Sent to the toolbar's owner when a button goes down (lParam 1: show the hint of the command in
+// wParam) and when it comes up again (lParam 0: take the hint away).
+inline constexpr UINT WM_TOOLBARHINT = WM_USER + 1;
 
 // The strip of bitmap buttons across the top of the main window. A click on a push button
 // posts its command on release; holding a button down shows its hint through the owner.

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/Object.h"
-#include "platform/WinTypes.h"
+#include "platform/container/Object.h"
+#include "platform/core/WinTypes.h"
 
 class TWindow;
 

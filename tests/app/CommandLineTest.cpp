@@ -7,7 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/DataHome.h"
 #include "app/ProgramStart.h"
-#include "app/ProgramState.h"
+#include "state/ProgramState.h"
 #include "support/ProgramFixture.h"
 
 namespace {

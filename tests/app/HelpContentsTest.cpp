@@ -3,10 +3,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/Api.h"
-#include "platform/HelpDriver.h"
-#include "platform/HelpLocator.h"
-#include "platform/MenuDriver.h"
+#include "platform/core/Api.h"
+#include "platform/help/HelpLocator.h"
+#include "platform/testing/HelpDriver.h"
+#include "platform/testing/MenuDriver.h"
 #include "support/ProgramFixture.h"
 #include "ui/TStatusBar.h"
 

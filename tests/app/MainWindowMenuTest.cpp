@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/TMainWindow.h"
-#include "platform/Api.h"
-#include "platform/MenuApi.h"
-#include "platform/MenuDriver.h"
+#include "platform/core/Api.h"
+#include "platform/menu/MenuApi.h"
+#include "platform/testing/MenuDriver.h"
 #include "support/ProgramFixture.h"
 #include "support/WindowPixels.h"
 #include "ui/TStatusBar.h"

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramState.h"
-#include "app/RunLogLoader.h"
 #include "log/RunLog.h"
+#include "log/RunLogLoader.h"
 #include "log/TPerformanceArray.h"
-#include "platform/Api.h"
-#include "platform/MenuApi.h"
+#include "platform/core/Api.h"
+#include "platform/menu/MenuApi.h"
+#include "state/ProgramState.h"
 #include "support/RunFixture.h"
 
 namespace {

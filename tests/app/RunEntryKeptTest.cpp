@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramState.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceArray.h"
-#include "platform/Api.h"
-#include "platform/DialogDriver.h"
+#include "platform/core/Api.h"
+#include "platform/testing/DialogDriver.h"
+#include "state/ProgramState.h"
 #include "support/RunFixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/ProgramState.h"
-#include "platform/Api.h"
+#include "platform/core/Api.h"
+#include "state/ProgramState.h"
 #include "support/RunFixture.h"
 
 namespace {

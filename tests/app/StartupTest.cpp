@@ -4,12 +4,12 @@
 #include <filesystem>
 
 #include "app/ProgramStart.h"
-#include "app/ProgramState.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceArray.h"
-#include "platform/Api.h"
-#include "platform/PlatformCore.h"
-#include "platform/TWindow.h"
+#include "platform/core/Api.h"
+#include "platform/core/PlatformCore.h"
+#include "platform/window/TWindow.h"
+#include "state/ProgramState.h"
 #include "support/ProgramFixture.h"
 
 namespace {
@@ -113,6 +113,18 @@ TEST_F(StartupTest, TemporaryFilesOfInterruptedLogWritesAreRemoved) {
             "dischrge.txt dischrge.txt.tmp12345 dischrge.txt.tmp1234567 "
             "dischrge.txt.tmpabcdef notes.txt.tmp123456 xdischrge.txt.tmp123456");
   EXPECT_EQ(RunLogEntries(), (std::vector<std::string>{"200@01.02.126"}));
+}
+
+TEST_F(StartupTest, TemporaryFilesOfAnInterruptedSettingsSaveAreRemoved) {
+  std::filesystem::create_directories(folder.File("config"));
+  folder.Write("config/zellwart.ini", "[Settings]\nColor=0\n");
+  folder.Write("config/zellwart.ini.tmp042042", "[Settings]\nCol");
+  folder.Write("config/other.ini.tmp042042", "");
+  InitProgramState();
+  EXPECT_TRUE(folder.Exists("config/zellwart.ini"));
+  EXPECT_FALSE(folder.Exists("config/zellwart.ini.tmp042042"));
+  EXPECT_TRUE(folder.Exists("config/other.ini.tmp042042"));
+  EXPECT_EQ(Color, 0);
 }
 
 // Values typed into the file by hand: flags become on or off, numbers beyond 16 bits stop at

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/TTimer.h"
-#include "platform/ManualClock.h"
-#include "platform/Platform.h"
+#include "platform/core/ManualClock.h"
+#include "platform/core/Platform.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ Elapsed Read(TTimer& timer) {
 
 class TTimerTest : public ::testing::Test {
  protected:
-  Platform platform{{.manualClock = true, .startSeconds = 800'000'000}};
+  Platform platform{{.manualClock = true, .startSeconds = 800'000'000, .scriptedUser = true}};
   TTimer timer;
 };
 

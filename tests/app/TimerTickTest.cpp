@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramState.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceArray.h"
-#include "platform/Api.h"
+#include "platform/core/Api.h"
+#include "state/ProgramState.h"
 #include "support/RunFixture.h"
 
 namespace {

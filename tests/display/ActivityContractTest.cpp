@@ -4,9 +4,9 @@
 #include "display/DrawPixelNoise.h"
 #include "display/DrawRandomRectangle.h"
 #include "display/DrawVerse.h"
-#include "platform/GdiApi.h"
-#include "platform/Platform.h"
-#include "platform/RandomApi.h"
+#include "platform/core/Platform.h"
+#include "platform/core/RandomApi.h"
+#include "platform/gdi/GdiApi.h"
 #include "support/ActivityCanvas.h"
 #include "support/TempFolder.h"
 
@@ -33,7 +33,7 @@ class ActivityContractTest : public ::testing::TestWithParam<ActivityCase> {
   }
 
   TempFolder folder;
-  Platform platform{{.manualClock = true, .startSeconds = 0}};
+  Platform platform{{.manualClock = true, .startSeconds = 0, .scriptedUser = true}};
 };
 
 TEST_P(ActivityContractTest, NoDrawingObjectOutlivesACall) {
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Activities, ActivityContractTest,
 // goes on where it would have been when the window gets its size back.
 TEST(ActivityWithoutAreaTest, KeepsItsStateGoing) {
   TempFolder folder;
-  Platform platform{{.manualClock = true, .startSeconds = 0}};
+  Platform platform{{.manualClock = true, .startSeconds = 0, .scriptedUser = true}};
   ActivityCanvas canvas(320, 150, 75, 75);
   std::int16_t restart = 1;
   for (int call = 0; call < 5; ++call) DrawDotRow(canvas.Target(), restart);

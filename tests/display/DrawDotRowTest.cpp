@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "display/DrawDotRow.h"
-#include "platform/GdiApi.h"
-#include "platform/Platform.h"
+#include "platform/core/Platform.h"
+#include "platform/gdi/GdiApi.h"
 #include "support/ActivityCanvas.h"
 #include "support/TempFolder.h"
 
@@ -59,7 +59,7 @@ class FolderWatch {
 class DrawDotRowTest : public ::testing::Test {
  protected:
   TempFolder folder;
-  Platform platform{{.manualClock = true, .startSeconds = 0}};
+  Platform platform{{.manualClock = true, .startSeconds = 0, .scriptedUser = true}};
   ActivityCanvas canvas{320, 150, 34, 20};
   std::int16_t restart = 1;
 };

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <utility>
 
 #include "display/DrawPixelNoise.h"
-#include "platform/GdiApi.h"
-#include "platform/Platform.h"
-#include "platform/RandomApi.h"
-#include "platform/RandomGenerator.h"
+#include "platform/core/Platform.h"
+#include "platform/core/RandomApi.h"
+#include "platform/core/RandomGenerator.h"
+#include "platform/gdi/GdiApi.h"
 #include "support/ActivityCanvas.h"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr COLORREF kGrey = RGB(192, 192, 192);
 
 class DrawPixelNoiseTest : public ::testing::TestWithParam<std::uint32_t> {
  protected:
-  Platform platform{{.manualClock = true, .startSeconds = 0}};
+  Platform platform{{.manualClock = true, .startSeconds = 0, .scriptedUser = true}};
   ActivityCanvas canvas{320, 150, 34, 20};
 };
 
@@ -48,7 +49,7 @@ TEST_P(DrawPixelNoiseTest, ThousandPixelsInsideTheArea) {
   EXPECT_EQ(grid.CountOtherThan(kGrey, {0, area.bottom, area.right, grid.Height}), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(StartValues, DrawPixelNoiseTest,
-                         ::testing::Values(1u, 4711u, 0xFFFFFFFFu));
+INSTANTIATE_TEST_SUITE_P(StartValues, DrawPixelNoiseTest, ::testing::Values(1u, 4711u, 0xFFFFFFFFu),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "display/DrawRandomRectangle.h"
 #include "display/RectanglePalette.h"
-#include "platform/GdiApi.h"
-#include "platform/Platform.h"
-#include "platform/RandomApi.h"
-#include "platform/RandomGenerator.h"
+#include "platform/core/Platform.h"
+#include "platform/core/RandomApi.h"
+#include "platform/core/RandomGenerator.h"
+#include "platform/gdi/GdiApi.h"
 #include "support/ActivityCanvas.h"
 
 namespace {
@@ -22,7 +24,7 @@ struct CanvasSize {
 
 class RectanglesInsideTheArea : public ::testing::TestWithParam<CanvasSize> {
  protected:
-  Platform platform{{.manualClock = true, .startSeconds = 0}};
+  Platform platform{{.manualClock = true, .startSeconds = 0, .scriptedUser = true}};
 };
 
 // The period's first call paints the area white; then, whatever the random numbers, no
@@ -51,11 +53,15 @@ TEST_P(RectanglesInsideTheArea, ForManyStartValues) {
 INSTANTIATE_TEST_SUITE_P(Sizes, RectanglesInsideTheArea,
                          ::testing::Values(CanvasSize{320, 150, 34, 20},  // the main window's
                                            CanvasSize{4, 60, 20, 20},     // two columns inside
-                                           CanvasSize{40, 23, 10, 10}));  // one pixel inside
+                                           CanvasSize{40, 23, 10, 10}),   // one pixel inside
+                         [](const auto& info) {
+                           return "Width" + std::to_string(info.param.Width) + "Height" +
+                                  std::to_string(info.param.Height);
+                         });
 
 class DrawRandomRectangleTest : public ::testing::Test {
  protected:
-  Platform platform{{.manualClock = true, .startSeconds = 0}};
+  Platform platform{{.manualClock = true, .startSeconds = 0, .scriptedUser = true}};
   ActivityCanvas canvas{320, 150, 34, 20};
 };
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "display/DrawVerse.h"
-#include "platform/GdiApi.h"
-#include "platform/Platform.h"
-#include "platform/RandomApi.h"
+#include "platform/core/Platform.h"
+#include "platform/core/RandomApi.h"
+#include "platform/gdi/GdiApi.h"
 #include "support/ActivityCanvas.h"
 #include "support/GdiCanvas.h"
 #include "support/StartValueSearch.h"
@@ -60,7 +60,7 @@ class DrawVerseTest : public ::testing::Test {
     return grid;
   }
 
-  Platform platform{{.manualClock = true, .startSeconds = 0}};
+  Platform platform{{.manualClock = true, .startSeconds = 0, .scriptedUser = true}};
   ActivityCanvas canvas{320, 150, kToolBar, 20};
 };
 

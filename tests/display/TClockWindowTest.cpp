@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramState.h"
 #include "display/TClockWindow.h"
-#include "platform/Api.h"
-#include "platform/GdiApi.h"
-#include "platform/MenuApi.h"
-#include "platform/PlatformCore.h"
-#include "platform/WindowPeer.h"
+#include "platform/core/Api.h"
+#include "platform/core/PlatformCore.h"
+#include "platform/gdi/GdiApi.h"
+#include "platform/menu/MenuApi.h"
+#include "platform/window/WindowPeer.h"
+#include "state/ProgramState.h"
 #include "support/RunFixture.h"
 
 namespace {

@@ -20,6 +20,7 @@ import traceback
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import bar_clock  # noqa: E402
+import hostile_files  # noqa: E402
 import history_kills  # noqa: E402
 import history_views  # noqa: E402
 import installed  # noqa: E402
@@ -36,6 +37,7 @@ SCENARIOS = {
     "session": session,
     "bar-clock": bar_clock,
     "power-loss": power_loss,
+    "hostile-files": hostile_files,
     "recent-log": recent_log,
     "history-kills": history_kills,
     "history-views": history_views,

@@ -14,7 +14,7 @@
 
 #include "log/LogFile.h"
 #include "log/RunLog.h"
-#include "platform/AtomicFile.h"
+#include "platform/file/AtomicFile.h"
 
 namespace {
 

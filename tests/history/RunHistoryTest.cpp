@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramState.h"
 #include "history/History.h"
 #include "history/HistoryStore.h"
 #include "history/HistoryText.h"
 #include "log/RunLog.h"
-#include "platform/Api.h"
-#include "platform/DialogDriver.h"
 #include "platform/battery/BatteryApi.h"
+#include "platform/core/Api.h"
+#include "platform/testing/DialogDriver.h"
+#include "state/ProgramState.h"
 #include "support/RunFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "history/History.h"
-#include "platform/Api.h"
+#include "platform/core/Api.h"
 #include "support/ProgramFixture.h"
 #include "support/SampleHistory.h"
 #include "ui/TStatusBar.h"

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramState.h"
 #include "history/History.h"
 #include "log/DayNumbering.h"
 #include "log/TChartWindow.h"
 #include "log/TRunCurveWindow.h"
-#include "platform/Api.h"
-#include "platform/DialogDriver.h"
-#include "platform/PlatformCore.h"
-#include "platform/TApplication.h"
+#include "platform/core/Api.h"
+#include "platform/core/PlatformCore.h"
+#include "platform/testing/DialogDriver.h"
+#include "platform/window/TApplication.h"
+#include "state/ProgramState.h"
 #include "support/ProgramFixture.h"
 #include "support/SampleHistory.h"
 #include "support/WindowPixels.h"

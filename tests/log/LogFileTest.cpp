@@ -15,8 +15,8 @@
 #include "log/LogFile.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceRecord.h"
-#include "platform/ManualClock.h"
-#include "platform/Platform.h"
+#include "platform/core/ManualClock.h"
+#include "platform/core/Platform.h"
 
 namespace fs = std::filesystem;
 
@@ -88,7 +88,7 @@ class LogFileTest : public ::testing::Test {
     return entries;
   }
 
-  Platform platform_{{.manualClock = true, .startSeconds = March15th1995}};
+  Platform platform_{{.manualClock = true, .startSeconds = March15th1995, .scriptedUser = true}};
   std::string dir_;
 };
 

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramState.h"
 #include "log/DayNumbering.h"
 #include "log/RunLog.h"
 #include "log/TChartWindow.h"
 #include "log/TPerformanceArray.h"
 #include "log/TPointArray.h"
-#include "platform/Api.h"
-#include "platform/MenuApi.h"
-#include "platform/PlatformCore.h"
-#include "platform/Surface.h"
+#include "platform/core/Api.h"
+#include "platform/core/PlatformCore.h"
+#include "platform/gdi/Surface.h"
+#include "platform/menu/MenuApi.h"
+#include "state/ProgramState.h"
 #include "support/GdiCanvas.h"
 #include "support/ProgramFixture.h"
 #include "ui/TToolBar.h"

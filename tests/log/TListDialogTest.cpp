@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "app/ProgramStart.h"
-#include "app/ProgramState.h"
 #include "log/RunLog.h"
-#include "platform/Api.h"
-#include "platform/DialogDriver.h"
+#include "platform/core/Api.h"
+#include "platform/testing/DialogDriver.h"
+#include "state/ProgramState.h"
 #include "support/ProgramFixture.h"
 #include "support/WindowPixels.h"
 #include "ui/TStatusBar.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/GdiApi.h"
-#include "platform/Platform.h"
-#include "platform/TWindow.h"
-#include "platform/WindowApi.h"
+#include "platform/core/Platform.h"
+#include "platform/gdi/GdiApi.h"
+#include "platform/window/TWindow.h"
+#include "platform/window/WindowApi.h"
 
 int PixelGrid::Count(COLORREF colour) const {
   return static_cast<int>(std::count(Pixels.begin(), Pixels.end(), colour));

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "display/ActivityWindow.h"
-#include "platform/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 class TWindow;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/GdiApi.h"
+#include "platform/gdi/GdiApi.h"
 
 // A memory device context with a white bitmap of its own, for drawing tests. Picture() turns
 // the pixels into rows of characters so that a test can compare whole shapes.

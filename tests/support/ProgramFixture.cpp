@@ -6,7 +6,7 @@
 #include "app/ProgramStart.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceArray.h"
-#include "platform/Api.h"
+#include "platform/core/Api.h"
 
 ProgramFixture::ProgramFixture() {
   setenv("TZ", "UTC", 1);

@@ -8,7 +8,7 @@
 
 #include "app/TMainApp.h"
 #include "app/TMainWindow.h"
-#include "platform/Platform.h"
+#include "platform/core/Platform.h"
 #include "support/TempFolder.h"
 
 // The program in a test: a fresh folder (current folder and configuration folder), the platform
@@ -36,6 +36,6 @@ class ProgramFixture : public ::testing::Test {
   TMainWindow* Main() const { return static_cast<TMainWindow*>(app->MainWindow); }
 
   TempFolder folder;
-  Platform platform{{.manualClock = true, .startSeconds = kStart}};
+  Platform platform{{.manualClock = true, .startSeconds = kStart, .scriptedUser = true}};
   std::unique_ptr<TMainApp> app;
 };

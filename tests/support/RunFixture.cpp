@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/ProgramState.h"
-#include "platform/Api.h"
-#include "platform/Clock.h"
-#include "platform/MenuApi.h"
-#include "platform/PlatformCore.h"
+#include "platform/core/Api.h"
+#include "platform/core/Clock.h"
+#include "platform/core/PlatformCore.h"
+#include "platform/menu/MenuApi.h"
+#include "state/ProgramState.h"
 #include "ui/TToolBar.h"
 #include "ui/TToolItem.h"
 

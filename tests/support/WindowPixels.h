@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/GdiApi.h"
+#include "platform/gdi/GdiApi.h"
 
 // Reads a window's client surface through a window device context held for the object's
 // lifetime. Colours are compared as COLORREF.

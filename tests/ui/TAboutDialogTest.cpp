@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/Api.h"
-#include "platform/DialogDriver.h"
+#include "platform/core/Api.h"
+#include "platform/testing/DialogDriver.h"
 #include "support/ProgramFixture.h"
 #include "ui/TStatusBar.h"
 

@@ -6,12 +6,12 @@
 #include <functional>
 #include <string>
 
-#include "app/ProgramState.h"
-#include "platform/Api.h"
-#include "platform/DialogDriver.h"
-#include "platform/HelpDriver.h"
-#include "platform/PlatformCore.h"
-#include "platform/TScrollBar.h"
+#include "platform/core/Api.h"
+#include "platform/core/PlatformCore.h"
+#include "platform/dialog/TScrollBar.h"
+#include "platform/testing/DialogDriver.h"
+#include "platform/testing/HelpDriver.h"
+#include "state/ProgramState.h"
 #include "support/ProgramFixture.h"
 #include "ui/TStatusBar.h"
 
@@ -195,6 +195,27 @@ TEST_F(TSettingsDialogTest, CancelAndEscAfterChangingEverythingStoreNothing) {
     EXPECT_EQ(Settings(), "1 1 1 1 0 45");
     EXPECT_EQ(Ini(), ini);
   }
+}
+
+TEST_F(TSettingsDialogTest, SettingsThatCannotBeStoredSaySoAndKeepTheDialogOpen) {
+  // A folder where the file should be, as a read-only configuration folder refuses it too.
+  std::filesystem::create_directories(folder.File("config/zellwart.ini"));
+  StartProgram();
+  AnswerMessageBoxes(IDOK);
+  OpenSettings([&](HWND dialog) {
+    DialogDriver::Click(dialog, kGrey);
+    DialogDriver::Click(dialog, IDOK);
+    ASSERT_EQ(platform.MessageBoxLog().size(), 1u);
+    const MessageBoxRequest& box = platform.MessageBoxLog()[0];
+    EXPECT_EQ(box.Caption, "Einstellungen speichern");
+    EXPECT_NE(box.Text.find(folder.File("config/zellwart.ini")), std::string::npos);
+    EXPECT_TRUE(IsWindow(dialog));
+    // Nothing is in force that was not stored.
+    EXPECT_EQ(Settings(), "1 1 1 1 1 120");
+    DialogDriver::Click(dialog, IDCANCEL);
+  });
+  EXPECT_EQ(Settings(), "1 1 1 1 1 120");
+  EXPECT_EQ(folder.Listing(), "config");
 }
 
 // Values typed into the file by hand: the dialog shows what OK will store.

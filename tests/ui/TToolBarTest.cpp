@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/TMainWindow.h"
-#include "platform/Api.h"
-#include "platform/MenuApi.h"
+#include "platform/core/Api.h"
+#include "platform/menu/MenuApi.h"
 #include "support/ProgramFixture.h"
 #include "ui/TStatusBar.h"
 #include "ui/TToolBar.h"
@@ -135,7 +135,11 @@ INSTANTIATE_TEST_SUITE_P(Points, ToolBarClickTest,
                                            Click{216, 16, 132},  // CHART
                                            Click{300, 16, 141},  // SETTINGS
                                            Click{324, 16, 0},    // the strip after the buttons
-                                           Click{600, 5, 0}));
+                                           Click{600, 5, 0}),
+                         [](const auto& info) {
+                           return "X" + std::to_string(info.param.x) + "Y" +
+                                  std::to_string(info.param.y);
+                         });
 
 TEST_F(TToolBarTest, DraggingOffRaisesTheButtonAndDraggingBackPressesItAgain) {
   probe->forward = false;

@@ -10,12 +10,12 @@
 #include <optional>
 #include <string>
 
-#include "platform/MessageBoxApi.h"
-#include "platform/Platform.h"
-#include "platform/PlatformCore.h"
-#include "platform/TWindow.h"
-#include "platform/WindowPeer.h"
+#include "platform/core/Platform.h"
+#include "platform/core/PlatformCore.h"
+#include "platform/dialog/MessageBoxApi.h"
 #include "platform/filedialog/FileDialogRequest.h"
+#include "platform/window/TWindow.h"
+#include "platform/window/WindowPeer.h"
 
 namespace {
 
@@ -91,11 +91,11 @@ BOOL GetSaveFileName(OPENFILENAME* request) {
   PlatformCore& core = Platform::Current().Core();
   FileDialogRequest asked{request->hwndOwner, request->lpstrTitle ? request->lpstrTitle : "",
                           request->lpstrFile, request->lpstrDefExt ? request->lpstrDefExt : ""};
-  core.fileDialogLog.push_back(asked);
+  core.LogFileDialog(asked);
   std::optional<std::string> path;
-  if (core.GetClock().IsManual()) {
+  if (core.ScriptedUser()) {
     // Nobody sits at a test: the test answers, or the dialog counts as cancelled.
-    if (core.fileDialogResponder) path = core.fileDialogResponder(asked);
+    if (core.FileDialogResponder()) path = core.FileDialogResponder()(asked);
   } else {
     path = AskUser(core, asked, request->lpstrFilter, request->Flags & OFN_OVERWRITEPROMPT);
   }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/WinTypes.h"
+#include "platform/core/WinTypes.h"
 
 // What a file dialog was asked to show; tests read these back and answer them.
 struct FileDialogRequest {

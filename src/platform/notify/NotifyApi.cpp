@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
-#include "platform/PlatformCore.h"
+#include "platform/core/PlatformCore.h"
 
 namespace {
 
@@ -29,6 +29,6 @@ void Send(const DesktopNotification& notification) {
 
 void ShowNotification(const DesktopNotification& notification) {
   PlatformCore& core = Platform::Current().Core();
-  core.notificationLog.push_back(notification);
-  if (!core.GetClock().IsManual()) Send(notification);
+  core.LogNotification(notification);
+  if (!core.ScriptedUser()) Send(notification);
 }

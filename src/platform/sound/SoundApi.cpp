@@ -1,7 +1,7 @@
 #include "platform/sound/SoundApi.h"
 
-#include "platform/PlatformCore.h"
-#include "platform/WinConstants.h"
+#include "platform/core/PlatformCore.h"
+#include "platform/core/WinConstants.h"
 #include "platform/sound/SoundPlayer.h"
 
 const char* BeepSound(unsigned type) {

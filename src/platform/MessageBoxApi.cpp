@@ -1,8 +1,0 @@
-#include "platform/MessageBoxApi.h"
-
-#include "platform/PlatformCore.h"
-
-int MessageBox(HWND owner, const char* text, const char* caption, UINT style) {
-  MessageBoxRequest request{owner, text ? text : "", caption ? caption : "", style};
-  return Platform::Current().Core().AskMessageBox(request);
-}

@@ -1,4 +1,0 @@
-#include "platform/Object.h"
-
-// Out of line so that the class has one home for its vtable.
-Object::~Object() = default;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/core/Clock.h"
+
+// A clock for tests: it stands still until Advance moves it. The date follows the seconds in
+// the local time zone, so advancing across midnight changes Today().
+class ManualClock final : public Clock {
+ public:
+  explicit ManualClock(std::int64_t startSeconds) : seconds_(startSeconds) {}
+
+  std::int64_t Seconds() const override { return seconds_; }
+  Date Today() const override;
+  std::int64_t Milliseconds() const override { return milliseconds_; }
+  bool IsManual() const override { return true; }
+
+  void AdvanceMilliseconds(std::int64_t ms);
+  void AdvanceSeconds(std::int64_t s) { AdvanceMilliseconds(s * 1000); }
+  // Sets the calendar clock without moving the timers, as when the user sets the clock back.
+  void SetSeconds(std::int64_t s) { seconds_ = s; }
+
+ private:
+  std::int64_t seconds_;
+  std::int64_t milliseconds_ = 0;
+  std::int64_t subSecond_ = 0;
+};

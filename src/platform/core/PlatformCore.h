@@ -1,0 +1,166 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Clock.h"
+#include "platform/core/MessageQueue.h"
+#include "platform/core/Platform.h"
+#include "platform/core/RandomGenerator.h"
+#include "platform/core/TimerTable.h"
+#include "platform/filedialog/FileDialogRequest.h"
+#include "platform/menu/MenuRegistry.h"
+
+class GdiRegistry;
+class HelpWindow;
+class ProgramFolder;
+class QObject;
+class QTimer;
+class SoundPlayer;
+class TWindow;
+class TApplication;
+
+// The state behind the Platform context. Only the platform layer uses it.
+class PlatformCore {
+ public:
+  explicit PlatformCore(Platform::Options options);
+  ~PlatformCore();
+
+  Clock& GetClock() { return *clock_; }
+  RandomGenerator& Random() { return random_; }
+  MenuRegistry& Menus() { return menus_; }
+  // A menu changed: the window that shows it brings its Qt menu in step.
+  void MenuChanged(HMENU menu);
+  // Drawing objects and device contexts.
+  GdiRegistry& Gdi() { return *gdi_; }
+  // The one help window, made on first use; HelpIfMade gives nothing before that.
+  HelpWindow& Help();
+  HelpWindow* HelpIfMade() const { return help_.get(); }
+  // The player of the desktop's event sounds, made on the first sound.
+  SoundPlayer& Sound();
+
+  // Windows and their handles.
+  HWND Register(TWindow* window);
+  void Unregister(HWND handle);
+  TWindow* Find(HWND handle) const;
+  void MarkInvalid(HWND handle);
+
+  // Sends a message at once to the window's dispatcher; 0 for an unknown window.
+  LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // Input from Qt (mouse, keys, menus, close requests): sent at once, and the pump is asked to
+  // deliver whatever the handler posted.
+  LRESULT SendInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  bool Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+  // Timers; while the failure switch is on, SetTimer gives 0.
+  UINT SetTimer(HWND window, UINT id, UINT intervalMs);
+  void SetTimerFailure(bool fail) { timerFailure_ = fail; }
+  bool KillTimer(HWND window, UINT id);
+
+  // The pump: posted, then paint, then timers, until nothing is due.
+  void ProcessQueue();
+  void SchedulePump();
+
+  // Runs a modal loop until done() is true. For a scripted user the modal hook plays the user;
+  // returns false if the loop could not end.
+  bool RunModalLoop(HWND modalWindow, const std::function<bool()>& done);
+
+  // Ends the program from outside (a signal): every open message box and dialog closes as if
+  // refused, the help window closes, and every modal loop ends.
+  void EndNow();
+  bool Ending() const { return ending_; }
+
+  // The application object in use (for GetApplication).
+  TApplication* Application() const { return application_; }
+  void SetApplication(TApplication* app) { application_ = app; }
+
+  // Whether nobody sits at the desk (Platform::Options::scriptedUser).
+  bool ScriptedUser() const { return scriptedUser_; }
+  void SetModalHook(std::function<void(HWND)> hook) { modalHook_ = std::move(hook); }
+
+  // Message boxes.
+  int AskMessageBox(const MessageBoxRequest& request);
+  const std::vector<MessageBoxRequest>& MessageBoxLog() const { return messageBoxLog_; }
+  void SetMessageBoxResponder(std::function<int(const MessageBoxRequest&)> responder) {
+    messageBoxResponder_ = std::move(responder);
+  }
+
+  // File dialogs: what was asked, and the test's answer (a path, or nothing for Cancel).
+  const std::vector<FileDialogRequest>& FileDialogLog() const { return fileDialogLog_; }
+  void LogFileDialog(const FileDialogRequest& request) { fileDialogLog_.push_back(request); }
+  const std::function<std::optional<std::string>(const FileDialogRequest&)>& FileDialogResponder()
+      const {
+    return fileDialogResponder_;
+  }
+  void SetFileDialogResponder(
+      std::function<std::optional<std::string>(const FileDialogRequest&)> responder) {
+    fileDialogResponder_ = std::move(responder);
+  }
+
+  // The desktop notifications asked for, oldest first.
+  const std::vector<DesktopNotification>& NotificationLog() const { return notificationLog_; }
+  void LogNotification(const DesktopNotification& n) { notificationLog_.push_back(n); }
+
+  // The file write fault of Platform::SetWriteFaultAfterBytes.
+  void SetWriteFault(std::int64_t afterBytes, const std::string& path);
+
+  // Mouse capture and cursor.
+  HWND Capture() const { return capture_; }
+  void SetCapture(HWND window) { capture_ = window; }
+  HCURSOR Cursor() const { return cursor_; }
+  void SetCursor(HCURSOR cursor) { cursor_ = cursor; }
+
+  // Sounds the bell and counts it: the desktop's event sound for a message beep of this type
+  // (0 or an MB_ICON… value), or the given bell.
+  void Beep(UINT type = 0);
+  int BeepCount() const { return beepCount_; }
+
+  // The program's folder, held and locked while the program runs.
+  std::unique_ptr<ProgramFolder>& HeldFolder() { return programFolder_; }
+
+ private:
+  void ArmRealTimer();
+  bool DeliverOne();
+  std::int64_t TakeWriteFault(const std::string& path);
+
+  std::unique_ptr<Clock> clock_;
+  std::unique_ptr<GdiRegistry> gdi_;
+  std::unique_ptr<HelpWindow> help_;
+  std::unique_ptr<SoundPlayer> sound_;
+  MessageQueue queue_;
+  MenuRegistry menus_;
+  TimerTable timers_;
+  RandomGenerator random_;
+  std::map<std::uintptr_t, TWindow*> windows_;
+  std::vector<HWND> invalid_;
+  std::uintptr_t nextHandle_ = 1;
+  TApplication* application_ = nullptr;
+  QObject* context_ = nullptr;
+  QTimer* realTimer_ = nullptr;
+  bool pumpScheduled_ = false;
+  bool ending_ = false;
+  int pumpDepth_ = 0;
+
+  bool scriptedUser_ = false;
+  std::function<void()> bell_;
+  std::vector<MessageBoxRequest> messageBoxLog_;
+  std::function<int(const MessageBoxRequest&)> messageBoxResponder_;
+  std::function<void(HWND)> modalHook_;
+  std::vector<FileDialogRequest> fileDialogLog_;
+  std::function<std::optional<std::string>(const FileDialogRequest&)> fileDialogResponder_;
+  std::vector<DesktopNotification> notificationLog_;
+  bool timerFailure_ = false;
+  // −1 when no write fault is set.
+  std::int64_t writeFaultAfterBytes_ = -1;
+  std::string writeFaultPath_;
+  HWND capture_ = 0;
+  HCURSOR cursor_ = 0;
+  int beepCount_ = 0;
+  std::unique_ptr<ProgramFolder> programFolder_;
+};

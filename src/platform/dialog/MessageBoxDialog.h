@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/core/Platform.h"
+
+class PlatformCore;
+
+// The platform's own message box: an icon (stop, question, exclamation), the text, and the
+// buttons "Ja" and "Nein" or "OK". It runs modally; the program's timers keep ticking.
+class MessageBoxDialog {
+ public:
+  static int Ask(const MessageBoxRequest& request, PlatformCore& core);
+};

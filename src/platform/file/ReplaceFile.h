@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The permission bits of ReplaceFile that keep those of the file being replaced (0644, less the
+// umask, for a new file).
+constexpr int kKeepPermissions = -1;
+
+// Replaces the file at path with bytes so that a crash, a power loss or a full disk leaves
+// either the old file or the new one, never a torn one: the bytes go to a new temporary file in
+// the same folder, are flushed to the disk, and the temporary file is renamed over the old one.
+// A symbolic link is written through: its target is replaced in the target's folder and the link
+// stays (see FileSpot::FollowLinksForWriting). Refused when the file there is not a regular file
+// or cannot be read (its bytes would be lost without anyone having seen them), or when its owner
+// may not write it. Returns false, leaving the old file and no temporary file behind, when
+// anything fails.
+bool ReplaceFile(const std::string& path, std::string_view bytes,
+                 int permissions = kKeepPermissions);

@@ -1,0 +1,214 @@
+#include "platform/menu/MenuBarPeer.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QProxyStyle>
+
+#include "platform/core/PlatformCore.h"
+#include "platform/menu/MenuApi.h"
+#include "platform/window/WindowApi.h"
+
+namespace {
+
+// Grayed items show their hints like the others, so they must be able to become active.
+class MenuStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+QStyle* SharedMenuStyle() {
+  static QStyle* style = new MenuStyle;
+  return style;
+}
+
+MenuRegistry& Menus() {
+  return Platform::Current().Core().Menus();
+}
+
+void SendMenuSelect(HWND window, WPARAM item, UINT flags, HMENU menu) {
+  if (!Platform::Exists()) return;
+  Platform::Current().Core().SendInput(
+      window, WM_MENUSELECT, item,
+      MAKELONG(static_cast<WORD>(flags),
+               static_cast<WORD>(reinterpret_cast<std::uintptr_t>(menu))));
+}
+
+}  // namespace
+
+MenuBarPeer::MenuBarPeer(HWND window, QWidget* frame) : window_(window) {
+  bar_ = new QMenuBar(frame);
+  bar_->setStyle(SharedMenuStyle());
+  bar_->setNativeMenuBar(false);
+}
+
+MenuBarPeer::~MenuBarPeer() {
+  if (bar_) {
+    bar_->hide();
+    bar_->deleteLater();
+  }
+}
+
+int MenuBarPeer::Height() const {
+  return bar_ ? bar_->sizeHint().height() : 0;
+}
+
+void MenuBarPeer::Apply(const Entry& entry) {
+  Menu* menu = Menus().Find(entry.menu);
+  if (!menu || entry.index >= menu->items.size()) return;
+  const Menu::Item& item = menu->items[entry.index];
+  QString text = QString::fromUtf8(item.text.c_str()).replace('\t', "\t");
+  entry.action->setText(text);
+  entry.action->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
+  entry.action->setCheckable(item.flags & MF_CHECKED);
+  entry.action->setChecked(item.flags & MF_CHECKED);
+}
+
+void MenuBarPeer::Fill(HWND window, HMENU handle, bool system, QMenu* target,
+                       std::vector<Entry>* entries) {
+  Menu* menu = Menus().Find(handle);
+  if (!menu) return;
+  for (std::size_t i = 0; i < menu->items.size(); ++i) {
+    const Menu::Item& item = menu->items[i];
+    if (item.flags & MF_SEPARATOR) {
+      target->addSeparator();
+      continue;
+    }
+    QAction* action;
+    if (item.popup) {
+      QMenu* sub = BuildPopup(window, item.popup, system, target);
+      action = target->addMenu(sub);
+    } else {
+      action = target->addAction(QString());
+      UINT id = item.id;
+      UINT message = system ? WM_SYSCOMMAND : WM_COMMAND;
+      QObject::connect(action, &QAction::triggered, action,
+                       [window, id, message] { PostMessage(window, message, id, 0); });
+      QObject::connect(action, &QAction::hovered, action, [window, handle, i, system] {
+        Menu* m = Menus().Find(handle);
+        if (!m || i >= m->items.size()) return;
+        UINT flags = (m->items[i].flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED)) | MF_MOUSESELECT |
+                     (system ? MF_SYSMENU : 0);
+        SendMenuSelect(window, m->items[i].id, flags, handle);
+      });
+    }
+    Entry entry{handle, i, action};
+    Apply(entry);
+    if (entries) entries->push_back(entry);
+  }
+}
+
+QMenu* MenuBarPeer::BuildPopup(HWND window, HMENU handle, bool system, QWidget* parent) {
+  auto* popup = new QMenu(parent);
+  popup->setStyle(SharedMenuStyle());
+  QObject::connect(popup, &QMenu::aboutToShow, popup, [window, handle, system] {
+    SendMenuSelect(window, reinterpret_cast<WPARAM>(handle),
+                   MF_POPUP | MF_MOUSESELECT | (system ? MF_SYSMENU : 0), handle);
+  });
+  Fill(window, handle, system, popup, nullptr);
+  return popup;
+}
+
+bool MenuBarPeer::SameShape(HMENU handle) const {
+  // The bar keeps its Qt objects as long as the items keep their places and kinds.
+  std::size_t count = 0;
+  std::function<bool(HMENU)> walk = [&](HMENU h) {
+    Menu* m = Menus().Find(h);
+    if (!m) return false;
+    for (std::size_t i = 0; i < m->items.size(); ++i) {
+      if (m->items[i].flags & MF_SEPARATOR) continue;
+      if (count >= entries_.size() || entries_[count].menu != h || entries_[count].index != i) {
+        return false;
+      }
+      ++count;
+    }
+    for (const Menu::Item& item : m->items) {
+      if (item.popup && !walk(item.popup)) return false;
+    }
+    return true;
+  };
+  return built_ == handle && walk(handle) && count == entries_.size();
+}
+
+void MenuBarPeer::Sync(HMENU handle) {
+  if (!bar_) return;
+  if (SameShape(handle)) {
+    for (const Entry& entry : entries_) Apply(entry);
+    return;
+  }
+  Rebuild(handle);
+}
+
+void MenuBarPeer::Rebuild(HMENU handle) {
+  for (QAction* action : bar_->actions()) {
+    bar_->removeAction(action);
+    if (QMenu* sub = action->menu()) sub->deleteLater();
+  }
+  entries_.clear();
+  built_ = handle;
+  Menu* menu = Menus().Find(handle);
+  if (!menu) return;
+  std::vector<Entry> top;
+  std::vector<Entry> inner;
+  for (std::size_t i = 0; i < menu->items.size(); ++i) {
+    const Menu::Item& item = menu->items[i];
+    if (item.flags & MF_SEPARATOR) continue;
+    QAction* action;
+    if (item.popup) {
+      auto* popup = new QMenu(bar_);
+      popup->setStyle(SharedMenuStyle());
+      HWND window = window_;
+      HMENU sub = item.popup;
+      QObject::connect(popup, &QMenu::aboutToShow, popup, [window, sub, handle] {
+        SendMenuSelect(window, reinterpret_cast<WPARAM>(sub), MF_POPUP | MF_MOUSESELECT, handle);
+      });
+      QObject::connect(popup, &QMenu::aboutToHide, popup, [this, popup] { MenuHidden(popup); });
+      Fill(window_, sub, false, popup, &inner);
+      action = bar_->addMenu(popup);
+    } else {
+      action = bar_->addAction(QString());
+      HWND window = window_;
+      UINT id = item.id;
+      QObject::connect(action, &QAction::triggered, action,
+                       [window, id] { PostMessage(window, WM_COMMAND, id, 0); });
+    }
+    Entry entry{handle, i, action};
+    Apply(entry);
+    top.push_back(entry);
+  }
+  // Same order as SameShape walks: the bar's items, then each pull-down menu's.
+  entries_ = top;
+  entries_.insert(entries_.end(), inner.begin(), inner.end());
+}
+
+void MenuBarPeer::MenuHidden(QMenu* hiding) {
+  // Moving from one pull-down menu to the next hides one and shows the other; the menu is closed
+  // only when no other one is open.
+  if (!bar_) return;
+  for (QAction* action : bar_->actions()) {
+    if (action->menu() && action->menu() != hiding && action->menu()->isVisible()) return;
+  }
+  SendMenuSelect(window_, 0, 0xFFFF, 0);
+}
+
+QAction* MenuBarPeer::ActionFor(UINT command) const {
+  for (const Entry& entry : entries_) {
+    Menu* menu = Menus().Find(entry.menu);
+    if (!menu || entry.index >= menu->items.size()) continue;
+    const Menu::Item& item = menu->items[entry.index];
+    if (!item.popup && !(item.flags & MF_SEPARATOR) && item.id == command) return entry.action;
+  }
+  return nullptr;
+}
+
+QMenu* MenuBarPeer::PopupAt(int position) const {
+  if (!bar_ || position < 0) return nullptr;
+  int index = 0;
+  for (QAction* action : bar_->actions()) {
+    if (index++ == position) return action->menu();
+  }
+  return nullptr;
+}

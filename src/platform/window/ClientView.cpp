@@ -1,0 +1,45 @@
+#include "platform/window/ClientView.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/core/PlatformCore.h"
+#include "platform/gdi/Surface.h"
+#include "platform/window/TWindow.h"
+
+ClientView::ClientView(TWindow* window, QWidget* parent) : QWidget(parent), window_(window) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+}
+
+void ClientView::paintEvent(QPaintEvent*) {
+  if (!window_ || !window_->GetSurface()) return;
+  QPainter painter(this);
+  // On a high-density screen the surface is scaled by a whole factor without smoothing, so
+  // one-pixel lines stay crisp.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  const QImage& image = window_->GetSurface()->Image();
+  painter.drawImage(QRect(0, 0, image.width(), image.height()), image);
+}
+
+void ClientView::SendMouse(UINT message, QMouseEvent* event) {
+  if (!window_ || !window_->HWindow) return;
+  if ((window_->Attr.Style & WS_DISABLED) && message != WM_MOUSEMOVE) return;
+  QPoint p = event->position().toPoint();
+  LPARAM lParam = MAKELONG(static_cast<WORD>(p.x()), static_cast<WORD>(p.y()));
+  Platform::Current().Core().SendInput(window_->HWindow, message, 0, lParam);
+}
+
+void ClientView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) SendMouse(WM_LBUTTONDOWN, event);
+  if (event->button() == Qt::RightButton) SendMouse(WM_RBUTTONDOWN, event);
+}
+
+void ClientView::mouseMoveEvent(QMouseEvent* event) {
+  SendMouse(WM_MOUSEMOVE, event);
+}
+
+void ClientView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) SendMouse(WM_LBUTTONUP, event);
+  if (event->button() == Qt::RightButton) SendMouse(WM_RBUTTONUP, event);
+}

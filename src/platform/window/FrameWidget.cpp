@@ -1,0 +1,47 @@
+#include "platform/window/FrameWidget.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QResizeEvent>
+#include <utility>
+
+#include "platform/core/PlatformCore.h"
+#include "platform/window/TWindow.h"
+#include "platform/window/WindowPeer.h"
+
+FrameWidget::FrameWidget(TWindow* window) : QWidget(nullptr, Qt::Window), window_(window) {}
+
+void FrameWidget::closeEvent(QCloseEvent* event) {
+  // The window object closes itself (or refuses); Qt must not do it behind its back.
+  event->ignore();
+  if (window_ && window_->HWindow) {
+    Platform::Current().Core().SendInput(window_->HWindow, WM_CLOSE, 0, 0);
+  }
+}
+
+void FrameWidget::keyPressEvent(QKeyEvent* event) {
+  // Alt+Space opens the window's system menu, as on the desktop the program was made for.
+  if (event->key() == Qt::Key_Space && (event->modifiers() & Qt::AltModifier) && window_ &&
+      window_->GetPeer()) {
+    window_->GetPeer()->ShowSystemMenu(0, 0);
+    return;
+  }
+  // The keys a dialog works with reach the window as WM_KEYDOWN.
+  static const std::pair<int, UINT> kKeys[] = {
+      {Qt::Key_Return, VK_RETURN}, {Qt::Key_Enter, VK_RETURN}, {Qt::Key_Escape, VK_ESCAPE},
+      {Qt::Key_Tab, VK_TAB},       {Qt::Key_Space, VK_SPACE},  {Qt::Key_Left, VK_LEFT},
+      {Qt::Key_Right, VK_RIGHT},   {Qt::Key_Up, VK_UP},        {Qt::Key_Down, VK_DOWN},
+  };
+  for (const auto& [key, virtualKey] : kKeys) {
+    if (event->key() == key && window_ && window_->HWindow) {
+      Platform::Current().Core().SendInput(window_->HWindow, WM_KEYDOWN, virtualKey, 0);
+      return;
+    }
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void FrameWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (window_ && window_->GetPeer()) window_->GetPeer()->FrameResized();
+}

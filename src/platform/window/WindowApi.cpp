@@ -1,0 +1,225 @@
+#include "platform/window/WindowApi.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QScreen>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "platform/core/PlatformCore.h"
+#include "platform/gdi/Surface.h"
+#include "platform/window/ClientView.h"
+#include "platform/window/FrameMetrics.h"
+#include "platform/window/TWindow.h"
+#include "platform/window/WindowPeer.h"
+
+namespace {
+
+PlatformCore& Core() {
+  return Platform::Current().Core();
+}
+
+}  // namespace
+
+BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return Core().Post(window, message, wParam, lParam) ? TRUE : FALSE;
+}
+
+LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return Core().Send(window, message, wParam, lParam);
+}
+
+BOOL IsWindow(HWND window) {
+  return Core().Find(window) ? TRUE : FALSE;
+}
+
+BOOL ShowWindow(HWND window, int showCommand) {
+  TWindow* target = Core().Find(window);
+  if (!target || !target->GetPeer()) return FALSE;
+  QWidget* top = target->GetPeer()->TopWidget();
+  BOOL wasVisible = top->isVisible() ? TRUE : FALSE;
+  switch (showCommand) {
+    case SW_HIDE:
+      top->hide();
+      break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+      top->showMinimized();
+      break;
+    case SW_RESTORE:
+      top->showNormal();
+      break;
+    default:
+      top->show();
+      break;
+  }
+  return wasVisible;
+}
+
+BOOL IsWindowVisible(HWND window) {
+  TWindow* target = Core().Find(window);
+  if (!target || !target->GetPeer()) return FALSE;
+  return target->GetPeer()->TopWidget()->isVisible() ? TRUE : FALSE;
+}
+
+void SetWindowText(HWND window, const char* text) {
+  TWindow* target = Core().Find(window);
+  if (!target) return;
+  target->Title = text ? text : "";
+  if (target->GetPeer()) target->GetPeer()->SetTitle(target->Title.c_str());
+  // A control shows its text in its client area.
+  if (target->Attr.Style & WS_CHILD) target->Invalidate(nullptr, TRUE);
+}
+
+int GetWindowText(HWND window, char* buffer, int size) {
+  if (!buffer || size <= 0) return 0;
+  buffer[0] = '\0';
+  TWindow* target = Core().Find(window);
+  if (!target) return 0;
+  int length = std::min(static_cast<int>(target->Title.size()), size - 1);
+  std::memcpy(buffer, target->Title.data(), static_cast<size_t>(length));
+  buffer[length] = '\0';
+  return length;
+}
+
+BOOL EnableWindow(HWND window, BOOL enable) {
+  TWindow* target = Core().Find(window);
+  if (!target) return FALSE;
+  BOOL wasDisabled = (target->Attr.Style & WS_DISABLED) ? TRUE : FALSE;
+  if (wasDisabled == !enable) return wasDisabled;
+  if (enable) {
+    target->Attr.Style &= ~WS_DISABLED;
+  } else {
+    target->Attr.Style |= WS_DISABLED;
+  }
+  Core().Send(window, WM_ENABLE, enable ? TRUE : FALSE, 0);
+  return wasDisabled;
+}
+
+BOOL IsWindowEnabled(HWND window) {
+  TWindow* target = Core().Find(window);
+  return target && !(target->Attr.Style & WS_DISABLED) ? TRUE : FALSE;
+}
+
+HWND GetDlgItem(HWND dialog, int id) {
+  TWindow* target = Core().Find(dialog);
+  if (!target) return 0;
+  for (TWindow* child : target->Children()) {
+    if (child->HWindow && child->Attr.Id == id) return child->HWindow;
+  }
+  return 0;
+}
+
+void InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
+  if (TWindow* target = Core().Find(window)) target->Invalidate(rect, erase);
+}
+
+void GetClientRect(HWND window, RECT* rect) {
+  *rect = {};
+  TWindow* target = Core().Find(window);
+  if (!target || !target->GetSurface()) return;
+  rect->right = target->GetSurface()->Image().width();
+  rect->bottom = target->GetSurface()->Image().height();
+}
+
+void MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) {
+  TWindow* target = Core().Find(window);
+  if (!target || !target->GetPeer()) return;
+  if (target->Attr.X == x && target->Attr.Y == y && target->Attr.W == width &&
+      target->Attr.H == height) {
+    return;  // nothing moves, nothing to repaint
+  }
+  target->Attr.X = x;
+  target->Attr.Y = y;
+  target->Attr.W = width;
+  target->Attr.H = height;
+  // Child windows have no frame: their outer size is their client size.
+  if (target->Attr.Style & WS_CHILD) {
+    target->GetSurface()->Resize(width, height);
+    target->GetPeer()->Move(x, y, width, height);
+  } else {
+    int clientW = 0;
+    int clientH = 0;
+    FrameMetrics::ClientSize(target->Attr.Style, target->MenuHandle() != 0, width, height, clientW,
+                             clientH);
+    WindowPeer& peer = *target->GetPeer();
+    peer.Move(x, y, clientW, clientH);
+    peer.SetClientSize(clientW, clientH);
+    // A sizing frame may have kept the window within its limits.
+    if (ClientView* view = peer.View()) target->ClientResized(view->width(), view->height());
+    if (!IsWindow(window)) return;
+  }
+  if (repaint) target->Invalidate(nullptr, TRUE);
+}
+
+HWND SetFocus(HWND window) {
+  TWindow* target = Core().Find(window);
+  if (target && target->GetPeer()) target->GetPeer()->TopWidget()->activateWindow();
+  return 0;
+}
+
+HWND SetCapture(HWND window) {
+  HWND previous = Core().Capture();
+  Core().SetCapture(Core().Find(window) ? window : 0);
+  return previous;
+}
+
+void ReleaseCapture() {
+  Core().SetCapture(0);
+}
+
+HWND GetCapture() {
+  return Core().Find(Core().Capture()) ? Core().Capture() : 0;
+}
+
+BOOL BringWindowToTop(HWND window) {
+  TWindow* target = Core().Find(window);
+  if (!target || !target->GetPeer()) return FALSE;
+  target->GetPeer()->TopWidget()->raise();
+  return TRUE;
+}
+
+UINT SetTimer(HWND window, UINT id, UINT intervalMs, void*) {
+  return Core().SetTimer(window, id, intervalMs);
+}
+
+BOOL KillTimer(HWND window, UINT id) {
+  return Core().KillTimer(window, id) ? TRUE : FALSE;
+}
+
+HCURSOR LoadCursor(HINSTANCE, const char* name) {
+  const auto id = reinterpret_cast<std::uintptr_t>(name);
+  if (id != reinterpret_cast<std::uintptr_t>(IDC_ARROW) &&
+      id != reinterpret_cast<std::uintptr_t>(IDC_WAIT)) {
+    return 0;
+  }
+  // A system cursor's handle is its number.
+  return reinterpret_cast<HCURSOR>(id);
+}
+
+HCURSOR SetCursor(HCURSOR cursor) {
+  HCURSOR previous = Core().Cursor();
+  const HCURSOR wait = LoadCursor(0, IDC_WAIT);
+  const bool waitBefore = previous == wait;
+  const bool waitNow = cursor == wait;
+  Core().SetCursor(cursor);
+  // The wait cursor is Qt's override cursor, set once and taken back once.
+  if (waitNow && !waitBefore) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  if (waitBefore && !waitNow) QGuiApplication::restoreOverrideCursor();
+  return previous;
+}
+
+HCURSOR GetCursor() {
+  return Core().Cursor();
+}
+
+void MessageBeep(UINT type) {
+  Core().Beep(type);
+}
+
+int GetSystemMetrics(int index) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  QSize size = screen ? screen->size() : QSize(640, 480);
+  return index == SM_CXSCREEN ? size.width() : size.height();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/core/WinConstants.h"
+#include "platform/core/WinTypes.h"
+#include "platform/gdi/GdiApi.h"
+
+// Window functions of the platform. An unknown or destroyed window handle makes them fail
+// harmlessly (FALSE, 0, or nothing done).
+
+BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL IsWindow(HWND window);
+BOOL ShowWindow(HWND window, int showCommand);
+BOOL IsWindowVisible(HWND window);
+void SetWindowText(HWND window, const char* text);
+// Copies the window's text (UTF-8, cut to size − 1 bytes); returns its length.
+int GetWindowText(HWND window, char* buffer, int size);
+// Enables or disables mouse and keyboard input to a window; returns whether it was disabled.
+BOOL EnableWindow(HWND window, BOOL enable);
+BOOL IsWindowEnabled(HWND window);
+// The control of a dialog with that identifier, or 0.
+HWND GetDlgItem(HWND dialog, int id);
+void InvalidateRect(HWND window, const RECT* rect, BOOL erase);
+void GetClientRect(HWND window, RECT* rect);
+void MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
+HWND SetFocus(HWND window);
+// Mouse capture: the window keeps getting the mouse until it releases it.
+HWND SetCapture(HWND window);
+void ReleaseCapture();
+HWND GetCapture();
+BOOL BringWindowToTop(HWND window);
+
+// Timers: the window gets WM_TIMER with the identifier in wParam every interval. Returns the
+// identifier (never 0) or 0 when no timer could be given.
+UINT SetTimer(HWND window, UINT id, UINT intervalMs, void* callback);
+BOOL KillTimer(HWND window, UINT id);
+
+// The system cursors. While the wait cursor is set it shows over every window of the program;
+// setting the arrow (or 0) gives each window its own cursor back.
+inline const char* const IDC_ARROW = MAKEINTRESOURCE(32512);
+inline const char* const IDC_WAIT = MAKEINTRESOURCE(32514);
+// Only the system cursors exist; any other name gives 0.
+HCURSOR LoadCursor(HINSTANCE instance, const char* name);
+// Returns the cursor set before.
+HCURSOR SetCursor(HCURSOR cursor);
+HCURSOR GetCursor();
+
+// Sounds the system bell.
+void MessageBeep(UINT type);
+
+inline constexpr int SM_CXSCREEN = 0;
+inline constexpr int SM_CYSCREEN = 1;
+int GetSystemMetrics(int index);
+
+// System menu commands.
+inline constexpr UINT SC_SIZE = 0xF000;
+inline constexpr UINT SC_MOVE = 0xF010;
+inline constexpr UINT SC_MINIMIZE = 0xF020;
+inline constexpr UINT SC_MAXIMIZE = 0xF030;
+inline constexpr UINT SC_CLOSE = 0xF060;
+inline constexpr UINT SC_RESTORE = 0xF120;
+inline constexpr UINT SC_TASKLIST = 0xF130;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/core/WinConstants.h"
+
+// The command identifiers, shared by the menu "COMMANDS", the toolbar, the string table of
+// hints and the help context numbers. The hint of a pull-down menu has the identifier of its
+// first item minus 1. Exit is the platform's own CM_EXIT (119).
+inline constexpr UINT CM_COUNTDOWNMODE = 111;
+inline constexpr UINT CM_DISCHARGEMODE = 112;
+inline constexpr UINT CM_START = 121;
+inline constexpr UINT CM_STOP = 122;
+inline constexpr UINT CM_LIST = 131;
+inline constexpr UINT CM_CHART = 132;
+inline constexpr UINT CM_STATISTICS = 133;
+inline constexpr UINT CM_EXPORT = 134;
+inline constexpr UINT CM_SETTINGS = 141;
+inline constexpr UINT CM_HIDEMAINWINDOW = 142;
+inline constexpr UINT CM_HELPCONTENTS = 191;
+inline constexpr UINT CM_ABOUT = 192;

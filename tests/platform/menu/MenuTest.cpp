@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Api.h"
+#include "platform/core/Platform.h"
+#include "platform/menu/MenuApi.h"
+#include "platform/testing/MenuDriver.h"
+#include "platform/window/TWindow.h"
+
+namespace {
+
+// A window with the program's menu that writes down menu selections and commands.
+class MenuWindow : public TWindow {
+ public:
+  explicit MenuWindow(std::vector<std::string>& log) : TWindow(nullptr, "Menu"), log_(log) {
+    Attr.Style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    Attr.W = 325;
+    Attr.H = 200;
+    Attr.Menu = "COMMANDS";
+  }
+  const ResponseTable& Responses() const override { return Table(); }
+  static const ResponseTable& Table() {
+    static const ResponseTable table(&TWindow::Table(),
+                                     {OnMessage(WM_MENUSELECT, &MenuWindow::WMMenuSelect),
+                                      OnMessage(WM_COMMAND, &MenuWindow::WMCommand)});
+    return table;
+  }
+
+ private:
+  void WMMenuSelect(TMessage& msg) {
+    WORD flags = LOWORD(msg.LParam);
+    if (flags == 0xFFFF) {
+      log_.push_back("closed");
+    } else if (flags & MF_POPUP) {
+      log_.push_back("popup" +
+                     std::to_string(GetMenuItemID(reinterpret_cast<HMENU>(msg.WParam), 0)));
+    } else {
+      log_.push_back("item" + std::to_string(msg.WParam) + ((flags & MF_GRAYED) ? "g" : ""));
+    }
+  }
+  void WMCommand(TMessage& msg) { log_.push_back("command" + std::to_string(msg.WParam)); }
+  std::vector<std::string>& log_;
+};
+
+class MenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = new MenuWindow(log);
+    window->Create();
+    menu = GetMenu(window->HWindow);
+  }
+  void TearDown() override { delete window; }
+
+  Platform platform{{.manualClock = true, .scriptedUser = true}};
+  std::vector<std::string> log;
+  MenuWindow* window = nullptr;
+  HMENU menu = 0;
+};
+
+TEST_F(MenuTest, TheResourceMenuIsShownInTheMenuBarAndFollowsChanges) {
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(MenuDriver::Describe(window->HWindow),
+            "&Modus[&Countdown|&Entladung|-|&Beenden]&Entleerung[St&art|St&op(grayed)]"
+            "&Log[&Liste|&Grafik|&Statistik...|E&xportieren...]&Optionen[&Einstellungen|-|&"
+            "Hauptfenster verbergen(grayed)]"
+            "&Hilfe[&Inhalt|&über...]");
+  EXPECT_EQ(EnableMenuItem(menu, 112, MF_BYCOMMAND | MF_GRAYED), static_cast<int>(MF_ENABLED));
+  EXPECT_EQ(CheckMenuItem(menu, 112, MF_BYCOMMAND | MF_CHECKED), static_cast<int>(MF_UNCHECKED));
+  EXPECT_EQ(EnableMenuItem(menu, 122, MF_BYCOMMAND | MF_ENABLED), static_cast<int>(MF_GRAYED));
+  EXPECT_EQ(EnableMenuItem(menu, 4711, MF_ENABLED), -1);
+  EXPECT_EQ(MenuDriver::Describe(window->HWindow),
+            "&Modus[&Countdown|&Entladung(grayed,checked)|-|&Beenden]&Entleerung[St&art|St&op]"
+            "&Log[&Liste|&Grafik|&Statistik...|E&xportieren...]&Optionen[&Einstellungen|-|&"
+            "Hauptfenster verbergen(grayed)]"
+            "&Hilfe[&Inhalt|&über...]");
+  EXPECT_EQ(GetMenuItemID(GetSubMenu(menu, 1), 0), 121u);
+  EXPECT_EQ(GetMenuState(menu, 112, MF_BYCOMMAND), MF_GRAYED | MF_CHECKED);
+}
+
+TEST_F(MenuTest, BrowsingTheMenuReportsPopupsItemsAndTheClose) {
+  ASSERT_TRUE(MenuDriver::OpenPopup(window->HWindow, 0));
+  ASSERT_TRUE(MenuDriver::Hover(window->HWindow, 111));
+  ASSERT_TRUE(MenuDriver::OpenPopup(window->HWindow, 1));
+  ASSERT_TRUE(MenuDriver::Hover(window->HWindow, 122));
+  ASSERT_TRUE(MenuDriver::Close(window->HWindow));
+  EXPECT_EQ(log, (std::vector<std::string>{"popup111", "item111", "closed", "popup121", "item122g",
+                                           "closed"}));
+}
+
+TEST_F(MenuTest, ChoosingAnItemClosesTheMenuThenPostsTheCommand) {
+  MenuDriver::OpenPopup(window->HWindow, 2);
+  ASSERT_TRUE(MenuDriver::Choose(window->HWindow, 131));
+  EXPECT_FALSE(MenuDriver::Choose(window->HWindow, 122));  // grayed
+  platform.ProcessMessages();
+  EXPECT_EQ(log, (std::vector<std::string>{"popup131", "closed", "command131"}));
+}
+
+TEST_F(MenuTest, TheSystemMenuHasTheStandardItemsAndCanBeEdited) {
+  HMENU system = GetSystemMenu(window->HWindow, FALSE);
+  ASSERT_NE(system, nullptr);
+  std::vector<UINT> ids;
+  for (int i = 0; i < GetMenuItemCount(system); ++i) ids.push_back(GetMenuItemID(system, i));
+  EXPECT_EQ(ids, (std::vector<UINT>{SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, 0,
+                                    SC_CLOSE, 0, SC_TASKLIST}));
+  EXPECT_EQ(GetMenuState(system, SC_SIZE, MF_BYCOMMAND) & MF_GRAYED, MF_GRAYED);
+  EXPECT_EQ(GetMenuState(system, SC_MINIMIZE, MF_BYCOMMAND) & MF_GRAYED, 0u);
+
+  EXPECT_TRUE(DeleteMenu(system, SC_SIZE, MF_BYCOMMAND));
+  EXPECT_TRUE(AppendMenu(system, MF_STRING, 3216, "Hauptfenster verbergen"));
+  EXPECT_TRUE(ModifyMenu(system, 3216, MF_BYCOMMAND | MF_STRING, 3232, "Hauptfenster zeigen"));
+  char text[64];
+  GetMenuString(system, 3232, text, sizeof text, MF_BYCOMMAND);
+  EXPECT_STREQ(text, "Hauptfenster zeigen");
+  EXPECT_EQ(GetMenuState(system, 3216, MF_BYCOMMAND), 0xFFFFFFFF);
+
+  // Reverting brings the standard items back.
+  GetSystemMenu(window->HWindow, TRUE);
+  EXPECT_EQ(GetMenuItemCount(GetSystemMenu(window->HWindow, FALSE)), 9);
+}
+
+TEST_F(MenuTest, SystemMenuCloseAsksTheWindowToClose) {
+  HWND handle = window->HWindow;
+  SendMessage(handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+  platform.ProcessMessages();
+  EXPECT_FALSE(IsWindow(handle));
+  window = nullptr;  // closing deleted it
+}
+
+}  // namespace
