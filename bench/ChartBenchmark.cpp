@@ -1,5 +1,6 @@
 // Painting the chart window for logs of 1,000, 10,000 and 100,000 entries, and how the time
-// grows per tenfold of entries, against the growth that n log n would allow.
+// grows per tenfold of entries, against the growth that n log n would allow; then the smallest
+// and the largest log side by side.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -16,6 +17,7 @@
 #include "app/ProgramStart.h"
 #include "app/ProgramState.h"
 #include "app/TMainApp.h"
+#include "log/DayNumbering.h"
 #include "log/RunLog.h"
 #include "platform/Api.h"
 #include "platform/Platform.h"
@@ -26,17 +28,22 @@ namespace {
 Platform* platform = nullptr;
 TMainApp* app = nullptr;
 
-// Entries over thirty years, not in date order, of 30 to 229 minutes.
+// Entries of 30 to 229 minutes, not in date order, each on another day of the thirty years
+// from 1995 until every day has one, then several a day.
 void WriteLog(int count) {
+  constexpr int kDays = 10957;
+  const std::int32_t first = DayNumbering::DayNumber(1995, 1, 1);
   std::ofstream out("dischrge.txt", std::ios::binary);
   out << count << "\r\n";
   for (int i = 0; i < count; ++i) {
-    const int day = 1 + (i * 7) % 28;
-    const int month = 1 + (i * 5) % 12;
-    const int year = 95 + (i * 13) % 32;
+    const std::int32_t day = first + static_cast<std::int32_t>((i * 7919LL) % kDays);
+    int year;
+    int month;
+    DayNumbering::YearAndMonth(day, year, month);
     out << 30 + (i * 37) % 200 << "\r\n";
     char date[32];
-    std::snprintf(date, sizeof date, "%02d.%02d.%02d", day, month, year);
+    std::snprintf(date, sizeof date, "%02d.%02d.%02d",
+                  day - DayNumbering::DayNumber(year, month, 1) + 1, month, year - 1900);
     out << date << "\r\n";
   }
 }
@@ -78,6 +85,14 @@ void PrintGrowth(const TimeReporter& reporter, int n) {
               large->second / small->second, nLogN);
 }
 
+void PrintSideBySide(const TimeReporter& reporter, int small, int large) {
+  auto a = reporter.seconds.find(std::to_string(small));
+  auto b = reporter.seconds.find(std::to_string(large));
+  if (a == reporter.seconds.end() || b == reporter.seconds.end()) return;
+  std::printf("\nOne paint: %d entries %.3f ms, %d entries %.3f ms (%.2f x)\n", small, a->second,
+              large, b->second, b->second / a->second);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,6 +119,7 @@ int main(int argc, char** argv) {
       std::printf("\nGrowth of the paint time per tenfold of entries:\n");
       PrintGrowth(reporter, 1000);
       PrintGrowth(reporter, 10000);
+      PrintSideBySide(reporter, 1000, 100000);
       benchmark::Shutdown();
     }
     mainApp.reset();

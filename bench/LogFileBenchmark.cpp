@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "RatioReporter.h"
 #include "log/LogFile.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceRecord.h"
@@ -136,34 +137,6 @@ BENCHMARK(BM_PlainReadCold)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLogFile)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWriteAndSync)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteFileAtomically)->UseRealTime()->Unit(benchmark::kMillisecond);
-
-// The console table, and the real time of each benchmark for the ratios: the mean when the
-// runs are repeated, else the one run.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  // Colours only on a terminal.
-  RatioReporter() : ConsoleReporter(::isatty(1) ? OO_Defaults : OO_Tabular) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.error_occurred) continue;
-      bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
-      if (mean || (run.run_type == Run::RT_Iteration && run.repetitions <= 1)) {
-        seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> seconds;
-};
-
-void PrintRatio(const RatioReporter& reporter, const char* label, const char* measured,
-                const char* baseline) {
-  auto a = reporter.seconds.find(measured);
-  auto b = reporter.seconds.find(baseline);
-  if (a == reporter.seconds.end() || b == reporter.seconds.end() || b->second <= 0) return;
-  std::printf("%-32s %6.2f x\n", label, a->second / b->second);
-}
 
 }  // namespace
 

@@ -76,6 +76,15 @@ def main():
                 if match:
                     log[f"{match.group(1)} / {match.group(2)}"] = float(match.group(3))
 
+    history = None
+    history_path = os.path.join(folder, "history.txt")
+    if os.path.exists(history_path):
+        with open(history_path) as text:
+            for line in text:
+                match = re.match(r"minute / plain append and sync\s+([\d.]+) x$", line.strip())
+                if match:
+                    history = float(match.group(1))
+
     t = ratio(number(start, "zellwart_painted_ms"), number(start, "minimal_painted_ms"))
     m = ratio(number(start, "zellwart_rss_kib"), number(start, "minimal_rss_kib"))
     t_value = (number(start, "zellwart_painted_ms") or 0) / (number(start, "minimal_painted_ms") or 1)
@@ -108,6 +117,8 @@ def main():
         value = log.get(key)
         shown = f"{value:.2f} x" if value is not None else "n/a"
         print(f"| Log of 100,000 entries: {key} | | {shown} | ≤ {goal} x: {verdict(value, goal)} |")
+    shown = f"{history:.2f} x" if history is not None else "n/a"
+    print(f"| History: a minute's database write / plain append and sync of its figures | | {shown} | reported |")
     for name in ("ListDialogBenchmark", "ChartBenchmark"):
         for row in growth_rows(folder, name):
             print(row)

@@ -27,6 +27,9 @@ desktop cpu "$build/zellwart" 30 10 66 | tee "$out/cpu.txt"
 echo "== log file"
 "$build/bench/LogFileBenchmark" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   | tee "$out/logfile.txt"
+echo "== history"
+"$build/bench/HistoryBenchmark" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  | tee "$out/history.txt"
 echo "== list dialog and chart"
 for name in ListDialogBenchmark ChartBenchmark; do
   if [[ -x "$build/bench/$name" ]]; then

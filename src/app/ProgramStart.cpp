@@ -9,6 +9,7 @@
 #include "app/ProgramState.h"
 #include "app/RunLogLoader.h"
 #include "app/TMainApp.h"
+#include "history/History.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceArray.h"
 #include "platform/Api.h"
@@ -71,12 +72,14 @@ void InitProgramState() {
   Randomize(static_cast<std::uint32_t>(CurrentTime()));
 
   LoadRunLog(CurrentMode);
+  OpenHistory(ProgramDir + "zellwart.db");
 }
 
 int ProgramMain(HINSTANCE instance, HINSTANCE prevInstance, const char* cmdLine, int cmdShow) {
   TMainApp app("Zellwart", instance, prevInstance, cmdLine, cmdShow);
   InitProgramState();
   app.Run();
+  CloseHistory();
   RunLog.reset();
   return app.Status;
 }

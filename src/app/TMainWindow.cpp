@@ -12,6 +12,8 @@
 #include "display/DrawRandomRectangle.h"
 #include "display/DrawVerse.h"
 #include "display/TClockWindow.h"
+#include "history/History.h"
+#include "history/RunHistory.h"
 #include "log/LogFile.h"
 #include "log/RunLog.h"
 #include "log/TChartWindow.h"
@@ -256,6 +258,7 @@ void TMainWindow::CMStart() {
   EnableMenuItem(MenuHandle, 122, MF_BYCOMMAND | MF_ENABLED);
   ToolBar->EnableItem(121, 0);
   ToolBar->EnableItem(122, 1);
+  if (RunHistory* history = CurrentHistory()) history->RunStarted(HWindow, CurrentMode);
   EndCommand();
 }
 
@@ -282,6 +285,7 @@ void TMainWindow::StopRun() {
   EnableMenuItem(MenuHandle, 122, MF_BYCOMMAND | MF_GRAYED);
   ToolBar->EnableItem(121, 1);
   ToolBar->EnableItem(122, 0);
+  if (RunHistory* history = CurrentHistory()) history->RunEnded(HWindow, RunEnd::Stopped);
   // The stopped run's last minute record is in the file; it becomes an ordinary entry now, so
   // that the next run's first record keeps it.
   if (RunRecordsWritten > 0) {
@@ -377,6 +381,8 @@ void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
     NoticeWriteFailure(log);
     ShowFileError(HWindow, "Minutendatei schreiben", log.c_str());
     StopRun();
+  } else if (RunHistory* history = CurrentHistory()) {
+    history->MinuteRecorded(HWindow, hours * 60 + minutes);
   }
 }
 

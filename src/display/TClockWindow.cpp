@@ -56,6 +56,14 @@ const ResponseTable& TClockWindow::Table() {
   return table;
 }
 
+void TClockWindow::GetWindowClass(WNDCLASS& wndClass) {
+  MainWindow->GetWindowClass(wndClass);
+}
+
+const char* TClockWindow::GetClassName() {
+  return MainWindow->GetClassName();
+}
+
 void TClockWindow::SetupWindow() {
   TWindow::SetupWindow();
   HMENU system = GetSystemMenu(HWindow, FALSE);

@@ -17,6 +17,9 @@ class TClockWindow : public TWindow {
   TClockWindow(TMainWindow* mainWindow, int size);
   ~TClockWindow() override;
 
+  // The main window's class: its icon, cursor and background.
+  void GetWindowClass(WNDCLASS& wndClass) override;
+  const char* GetClassName() override;
   BOOL CanClose() override;
   void SetupWindow() override;
   void Paint(HDC dc, PAINTSTRUCT& ps) override;

@@ -4,11 +4,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "app/ProgramState.h"
 #include "app/RunLogLoader.h"
 #include "app/TMainWindow.h"
+#include "log/BarSummary.h"
 #include "log/DayNumbering.h"
+#include "log/LabelPlacer.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceArray.h"
 #include "log/TPoint.h"
@@ -24,6 +29,9 @@ constexpr COLORREF kBarColour = RGB(0, 128, 0);
 // Ticks and labels closer than this many pixels would merge into a grey smear.
 constexpr double kMinTickGap = 3;
 constexpr double kMinMinuteTickGap = 2;
+// How much lower than a year at its New Year the year of a range without one is written, so
+// that it does not touch the month number above it.
+constexpr int kOwnYearDrop = 2;
 
 // Label steps: months per label (12 means none), years per label, minutes per label.
 constexpr int kMonthSteps[] = {1, 2, 3, 4, 6};
@@ -42,12 +50,6 @@ int LabelStep(const int (&steps)[N], double pixelsPerUnit, int width) {
 int FloorMod(int a, int b) {
   const int r = a % b;
   return r < 0 ? r + b : r;
-}
-
-void Text(HDC dc, int x, int y, const char* format, int value) {
-  char text[16];
-  const int length = std::snprintf(text, sizeof text, format, value);
-  TextOut(dc, x, y, text, length);
 }
 
 int TextWidth(HDC dc, const char* text) {
@@ -105,6 +107,7 @@ void TChartWindow::SetupWindow() {
     std::snprintf(text, sizeof text, "%02d.%02d.%02d", date.Day, date.Month, date.Year);
     Points->Add(new TPoint(DateToDay(text), minutes));
   }
+  Bars = std::make_unique<BarSummary>(*Points);
   HMENU menu = GetMenu(MainWindow->HWindow);
   EnableMenuItem(menu, 132, MF_BYCOMMAND | MF_GRAYED);
   CheckMenuItem(menu, 132, MF_BYCOMMAND | MF_CHECKED);
@@ -135,25 +138,11 @@ std::int32_t TChartWindow::DateToDay(const char* text) {
 void TChartWindow::ComputeRange() {
   MinMinutes = 0;
   MaxMinutes = 0;
-  const int count = Points->GetItemsInContainer();
-  if (count == 0) return;
+  if (!Bars || Bars->Days().empty()) return;
   // The log need not be in date order: the range spans its earliest and latest entries.
-  std::int32_t first;
-  std::int32_t last;
-  std::int16_t longest;
-  Points->GetPoint(0, first, longest);
-  last = first;
-  for (int i = 1; i < count; ++i) {
-    std::int32_t x;
-    std::int16_t y;
-    Points->GetPoint(i, x, y);
-    first = std::min(first, x);
-    last = std::max(last, x);
-    longest = std::max(longest, y);
-  }
-  MinDay = first - 2;
-  MaxDay = last + 2;
-  const std::int32_t top = std::max<std::int32_t>(longest, 0);
+  MinDay = Bars->Days().front().day - 2;
+  MaxDay = Bars->Days().back().day + 2;
+  const std::int32_t top = std::max<std::int32_t>(Bars->Longest(), 0);
   MaxMinutes = (top + 14) / 15 * 15;
 }
 
@@ -227,15 +216,18 @@ void TChartWindow::DrawDayAxis(HDC dc) {
   const bool everyMonthTick = monthPixels >= kMinTickGap;
   const bool everyYearTick = yearPixels >= kMinTickGap;
 
+  struct Label {
+    int x;
+    int year;
+    int month;
+  };
+  std::vector<Label> yearLabels;
+  std::vector<Label> monthLabels;
   int firstYear;
   int lastYear;
   int month;
   DayNumbering::YearAndMonth(MinDay, firstYear, month);
   DayNumbering::YearAndMonth(MaxDay, lastYear, month);
-  bool yearWritten = false;
-  int firstMonthX = 0;
-  int firstMonthYear = 0;
-  bool monthWritten = false;
   for (int year = firstYear; year <= lastYear; ++year) {
     const std::int32_t start = DayNumbering::DayNumber(year, 1, 1);
     const bool yearLabel = yearStep != 0 && FloorMod(year, yearStep) == 0;
@@ -243,10 +235,7 @@ void TChartWindow::DrawDayAxis(HDC dc) {
       const int x = DayToX(start);
       MoveTo(dc, x, PlotBottom + 11);
       LineTo(dc, x, PlotBottom);
-      if (yearLabel) {
-        Text(dc, x, PlotBottom + 11, "%d", year);
-        yearWritten = true;
-      }
+      if (yearLabel) yearLabels.push_back({x, year, 1});
     }
     if (!everyMonthTick && monthStep == 0) continue;
     // January carries the year; the months get their number.
@@ -259,18 +248,34 @@ void TChartWindow::DrawDayAxis(HDC dc) {
       const int x = DayToX(day);
       MoveTo(dc, x, PlotBottom + 3);
       LineTo(dc, x, PlotBottom);
-      if (monthLabel) {
-        Text(dc, x, PlotBottom + 3, "%02d", m);
-        if (!monthWritten) {
-          firstMonthX = x;
-          firstMonthYear = year;
-          monthWritten = true;
-        }
-      }
+      if (monthLabel) monthLabels.push_back({x, year, m});
     }
   }
-  // A range without a New Year still says which year its months belong to.
-  if (!yearWritten && monthWritten) Text(dc, firstMonthX, PlotBottom + 11, "%d", firstMonthYear);
+
+  // Years before months: a month number that would touch a year gives way to it.
+  LabelPlacer placer(ClientWidth);
+  for (const Label& label : yearLabels) {
+    const std::string text = std::to_string(label.year);
+    if (auto x = placer.Place(label.x, TextWidth(dc, text.c_str()))) {
+      TextOut(dc, *x, PlotBottom + 11, text.c_str(), static_cast<int>(text.size()));
+    }
+  }
+  const Label* firstMonth = nullptr;
+  for (const Label& label : monthLabels) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d", label.month);
+    if (auto x = placer.Place(label.x, TextWidth(dc, text))) {
+      TextOut(dc, *x, PlotBottom + 3, text, 2);
+      if (!firstMonth) firstMonth = &label;
+    }
+  }
+  // A range without a New Year still says which year its months belong to: under its first
+  // month number, low enough not to touch it.
+  if (yearLabels.empty() && firstMonth) {
+    const std::string text = std::to_string(firstMonth->year);
+    const int x = placer.Inside(firstMonth->x, TextWidth(dc, text.c_str()));
+    TextOut(dc, x, PlotBottom + 11 + kOwnYearDrop, text.c_str(), static_cast<int>(text.size()));
+  }
 }
 
 void TChartWindow::DrawMinuteAxis(HDC dc) {
@@ -284,7 +289,11 @@ void TChartWindow::DrawMinuteAxis(HDC dc) {
     LineTo(dc, PlotLeft, y);
   }
   for (std::int32_t v = MinMinutes; labelStep != 0 && v <= MaxMinutes; v += labelStep) {
-    Text(dc, PlotLeft - 8, MinutesToY(v) + 4, "%d", v);
+    // A value too wide for the room left of the axis starts at the window's edge, whole.
+    char text[16];
+    const int length = std::snprintf(text, sizeof text, "%d", v);
+    const int x = std::max(PlotLeft - 8, TextWidth(dc, text));
+    TextOut(dc, x, MinutesToY(v) + 4, text, length);
   }
   for (std::int32_t v = MinMinutes; 15 * MinuteScale >= kMinMinuteTickGap && v <= MaxMinutes;
        v += 15) {
@@ -295,13 +304,38 @@ void TChartWindow::DrawMinuteAxis(HDC dc) {
 }
 
 void TChartWindow::DrawBars(HDC dc) {
-  // In log order: a later bar covers an earlier one on the same or the next day.
-  const int count = Points->GetItemsInContainer();
-  for (int i = 0; i < count; ++i) {
-    std::int32_t x;
-    std::int16_t y;
-    Points->GetPoint(i, x, y);
-    Rectangle(dc, DayToX(x - 1), MinutesToY(y), DayToX(x + 1) + 1, PlotBottom);
+  // Every bar has the one colour and stands on the axis (a bar of negative minutes hangs from
+  // it), so a pixel column shows the union of the bars over it: one run of rows that touches
+  // the axis. Each column's run is found first; neighbouring columns with the same run are
+  // then drawn as one rectangle. The picture is that of drawing every bar in turn.
+  struct Run {
+    int top = std::numeric_limits<int>::max();
+    int bottom = std::numeric_limits<int>::min();
+  };
+  std::vector<Run> columns(static_cast<size_t>(std::max<int>(ClientWidth, 0)));
+  const int width = static_cast<int>(columns.size());
+  for (const BarSummary::Day& day : Bars->Days()) {
+    // The fewest minutes reach lowest, the most highest; rectangles take their rows in order.
+    const int top = std::min<int>(MinutesToY(day.most), PlotBottom);
+    const int bottom = std::max<int>(MinutesToY(day.fewest), PlotBottom);
+    if (top == bottom) continue;
+    const int left = std::max(DayToX(day.day - 1), 0);
+    const int right = std::min(DayToX(day.day + 1) + 1, width);
+    for (int x = left; x < right; ++x) {
+      Run& run = columns[static_cast<size_t>(x)];
+      run.top = std::min(run.top, top);
+      run.bottom = std::max(run.bottom, bottom);
+    }
+  }
+  for (int x = 0; x < width;) {
+    const Run run = columns[static_cast<size_t>(x)];
+    int end = x + 1;
+    while (end < width && columns[static_cast<size_t>(end)].top == run.top &&
+           columns[static_cast<size_t>(end)].bottom == run.bottom) {
+      ++end;
+    }
+    if (run.top < run.bottom) Rectangle(dc, x, run.top, end, run.bottom);
+    x = end;
   }
 }
 

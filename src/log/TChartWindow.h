@@ -5,6 +5,7 @@
 
 #include "platform/TWindow.h"
 
+class BarSummary;
 class TMainWindow;
 class TPointArray;
 
@@ -50,6 +51,8 @@ class TChartWindow : public TWindow {
 
   TMainWindow* MainWindow;
   std::unique_ptr<TPointArray> Points;
+  // The points by day, made once the log is read: what the range and the bars are drawn from.
+  std::unique_ptr<BarSummary> Bars;
   double DayScale = 0;
   double MinuteScale = 0;
   std::int16_t ClientWidth = 0;

@@ -9,6 +9,7 @@
 #include "app/LogPaths.h"
 #include "app/ProgramState.h"
 #include "app/RunLogLoader.h"
+#include "log/ForgetDeletedRuns.h"
 #include "log/LogFile.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceArray.h"
@@ -83,7 +84,7 @@ void TListDialog::FillList() {
     RunLog->GetRecord(i, minutes, date);
     char line[64];
     std::snprintf(line, sizeof line, "%3d: %02d.%02d.%02d, %3d Minuten", i + 1, date.Day,
-                  date.Month, date.Year, minutes);
+                  date.Month, date.ShownYear(), minutes);
     lines.emplace_back(line);
     sum += minutes;
   }
@@ -135,6 +136,7 @@ void TListDialog::Ok(TMessage& msg) {
       ShowFileError(HWindow, "Minutendatei schreiben", path.c_str());
       return;
     }
+    ForgetDeletedRuns(HWindow, CurrentMode, loaded_);
     if (ChartWindowHandle != 0) {
       // The chart shows the old log: close it and have the main window open it afresh.
       SendMessage(ChartWindowHandle, WM_CLOSE, 0, 0);

@@ -4,8 +4,10 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <map>
 
 #include "platform/ClientView.h"
 #include "platform/PlatformCore.h"
@@ -33,6 +35,28 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPoint at) {
                     type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
                     Qt::NoModifier);
   QApplication::sendEvent(widget, &event);
+}
+
+// The first and last columns of rows top to bottom − 1 whose colour differs from the most
+// common one (the ground); {-1, -1} when the rows hold only ground.
+std::pair<int, int> InkColumns(const QImage& image, int top, int bottom) {
+  std::map<QRgb, int> counts;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+  }
+  if (counts.empty()) return {-1, -1};
+  const QRgb ground = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                        return a.second < b.second;
+                      })->first;
+  std::pair<int, int> ink{-1, -1};
+  for (int y = top; y < bottom; ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) == ground) continue;
+      ink.first = ink.first < 0 ? x : std::min(ink.first, x);
+      ink.second = std::max(ink.second, x);
+    }
+  }
+  return ink;
 }
 
 }  // namespace
@@ -142,6 +166,29 @@ std::vector<int> DialogDriver::SelectedLines(HWND dialog, int id) {
   }
   std::sort(lines.begin(), lines.end());
   return lines;
+}
+
+int DialogDriver::CutColumns(HWND dialog, int id, int index) {
+  auto* box = dynamic_cast<TListBox*>(ControlOf(dialog, id));
+  QListWidget* list = box ? box->Widget() : nullptr;
+  QListWidgetItem* item = list ? list->item(index) : nullptr;
+  if (!item) return -1;
+  const QRect row = list->visualItemRect(item);
+  const QImage shown = list->viewport()->grab().toImage();
+  const auto [shownLeft, shownRight] = InkColumns(shown, row.top(), row.bottom() + 1);
+
+  const QFontMetrics metrics(list->font());
+  QImage whole(metrics.horizontalAdvance(item->text()) + 20, metrics.height(), shown.format());
+  whole.fill(Qt::white);
+  QPainter painter(&whole);
+  painter.setFont(list->font());
+  painter.setPen(Qt::black);
+  painter.drawText(10, metrics.ascent(), item->text());
+  painter.end();
+  const auto [wholeLeft, wholeRight] = InkColumns(whole, 0, whole.height());
+  if (wholeLeft < 0) return 0;
+  if (shownLeft < 0) return wholeRight - wholeLeft + 1;
+  return std::max(0, (wholeRight - wholeLeft) - (shownRight - shownLeft));
 }
 
 bool DialogDriver::IsEnabled(HWND dialog, int id) {

@@ -27,6 +27,10 @@ class DialogDriver {
   // The lines a list box shows, and the indexes of its selected lines.
   static std::vector<std::string> Lines(HWND dialog, int id);
   static std::vector<int> SelectedLines(HWND dialog, int id);
+  // How many pixel columns of a list box line's text its edge cuts off, found by comparing the
+  // line's pixels with the same text drawn where nothing cuts it: 0 when the line shows whole,
+  // -1 when there is no such line.
+  static int CutColumns(HWND dialog, int id, int index);
   static bool IsEnabled(HWND dialog, int id);
   static bool IsChecked(HWND dialog, int id);
   static int ScrollPosition(HWND dialog, int id);

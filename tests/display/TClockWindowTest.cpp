@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QIcon>
+#include <QImage>
+#include <QWidget>
+
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -10,6 +14,8 @@
 #include "platform/Api.h"
 #include "platform/GdiApi.h"
 #include "platform/MenuApi.h"
+#include "platform/PlatformCore.h"
+#include "platform/WindowPeer.h"
 #include "support/RunFixture.h"
 
 namespace {
@@ -210,6 +216,17 @@ TEST_F(TClockWindowTest, ARepaintDrawsTheSamePictureAgain) {
   platform.ProcessMessages();
   EXPECT_EQ(Face(RGB(0, 0, 128), RGB(0, 0, 255)), face);
   EXPECT_EQ(ClockText(), "15:30");
+}
+
+TEST_F(TClockWindowTest, TheClockShowsTheProgramsIcon) {
+  StartIn(Discharge);
+  StartRun();
+  auto icon = [this](HWND window) {
+    return platform.Core().Find(window)->GetPeer()->Frame()->windowIcon().pixmap(32).toImage();
+  };
+  const QImage clock = icon(ClockWindowHandle);
+  ASSERT_FALSE(clock.isNull());
+  EXPECT_EQ(clock, icon(Main()->HWindow));
 }
 
 TEST_F(TClockWindowTest, TheSystemMenuHoldsMoveCloseAndTheHideItem) {

@@ -20,8 +20,10 @@ import traceback
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import bar_clock  # noqa: E402
+import history_kills  # noqa: E402
 import installed  # noqa: E402
 import power_loss  # noqa: E402
+import recent_log  # noqa: E402
 import session  # noqa: E402
 import wayland  # noqa: E402
 from desktop import Desktop  # noqa: E402
@@ -29,8 +31,15 @@ from zellwart import Zellwart  # noqa: E402
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-SCENARIOS = {"session": session, "bar-clock": bar_clock, "power-loss": power_loss,
-             "installed": installed, "wayland": wayland}
+SCENARIOS = {
+    "session": session,
+    "bar-clock": bar_clock,
+    "power-loss": power_loss,
+    "recent-log": recent_log,
+    "history-kills": history_kills,
+    "installed": installed,
+    "wayland": wayland,
+}
 
 # Windows that other branches are still building; the session uses each once its class is in
 # the tree.

@@ -27,7 +27,7 @@ constexpr QRgb kBlack = 0xFF000000;
 constexpr QRgb kGreen = 0xFF008000;
 
 // A log file's text from (minutes, date) pairs.
-std::string LogText(const std::vector<std::pair<int, const char*>>& entries) {
+std::string LogText(const std::vector<std::pair<int, std::string>>& entries) {
   std::string text = std::to_string(entries.size()) + "\r\n";
   for (const auto& [minutes, date] : entries) {
     text += std::to_string(minutes) + "\r\n" + date + "\r\n";
@@ -37,12 +37,16 @@ std::string LogText(const std::vector<std::pair<int, const char*>>& entries) {
 
 class ChartTest : public ProgramFixture {
  protected:
-  // Starts the program in discharge mode with this log and opens the chart.
+  // Starts the program in discharge mode with this log, unless it runs, and opens the chart.
   TChartWindow* OpenChart(const std::string& log) {
     folder.Write("dischrge.txt", log);
-    StartProgram();
+    if (!app) StartProgram();
     Command(132);
     return Chart();
+  }
+  void CloseChart(TChartWindow* chart) {
+    SendMessage(chart->HWindow, WM_CLOSE, 0, 0);
+    platform.ProcessMessages();
   }
   TChartWindow* Chart() {
     return dynamic_cast<TChartWindow*>(platform.Core().Find(ChartWindowHandle));
@@ -207,7 +211,122 @@ TEST_F(ChartTest, AMonthRangeWithoutNewYearStillNamesItsYear) {
   ASSERT_NE(chart, nullptr);
   const int april = chart->DayToX(DayNumbering::DayNumber(2026, 4, 1));
   EXPECT_TRUE(ShowsText(*chart, april, 151, TA_CENTER | TA_TOP, "04"));
-  EXPECT_TRUE(ShowsText(*chart, april, 159, TA_CENTER | TA_TOP, "2026"));
+  // Under the first month number, with blank rows between them.
+  EXPECT_TRUE(ShowsText(*chart, april, 161, TA_CENTER | TA_TOP, "2026"));
+  for (int y : {161, 162}) EXPECT_TRUE(BlackColumns(*chart, y, 31).empty()) << y;
+}
+
+// 1 June 1994 to 15 August 1995: every month has its number, but those next to New Year would
+// touch the year and give way to it.
+TEST_F(ChartTest, AMonthNumberThatWouldTouchTheYearIsLeftOut) {
+  TChartWindow* chart = OpenChart(LogText({{100, "01.06.94"}, {120, "15.08.95"}}));
+  ASSERT_NE(chart, nullptr);
+  auto x = [chart](int year, int month) {
+    return chart->DayToX(DayNumbering::DayNumber(year, month, 1));
+  };
+  EXPECT_TRUE(ShowsText(*chart, x(1995, 1), 159, TA_CENTER | TA_TOP, "1995"));
+  EXPECT_FALSE(ShowsText(*chart, x(1994, 12), 151, TA_CENTER | TA_TOP, "12"));
+  EXPECT_FALSE(ShowsText(*chart, x(1995, 2), 151, TA_CENTER | TA_TOP, "02"));
+  EXPECT_TRUE(ShowsText(*chart, x(1994, 11), 151, TA_CENTER | TA_TOP, "11"));
+  EXPECT_TRUE(ShowsText(*chart, x(1995, 3), 151, TA_CENTER | TA_TOP, "03"));
+  // Their ticks stay.
+  for (int month : {12, 13, 14}) EXPECT_EQ(At(*chart, x(1994, month), 149), kBlack) << month;
+}
+
+// The last label stays whole inside the 292 pixels of the client area: where it would cross the
+// edge it moves in to end there.
+TEST_F(ChartTest, TheRightmostLabelStaysInsideTheWindow) {
+  struct Case {
+    std::string log;
+    int year;
+    int month;
+    const char* text;
+    bool movedIn;
+  };
+  const Case cases[] = {
+      {LogText({{100, "10.02.94"}, {60, "20.06.96"}}), 1996, 5, "05", false},
+      {LogText({{240, "05.03.125"}, {250, "16.12.126"}}), 2026, 11, "11", false},
+      {LogText({{240, "03.03.125"}, {250, "01.11.126"}}), 2026, 11, "11", true},
+      {LogText({{240, "03.03.125"}, {250, "30.12.125"}}), 2026, 1, "2026", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TChartWindow* chart = OpenChart(c.log);
+    ASSERT_NE(chart, nullptr);
+    const int y = c.month == 1 ? 159 : 151;
+    if (c.movedIn) {
+      EXPECT_TRUE(ShowsText(*chart, 292, y, TA_RIGHT | TA_TOP, c.text));
+    } else {
+      const int x = chart->DayToX(DayNumbering::DayNumber(c.year, c.month, 1));
+      EXPECT_TRUE(ShowsText(*chart, x, y, TA_CENTER | TA_TOP, c.text));
+    }
+    CloseChart(chart);
+  }
+}
+
+// A hundred-hour run: the minute labels run to four digits and start at the window's edge.
+TEST_F(ChartTest, AWideMinuteLabelStaysWhole) {
+  TChartWindow* chart = OpenChart(LogText({{6000, "15.03.95"}}));
+  ASSERT_NE(chart, nullptr);
+  EXPECT_EQ(chart->GetMaxMinutes(), 6000);
+  EXPECT_TRUE(ShowsText(*chart, 0, chart->MinutesToY(6000) + 4, TA_LEFT | TA_BASELINE, "6000"));
+  EXPECT_TRUE(ShowsText(*chart, 22, chart->MinutesToY(600) + 4, TA_RIGHT | TA_BASELINE, "600"));
+}
+
+// The bars are drawn column by column, yet the picture is that of every bar drawn in turn: for
+// entries of one day, on neighbouring days, out of order, of no or negative minutes, in narrow
+// and wide windows.
+TEST_F(ChartTest, TheBarsShowWhatDrawingEveryBarWouldShow) {
+  const std::vector<std::pair<int, std::string>> crowded = {
+      {45, "15.03.95"},  {120, "15.03.95"}, {80, "15.03.95"},  {0, "16.03.95"},
+      {200, "17.03.95"}, {10, "01.01.96"},  {90, "30.06.94"},  {0, "01.07.94"},
+      {75, "02.07.94"},  {33, "31.12.99"},  {-40, "02.07.94"}, {-20, "03.07.94"}};
+  std::vector<std::pair<int, std::string>> many;
+  for (int i = 0; i < 2000; ++i) {
+    char date[16];
+    std::snprintf(date, sizeof date, "%02d.%02d.%d", 1 + i * 7 % 28, 1 + i * 5 % 12,
+                  95 + i * 13 % 31);
+    many.emplace_back(20 + i * 37 % 300, date);
+  }
+  const std::string logs[] = {LogText(crowded), LogText(many)};
+  for (const std::string& log : logs) {
+    TChartWindow* chart = OpenChart(log);
+    ASSERT_NE(chart, nullptr);
+    ASSERT_EQ(chart->GetPoints().GetItemsInContainer(), std::stoi(log));
+    for (int width : {300, 1600}) {
+      SCOPED_TRACE(width);
+      MoveWindow(chart->HWindow, 50, 50, width, 300, TRUE);
+      platform.ProcessMessages();
+      const QImage& image = chart->GetSurface()->Image();
+      GdiCanvas canvas(image.width(), image.height());
+      HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 128, 0));
+      HBRUSH brush = CreateSolidBrush(RGB(0, 128, 0));
+      HGDIOBJ oldPen = SelectObject(canvas.Dc(), pen);
+      HGDIOBJ oldBrush = SelectObject(canvas.Dc(), brush);
+      const TPointArray& points = chart->GetPoints();
+      for (int i = 0; i < points.GetItemsInContainer(); ++i) {
+        std::int32_t day;
+        std::int16_t minutes;
+        points.GetPoint(i, day, minutes);
+        Rectangle(canvas.Dc(), chart->DayToX(day - 1), chart->MinutesToY(minutes),
+                  chart->DayToX(day + 1) + 1, chart->GetPlotArea().bottom);
+      }
+      SelectObject(canvas.Dc(), oldPen);
+      SelectObject(canvas.Dc(), oldBrush);
+      DeleteObject(pen);
+      DeleteObject(brush);
+      int green = 0;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          const bool bar = canvas.At(x, y) == RGB(0, 128, 0);
+          green += bar ? 1 : 0;
+          ASSERT_EQ(image.pixel(x, y) == kGreen, bar) << x << "," << y;
+        }
+      }
+      EXPECT_GT(green, 0);
+    }
+    CloseChart(chart);
+  }
 }
 
 TEST_F(ChartTest, ALogOutOfDateOrderIsDrawnInsideThePlot) {
@@ -229,10 +348,7 @@ TEST_F(ChartTest, NothingToDrawGivesTheFourLineMessage) {
       LogText({{0, "15.03.95"}, {0, "16.03.95"}, {0, "01.01.126"}, {0, "02.01.126"}}),
   };
   for (const std::string& log : logs) {
-    folder.Write("dischrge.txt", log);
-    if (!app) StartProgram();
-    Command(132);
-    TChartWindow* chart = Chart();
+    TChartWindow* chart = OpenChart(log);
     ASSERT_NE(chart, nullptr);
     // 292 x 173: centred on x 146, around y 86.
     EXPECT_TRUE(ShowsText(*chart, 146, 46, TA_CENTER | TA_TOP, "Ihre Daten", false));
@@ -240,8 +356,7 @@ TEST_F(ChartTest, NothingToDrawGivesTheFourLineMessage) {
     EXPECT_TRUE(ShowsText(*chart, 146, 94, TA_CENTER | TA_TOP, "Sie können daher nicht", false));
     EXPECT_TRUE(ShowsText(*chart, 146, 110, TA_CENTER | TA_TOP, "dargestellt werden.", false));
     EXPECT_NE(At(*chart, 30, 100), kBlack);  // no axis
-    SendMessage(chart->HWindow, WM_CLOSE, 0, 0);
-    platform.ProcessMessages();
+    CloseChart(chart);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Api.h"
 #include "platform/DialogDriver.h"
 #include "support/ProgramFixture.h"
+#include "support/WindowPixels.h"
 #include "ui/TStatusBar.h"
 
 namespace {
@@ -99,8 +100,13 @@ TEST_F(TListDialogTest, LinesAndAverageHaveTheirExactTexts) {
   const Case cases[] = {
       {"1\r\n120\r\n14.03.95\r\n", {"  1: 14.03.95, 120 Minuten"}, "Durchschnitt: 120 Minuten"},
       {"3\r\n10\r\n14.03.95\r\n11\r\n07.01.105\r\n12\r\n31.12.99\r\n",
-       {"  1: 14.03.95,  10 Minuten", "  2: 07.01.105,  11 Minuten", "  3: 31.12.99,  12 Minuten"},
+       {"  1: 14.03.95,  10 Minuten", "  2: 07.01.05,  11 Minuten", "  3: 31.12.99,  12 Minuten"},
        "Durchschnitt:  11 Minuten"},
+      // The year shows with two digits in every century; the file keeps counting from 1900.
+      {"4\r\n120\r\n14.03.95\r\n45\r\n07.01.105\r\n183\r\n17.02.125\r\n9\r\n31.12.199\r\n",
+       {"  1: 14.03.95, 120 Minuten", "  2: 07.01.05,  45 Minuten", "  3: 17.02.25, 183 Minuten",
+        "  4: 31.12.99,   9 Minuten"},
+       "Durchschnitt:  89 Minuten"},
       // The average drops the remainder.
       {"2\r\n10\r\n01.01.95\r\n11\r\n02.01.95\r\n",
        {"  1: 01.01.95,  10 Minuten", "  2: 02.01.95,  11 Minuten"},
@@ -114,6 +120,24 @@ TEST_F(TListDialogTest, LinesAndAverageHaveTheirExactTexts) {
       DialogDriver::PressKey(dialog, VK_ESCAPE);
     });
   }
+}
+
+TEST_F(TListDialogTest, TheLongestLinesAndTheAverageShowWholeInTheirBoxes) {
+  StartWith("3\r\n999\r\n31.12.125\r\n998\r\n28.02.126\r\n997\r\n30.11.199\r\n");
+  Open([](HWND dialog) {
+    ASSERT_EQ(DialogDriver::Lines(dialog, kList).front(), "  1: 31.12.25, 999 Minuten");
+    for (int line = 0; line < 3; ++line)
+      EXPECT_EQ(DialogDriver::CutColumns(dialog, kList, line), 0);
+    EXPECT_EQ(DialogDriver::Text(dialog, kAverage), "Durchschnitt: 998 Minuten");
+    // Right-aligned: a text too long for its box would start at or before its left edge.
+    HWND average = DialogDriver::Control(dialog, kAverage);
+    RECT box;
+    GetClientRect(average, &box);
+    EXPECT_GT(
+        WindowPixels(average).FirstColumnWith(RGB(0, 0, 0), 0, 0, box.right - 1, box.bottom - 1),
+        0);
+    DialogDriver::PressKey(dialog, VK_ESCAPE);
+  });
 }
 
 TEST_F(TListDialogTest, DeleteIsEnabledForOneToAHundredSelectedLines) {

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "history/RunEnd.h"
+
+// What the history hands out. Times are local ISO 8601 texts ("2026-12-16T12:00:00"); a figure
+// the battery did not report is empty.
+
+struct HistoryRun {
+  std::int64_t Id = 0;
+  int Mode = 0;  // 0 countdown, 1 discharge
+  std::string StartedAt;
+  std::optional<std::string> EndedAt;  // empty while the run is going on
+  std::optional<RunEnd> End;
+  int Minutes = 0;
+  std::optional<std::string> LastRecordAt;  // the latest minute record, the log entry's date
+  std::optional<double> PercentStart;
+  std::optional<double> EnergyStartWh;
+  std::optional<double> PercentEnd;
+  std::optional<double> EnergyEndWh;
+  std::optional<double> EnergyFullWh;
+  std::optional<double> EnergyDesignWh;
+  std::optional<int> CycleCount;
+  std::optional<double> AveragePowerW;
+};
+
+struct MinuteSample {
+  int Minute = 0;
+  std::string RecordedAt;
+  std::optional<double> Percent;
+  std::optional<double> EnergyWh;
+  std::optional<double> PowerW;
+  std::optional<double> VoltageV;
+};
+
+struct WearSample {
+  std::string Day;  // local date, "2026-12-16"
+  std::string RecordedAt;
+  std::optional<double> EnergyFullWh;
+  std::optional<double> EnergyDesignWh;
+  std::optional<int> CycleCount;
+};
+
+// One entry of a log file as the history matches it: its minutes and its date.
+struct LogEntryKey {
+  int Minutes = 0;
+  int Year = 0;  // full year
+  int Month = 0;
+  int Day = 0;
+  bool operator==(const LogEntryKey&) const = default;
+};

@@ -1,0 +1,79 @@
+#include "history/HistorySchema.h"
+
+#include <iterator>
+#include <string>
+
+#include "history/SqliteConnection.h"
+
+namespace {
+
+// kMigrations[i] takes a database from version i to version i + 1. Never change one that has
+// been released: add the next.
+constexpr const char* kMigrations[] = {
+    // 1: runs, their minute samples, and the daily wear samples. Times are local ISO 8601
+    // texts; figures the battery did not report are NULL.
+    R"(
+CREATE TABLE runs (
+  id INTEGER PRIMARY KEY,
+  mode INTEGER NOT NULL CHECK (mode IN (0, 1)),
+  started_at TEXT NOT NULL,
+  ended_at TEXT,
+  end_reason TEXT CHECK (end_reason IN ('stopped', 'mains_back', 'quit', 'cut_off')),
+  minutes INTEGER NOT NULL DEFAULT 0,
+  last_record_at TEXT,
+  percent_start REAL,
+  energy_start_wh REAL,
+  percent_end REAL,
+  energy_end_wh REAL,
+  energy_full_wh REAL,
+  energy_design_wh REAL,
+  cycle_count INTEGER,
+  average_power_w REAL
+);
+CREATE INDEX runs_of_mode ON runs (mode, id);
+CREATE TABLE run_minutes (
+  run_id INTEGER NOT NULL REFERENCES runs (id) ON DELETE CASCADE,
+  minute INTEGER NOT NULL,
+  recorded_at TEXT NOT NULL,
+  percent REAL,
+  energy_wh REAL,
+  power_w REAL,
+  voltage_v REAL,
+  PRIMARY KEY (run_id, minute)
+) WITHOUT ROWID;
+CREATE TABLE wear_samples (
+  day TEXT PRIMARY KEY,
+  recorded_at TEXT NOT NULL,
+  energy_full_wh REAL,
+  energy_design_wh REAL,
+  cycle_count INTEGER
+);
+)",
+};
+
+constexpr int kLatest = static_cast<int>(std::size(kMigrations));
+
+}  // namespace
+
+int HistorySchema::LatestVersion() {
+  return kLatest;
+}
+
+bool HistorySchema::Migrate(SqliteConnection& connection) {
+  int version = static_cast<int>(connection.QueryInt("PRAGMA user_version", -1));
+  if (version < 0) return false;
+  if (version > kLatest) {
+    return connection.Fail(SQLITE_CANTOPEN,
+                           "made by a newer program (version " + std::to_string(version) + ")");
+  }
+  while (version < kLatest) {
+    const std::string step = std::string("BEGIN IMMEDIATE;") + kMigrations[version] +
+                             "PRAGMA user_version = " + std::to_string(version + 1) + ";COMMIT;";
+    if (!connection.Exec(step.c_str())) {
+      connection.Rollback();
+      return false;
+    }
+    ++version;
+  }
+  return true;
+}

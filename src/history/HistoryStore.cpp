@@ -1,0 +1,260 @@
+#include "history/HistoryStore.h"
+
+#include <cstdio>
+
+#include "history/HistorySchema.h"
+#include "history/LocalIsoTime.h"
+#include "history/SqliteStatement.h"
+
+namespace {
+
+const char* EndName(RunEnd how) {
+  switch (how) {
+    case RunEnd::Stopped:
+      return "stopped";
+    case RunEnd::MainsBack:
+      return "mains_back";
+    case RunEnd::Quit:
+      return "quit";
+    case RunEnd::CutOff:
+      return "cut_off";
+  }
+  return "stopped";
+}
+
+std::optional<RunEnd> EndOfName(const std::optional<std::string>& name) {
+  if (!name) return std::nullopt;
+  for (RunEnd how : {RunEnd::Stopped, RunEnd::MainsBack, RunEnd::Quit, RunEnd::CutOff}) {
+    if (*name == EndName(how)) return how;
+  }
+  return std::nullopt;
+}
+
+std::string DayText(const LogEntryKey& entry) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", entry.Year, entry.Month, entry.Day);
+  return text;
+}
+
+}  // namespace
+
+bool HistoryStore::Open(const std::string& path, bool create, int busyTimeoutMs) {
+  if (!db_.Open(path, create, busyTimeoutMs)) return false;
+  // A file that is no database, or one of a newer program, is left exactly as it is.
+  const long long version = db_.QueryInt("PRAGMA user_version", -1);
+  if (version < 0 || version > HistorySchema::LatestVersion()) {
+    if (version > 0) db_.Fail(SQLITE_CANTOPEN, "made by a newer program");
+    db_.Close();
+    return false;
+  }
+  // WAL keeps a commit to one append and one sync; FULL syncs at every commit, so a committed
+  // minute is on the disk.
+  const bool ok = db_.Exec("PRAGMA journal_mode = WAL") && db_.Exec("PRAGMA synchronous = FULL") &&
+                  db_.Exec("PRAGMA foreign_keys = ON") && HistorySchema::Migrate(db_);
+  if (!ok) db_.Close();
+  return ok;
+}
+
+bool HistoryStore::Commit() {
+  if (db_.Exec("COMMIT")) return true;
+  db_.Rollback();
+  return false;
+}
+
+std::int64_t HistoryStore::BeginRun(int mode, std::int64_t at, const BatteryState& battery) {
+  SqliteStatement insert(db_,
+                         "INSERT INTO runs (mode, started_at, percent_start, energy_start_wh, "
+                         "energy_full_wh, energy_design_wh, cycle_count) "
+                         "VALUES (?, ?, ?, ?, ?, ?, ?)");
+  insert.Bind(1, std::int64_t{mode})
+      .Bind(2, LocalIsoTime(at))
+      .Bind(3, battery.Percent)
+      .Bind(4, battery.EnergyWh)
+      .Bind(5, battery.EnergyFullWh)
+      .Bind(6, battery.EnergyDesignWh)
+      .Bind(7, battery.CycleCount);
+  if (!insert.Run()) return 0;
+  return sqlite3_last_insert_rowid(db_.Handle());
+}
+
+bool HistoryStore::RecordMinute(std::int64_t runId, int minute, std::int64_t at,
+                                const BatteryState& battery) {
+  if (!db_.Exec("BEGIN IMMEDIATE")) return false;
+  const std::string when = LocalIsoTime(at);
+  SqliteStatement sample(db_,
+                         "INSERT OR REPLACE INTO run_minutes (run_id, minute, recorded_at, "
+                         "percent, energy_wh, power_w, voltage_v) VALUES (?, ?, ?, ?, ?, ?, ?)");
+  sample.Bind(1, runId)
+      .Bind(2, std::int64_t{minute})
+      .Bind(3, when)
+      .Bind(4, battery.Percent)
+      .Bind(5, battery.EnergyWh)
+      .Bind(6, battery.PowerW)
+      .Bind(7, battery.VoltageV);
+  SqliteStatement run(db_,
+                      "UPDATE runs SET minutes = ?, last_record_at = ?, percent_end = ?, "
+                      "energy_end_wh = ? WHERE id = ?");
+  run.Bind(1, std::int64_t{minute})
+      .Bind(2, when)
+      .Bind(3, battery.Percent)
+      .Bind(4, battery.EnergyWh)
+      .Bind(5, runId);
+  if (!sample.Run() || !run.Run()) {
+    db_.Rollback();
+    return false;
+  }
+  return Commit();
+}
+
+bool HistoryStore::EndRun(std::int64_t runId, RunEnd how, std::int64_t at,
+                          const BatteryState& battery) {
+  // The figures at the end are the battery's now when it reports them, else the last minute's.
+  SqliteStatement end(db_,
+                      "UPDATE runs SET ended_at = ?, end_reason = ?, "
+                      "percent_end = coalesce(?, percent_end), "
+                      "energy_end_wh = coalesce(?, energy_end_wh), "
+                      "energy_full_wh = coalesce(energy_full_wh, ?), "
+                      "energy_design_wh = coalesce(energy_design_wh, ?), "
+                      "cycle_count = coalesce(cycle_count, ?), "
+                      "average_power_w = (SELECT avg(power_w) FROM run_minutes WHERE run_id = ?) "
+                      "WHERE id = ? AND ended_at IS NULL");
+  end.Bind(1, LocalIsoTime(at))
+      .Bind(2, std::string(EndName(how)))
+      .Bind(3, battery.Percent)
+      .Bind(4, battery.EnergyWh)
+      .Bind(5, battery.EnergyFullWh)
+      .Bind(6, battery.EnergyDesignWh)
+      .Bind(7, battery.CycleCount)
+      .Bind(8, runId)
+      .Bind(9, runId);
+  return end.Run();
+}
+
+bool HistoryStore::MarkUnfinishedRunsCutOff() {
+  return db_.Exec(
+      "UPDATE runs SET ended_at = coalesce(last_record_at, started_at), end_reason = 'cut_off', "
+      "average_power_w = (SELECT avg(power_w) FROM run_minutes WHERE run_id = runs.id) "
+      "WHERE ended_at IS NULL");
+}
+
+bool HistoryStore::RecordWear(std::int64_t at, const BatteryState& battery) {
+  const std::string when = LocalIsoTime(at);
+  SqliteStatement insert(db_,
+                         "INSERT OR IGNORE INTO wear_samples (day, recorded_at, energy_full_wh, "
+                         "energy_design_wh, cycle_count) VALUES (?, ?, ?, ?, ?)");
+  insert.Bind(1, when.substr(0, 10))
+      .Bind(2, when)
+      .Bind(3, battery.EnergyFullWh)
+      .Bind(4, battery.EnergyDesignWh)
+      .Bind(5, battery.CycleCount);
+  return insert.Run();
+}
+
+bool HistoryStore::DeleteRunsOfLogEntries(int mode,
+                                          const std::vector<LogEntryKey>& entriesNewestFirst,
+                                          const std::vector<bool>& deleted,
+                                          std::int64_t exceptRunId) {
+  struct Candidate {
+    std::int64_t id;
+    int minutes;
+    std::string day;
+  };
+  std::vector<Candidate> runs;
+  {
+    SqliteStatement query(db_,
+                          "SELECT id, minutes, substr(last_record_at, 1, 10) FROM runs "
+                          "WHERE mode = ? AND ended_at IS NOT NULL AND minutes > 0 AND id <> ? "
+                          "ORDER BY id DESC");
+    query.Bind(1, std::int64_t{mode}).Bind(2, exceptRunId);
+    while (query.Next())
+      runs.push_back({query.Int(0), static_cast<int>(query.Int(1)), query.Text(2)});
+    if (!query.Succeeded()) return false;
+  }
+
+  // Both lists run from the newest back. An entry pairs with the next run of its minutes and
+  // day; an entry that finds none (older than the history, or written while the history could
+  // not be) has no run. Runs of a later day than the entry are passed over for good, and the
+  // search for an entry ends at the first run of an earlier day.
+  std::vector<std::int64_t> doomed;
+  size_t next = 0;
+  for (size_t i = 0; i < entriesNewestFirst.size() && next < runs.size(); ++i) {
+    const std::string day = DayText(entriesNewestFirst[i]);
+    while (next < runs.size() && runs[next].day > day) ++next;
+    for (size_t j = next; j < runs.size() && runs[j].day == day; ++j) {
+      if (runs[j].minutes != entriesNewestFirst[i].Minutes) continue;
+      if (i < deleted.size() && deleted[i]) doomed.push_back(runs[j].id);
+      next = j + 1;
+      break;
+    }
+  }
+  if (doomed.empty()) return true;
+
+  if (!db_.Exec("BEGIN IMMEDIATE")) return false;
+  for (std::int64_t id : doomed) {
+    SqliteStatement minutes(db_, "DELETE FROM run_minutes WHERE run_id = ?");
+    SqliteStatement run(db_, "DELETE FROM runs WHERE id = ?");
+    if (!minutes.Bind(1, id).Run() || !run.Bind(1, id).Run()) {
+      db_.Rollback();
+      return false;
+    }
+  }
+  return Commit();
+}
+
+std::vector<HistoryRun> HistoryStore::RunsOfMode(int mode) {
+  std::vector<HistoryRun> runs;
+  SqliteStatement query(db_,
+                        "SELECT id, mode, started_at, ended_at, end_reason, minutes, "
+                        "last_record_at, percent_start, energy_start_wh, percent_end, "
+                        "energy_end_wh, energy_full_wh, energy_design_wh, cycle_count, "
+                        "average_power_w FROM runs WHERE mode = ? ORDER BY id");
+  query.Bind(1, std::int64_t{mode});
+  while (query.Next()) {
+    HistoryRun run;
+    run.Id = query.Int(0);
+    run.Mode = static_cast<int>(query.Int(1));
+    run.StartedAt = query.Text(2);
+    run.EndedAt = query.OptionalText(3);
+    run.End = EndOfName(query.OptionalText(4));
+    run.Minutes = static_cast<int>(query.Int(5));
+    run.LastRecordAt = query.OptionalText(6);
+    run.PercentStart = query.OptionalDouble(7);
+    run.EnergyStartWh = query.OptionalDouble(8);
+    run.PercentEnd = query.OptionalDouble(9);
+    run.EnergyEndWh = query.OptionalDouble(10);
+    run.EnergyFullWh = query.OptionalDouble(11);
+    run.EnergyDesignWh = query.OptionalDouble(12);
+    run.CycleCount = query.OptionalInt(13);
+    run.AveragePowerW = query.OptionalDouble(14);
+    runs.push_back(std::move(run));
+  }
+  if (!query.Succeeded()) runs.clear();
+  return runs;
+}
+
+std::vector<MinuteSample> HistoryStore::MinuteSamples(std::int64_t runId) {
+  std::vector<MinuteSample> samples;
+  SqliteStatement query(db_,
+                        "SELECT minute, recorded_at, percent, energy_wh, power_w, voltage_v "
+                        "FROM run_minutes WHERE run_id = ? ORDER BY minute");
+  query.Bind(1, runId);
+  while (query.Next()) {
+    samples.push_back({static_cast<int>(query.Int(0)), query.Text(1), query.OptionalDouble(2),
+                       query.OptionalDouble(3), query.OptionalDouble(4), query.OptionalDouble(5)});
+  }
+  if (!query.Succeeded()) samples.clear();
+  return samples;
+}
+
+std::vector<WearSample> HistoryStore::WearSamples() {
+  std::vector<WearSample> samples;
+  SqliteStatement query(db_,
+                        "SELECT day, recorded_at, energy_full_wh, energy_design_wh, cycle_count "
+                        "FROM wear_samples ORDER BY day");
+  while (query.Next()) {
+    samples.push_back({query.Text(0), query.Text(1), query.OptionalDouble(2),
+                       query.OptionalDouble(3), query.OptionalInt(4)});
+  }
+  if (!query.Succeeded()) samples.clear();
+  return samples;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "history/HistoryRecords.h"
+#include "history/RunEnd.h"
+#include "history/SqliteConnection.h"
+#include "platform/battery/BatteryState.h"
+
+// The history database: a run's start, one transaction per minute, its end, the daily wear
+// sample, deletions, and the queries for showing the history. Written in WAL mode with
+// synchronous=FULL, so a committed minute survives a crash or a power loss and a killed writer
+// loses at most the minute it was writing. Every write is one transaction; a failed one leaves
+// the database as it was and returns false (or 0), with the reason in LastError.
+class HistoryStore {
+ public:
+  HistoryStore() = default;
+  HistoryStore(const HistoryStore&) = delete;
+  HistoryStore& operator=(const HistoryStore&) = delete;
+
+  // Opens the database (with create, makes it when missing) and brings its schema up to date.
+  bool Open(const std::string& path, bool create, int busyTimeoutMs);
+  bool IsOpen() const { return db_.IsOpen(); }
+  void Close() { db_.Close(); }
+
+  // A new run of the mode, started at the calendar time with the battery as it was; its id, or
+  // 0 on failure.
+  std::int64_t BeginRun(int mode, std::int64_t at, const BatteryState& battery);
+  // The minute record of a run: its sample and the run's minutes, in one transaction.
+  bool RecordMinute(std::int64_t runId, int minute, std::int64_t at, const BatteryState& battery);
+  bool EndRun(std::int64_t runId, RunEnd how, std::int64_t at, const BatteryState& battery);
+  // Ends every run left unfinished as cut off, at its latest minute record (or its start).
+  bool MarkUnfinishedRunsCutOff();
+  // The battery's wear of the local day of `at`, unless that day has one already.
+  bool RecordWear(std::int64_t at, const BatteryState& battery);
+  // The log entries of a mode as they were before a deletion, newest first, and which of them
+  // were deleted: the runs that match deleted entries are deleted with their minutes. Entries
+  // match ended runs of the same minutes and date, walking both from the newest; the run
+  // `exceptRunId` (the one going on) takes no part.
+  bool DeleteRunsOfLogEntries(int mode, const std::vector<LogEntryKey>& entriesNewestFirst,
+                              const std::vector<bool>& deleted, std::int64_t exceptRunId);
+
+  // Reading. Each gives an empty list when the database cannot be read.
+  std::vector<HistoryRun> RunsOfMode(int mode);  // oldest first
+  std::vector<MinuteSample> MinuteSamples(std::int64_t runId);
+  std::vector<WearSample> WearSamples();  // oldest first
+
+  int LastCode() const { return db_.LastCode(); }
+  const std::string& LastError() const { return db_.LastError(); }
+  SqliteConnection& Connection() { return db_; }
+
+ private:
+  bool Commit();
+
+  SqliteConnection db_;
+};

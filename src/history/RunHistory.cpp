@@ -1,0 +1,130 @@
+#include "history/RunHistory.h"
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "history/LocalIsoTime.h"
+#include "platform/MessageBoxApi.h"
+#include "platform/TimeApi.h"
+#include "platform/WinConstants.h"
+#include "platform/battery/BatteryApi.h"
+
+RunHistory::RunHistory(std::string path, int busyTimeoutMs)
+    : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs) {}
+
+bool RunHistory::EnsureOpen(const BatteryState& battery) {
+  if (store_.IsOpen()) return true;
+  if (openFailed_) return false;
+  std::error_code error;
+  if (!battery.Present && !std::filesystem::exists(path_, error)) return false;
+  if (store_.Open(path_, true, busyTimeoutMs_)) return true;
+  openFailed_ = true;
+  failurePending_ = true;
+  return false;
+}
+
+bool RunHistory::EnsureRunRow() {
+  if (runId_ != 0) return true;
+  runId_ = store_.BeginRun(runMode_, runStartedAt_, runStartBattery_);
+  if (runId_ == 0) Failed();
+  return runId_ != 0;
+}
+
+void RunHistory::SampleWear(const BatteryState& battery) {
+  if (!battery.Present ||
+      (!battery.EnergyFullWh && !battery.EnergyDesignWh && !battery.CycleCount)) {
+    return;
+  }
+  const std::int64_t now = CurrentTime();
+  const std::string day = LocalIsoTime(now).substr(0, 10);
+  if (day == wearDay_) return;
+  if (store_.RecordWear(now, battery)) {
+    wearDay_ = day;
+  } else {
+    Failed();
+  }
+}
+
+void RunHistory::Failed() {
+  failurePending_ = true;
+  const int code = store_.LastCode() & 0xFF;
+  if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
+    store_.Close();
+    openFailed_ = true;
+  }
+}
+
+void RunHistory::Tell(HWND owner) {
+  if (!failurePending_ || owner == 0) return;
+  failurePending_ = false;
+  if (told_) return;
+  // Noted before the box: ticks go on while it is open and may fail again.
+  told_ = true;
+  const std::string text =
+      "Der Verlauf der Entleerungen kann nicht gespeichert werden.\nPrüfen Sie, ob die Datei " +
+      path_ +
+      " gesperrt, beschädigt oder schreibgeschützt ist.\nDie Protokolldateien und die laufende "
+      "Entleerung sind davon nicht betroffen.";
+  MessageBox(owner, text.c_str(), kCaption, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void RunHistory::ProgramStarted() {
+  const BatteryState battery = GetBatteryState();
+  if (!EnsureOpen(battery)) return;
+  if (!store_.MarkUnfinishedRunsCutOff()) Failed();
+  if (store_.IsOpen()) SampleWear(battery);
+}
+
+void RunHistory::ProgramEnded() {
+  RunEnded(0, RunEnd::Quit);
+  store_.Close();
+}
+
+void RunHistory::RunStarted(HWND owner, int mode) {
+  const BatteryState battery = GetBatteryState();
+  runActive_ = true;
+  runId_ = 0;
+  runMode_ = mode;
+  runStartedAt_ = CurrentTime();
+  runStartBattery_ = battery;
+  openFailed_ = false;
+  if (EnsureOpen(battery) && EnsureRunRow()) SampleWear(battery);
+  Tell(owner);
+}
+
+void RunHistory::MinuteRecorded(HWND owner, int minutes) {
+  if (!runActive_) return;
+  const BatteryState battery = GetBatteryState();
+  if (EnsureOpen(battery) && EnsureRunRow()) {
+    if (store_.RecordMinute(runId_, minutes, CurrentTime(), battery)) {
+      SampleWear(battery);
+    } else {
+      Failed();
+    }
+  }
+  Tell(owner);
+}
+
+void RunHistory::RunEnded(HWND owner, RunEnd how) {
+  if (!runActive_) return;
+  runActive_ = false;
+  const BatteryState battery = GetBatteryState();
+  if (EnsureOpen(battery) && EnsureRunRow() &&
+      !store_.EndRun(runId_, how, CurrentTime(), battery)) {
+    Failed();
+  }
+  runId_ = 0;
+  Tell(owner);
+}
+
+void RunHistory::LogEntriesDeleted(HWND owner, int mode,
+                                   const std::vector<LogEntryKey>& entriesNewestFirst,
+                                   const std::vector<bool>& deleted) {
+  // Only a database that exists has runs to forget: none is made for a deletion.
+  if (!EnsureOpen(BatteryState{})) return;
+  if (!store_.DeleteRunsOfLogEntries(mode, entriesNewestFirst, deleted, runActive_ ? runId_ : 0)) {
+    Failed();
+  }
+  Tell(owner);
+}

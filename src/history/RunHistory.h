@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "history/HistoryRecords.h"
+#include "history/HistoryStore.h"
+#include "history/RunEnd.h"
+#include "platform/WinTypes.h"
+#include "platform/battery/BatteryState.h"
+
+// The program's side of the history: it follows the runs as the main window makes them and
+// writes them to the store. Nothing here can stop a run or reach a log: when the database is
+// locked, damaged or unwritable the user is told once per program run and the history waits
+// (a failed start is made up at the next minute, a database that would not open is tried again
+// at the next run). The database is made only on a machine with a battery; once it exists it
+// follows every run.
+class RunHistory {
+ public:
+  static constexpr int kDefaultBusyTimeoutMs = 250;
+  static constexpr const char* kCaption = "Verlauf speichern";
+
+  explicit RunHistory(std::string path, int busyTimeoutMs = kDefaultBusyTimeoutMs);
+
+  // At start-up, before there is a window: ends runs left unfinished as cut off and takes the
+  // day's wear sample. A failure is told at the next call that has a window.
+  void ProgramStarted();
+  // At the end of the program: a run still going on ends as quit.
+  void ProgramEnded();
+
+  // The owner is the window any message is shown over.
+  void RunStarted(HWND owner, int mode);
+  void MinuteRecorded(HWND owner, int minutes);
+  // Ends the run going on, if any; a second call for the same run does nothing, so a caller
+  // that knows better (the mains came back) calls first and the plain stop after it.
+  void RunEnded(HWND owner, RunEnd how);
+  // The log entries of a mode before the list dialog's deletion, newest first, and which of
+  // them went.
+  void LogEntriesDeleted(HWND owner, int mode, const std::vector<LogEntryKey>& entriesNewestFirst,
+                         const std::vector<bool>& deleted);
+
+  bool RunActive() const { return runActive_; }
+  // The store for reading, or null while there is no open database.
+  HistoryStore* Store() { return store_.IsOpen() ? &store_ : nullptr; }
+
+ private:
+  // Opens the database when it is not open: an existing one always, a new one only with a
+  // battery. False when there is none to write to.
+  bool EnsureOpen(const BatteryState& battery);
+  // Writes the run's start if that has not happened yet.
+  bool EnsureRunRow();
+  void SampleWear(const BatteryState& battery);
+  // Notes a failed write; damage closes the database until the next run.
+  void Failed();
+  // Tells the user about a failure, once per program run, when a window is there to show it.
+  void Tell(HWND owner);
+
+  std::string path_;
+  int busyTimeoutMs_;
+  HistoryStore store_;
+  bool openFailed_ = false;
+  bool failurePending_ = false;
+  bool told_ = false;
+
+  bool runActive_ = false;
+  std::int64_t runId_ = 0;
+  int runMode_ = 0;
+  std::int64_t runStartedAt_ = 0;
+  BatteryState runStartBattery_;
+  std::string wearDay_;  // the day of the last wear sample taken
+};

@@ -1,0 +1,255 @@
+// The history as the program keeps it: runs driven through the main window on the manual clock,
+// with the battery's state set by the test.
+
+#include "history/RunHistory.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/ProgramState.h"
+#include "history/History.h"
+#include "history/HistoryStore.h"
+#include "history/HistoryText.h"
+#include "log/RunLog.h"
+#include "platform/Api.h"
+#include "platform/DialogDriver.h"
+#include "platform/battery/BatteryApi.h"
+#include "support/RunFixture.h"
+
+namespace {
+
+BatteryState Reading(int minute) {
+  BatteryState state;
+  state.Present = true;
+  state.Status = BatteryStatus::Discharging;
+  state.Percent = 90.0 - minute;
+  state.EnergyWh = 45.0 - minute * 0.5;
+  state.EnergyFullWh = 50.0;
+  state.EnergyDesignWh = 57.0;
+  state.PowerW = 10.0 + minute;
+  state.VoltageV = 12.0;
+  state.CycleCount = 42;
+  return state;
+}
+
+class RunHistoryTest : public RunFixture {
+ protected:
+  ~RunHistoryTest() override {
+    SetBatteryOverride(std::nullopt);
+    CloseHistory();
+  }
+
+  // Runs the clock minute by minute to `minutes`, the battery reading each minute's figures.
+  void RunWithBatteryTo(int minutes) {
+    for (int minute = 1; minute <= minutes; ++minute) {
+      SetBatteryOverride(Reading(minute));
+      AdvanceTo(minute);
+    }
+  }
+
+  // The history as the next issue's windows will read it, through a connection of its own.
+  std::vector<HistoryRun> Runs(int mode) {
+    HistoryStore store;
+    if (!store.Open(folder.File("zellwart.db"), false, 0)) return {};
+    return store.RunsOfMode(mode);
+  }
+  std::vector<MinuteSample> Samples(std::int64_t runId) {
+    HistoryStore store;
+    if (!store.Open(folder.File("zellwart.db"), false, 0)) return {};
+    return store.MinuteSamples(runId);
+  }
+};
+
+TEST_F(RunHistoryTest, WithoutABatteryTheProgramMakesNoDatabase) {
+  StartIn(Discharge, "", kThreeEntries);
+  StartRun();
+  AdvanceTo(3);
+  AnswerMessageBoxes(IDYES);
+  Command(122);
+  Command(121);
+  AdvanceTo(5);
+  Command(122);
+  CloseHistory();
+  EXPECT_EQ(folder.Listing(), "config dischrge.bak dischrge.txt");
+  EXPECT_EQ(AskedBoxes(),
+            "Entladung stoppen|Wollen Sie die Entladung wirklich abbrechen?|0x14\n"
+            "Entladung stoppen|Wollen Sie die Entladung wirklich abbrechen?|0x14\n");
+}
+
+TEST_F(RunHistoryTest, ARunWithABatteryIsKeptBesideUnchangedLogs) {
+  SetBatteryOverride(Reading(0));
+  StartIn(Discharge, "", kThreeEntries);
+  StartRun();
+  RunWithBatteryTo(3);
+  SetBatteryOverride(Reading(4));
+  AnswerMessageBoxes(IDYES);
+  AdvanceTo(3, 30);
+  Command(122);
+
+  // The logs are exactly those of a machine without a battery.
+  EXPECT_EQ(folder.Read("dischrge.txt"), ThreeEntriesAnd(3));
+  EXPECT_EQ(folder.Read("dischrge.bak"), ThreeEntriesAnd(2));
+  EXPECT_EQ(AskedBoxes(), "Entladung stoppen|Wollen Sie die Entladung wirklich abbrechen?|0x14\n");
+
+  const std::vector<HistoryRun> runs = Runs(Discharge);
+  ASSERT_EQ(runs.size(), 1u);
+  const HistoryRun& run = runs[0];
+  EXPECT_EQ(HistoryText(run),
+            "12:00:00-12:03:30 stopped 3 min | 90% 45Wh -> 86% 43Wh | 50/57Wh 42 cycles | 12W");
+  const std::vector<MinuteSample> samples = Samples(run.Id);
+  ASSERT_EQ(samples.size(), 3u);
+  for (int minute = 1; minute <= 3; ++minute) {
+    const MinuteSample& sample = samples[static_cast<size_t>(minute - 1)];
+    EXPECT_EQ(sample.Minute, minute);
+    EXPECT_EQ(sample.Percent, Reading(minute).Percent);
+    EXPECT_EQ(sample.EnergyWh, Reading(minute).EnergyWh);
+    EXPECT_EQ(sample.PowerW, Reading(minute).PowerW);
+    EXPECT_EQ(sample.VoltageV, 12);
+  }
+  HistoryStore store;
+  ASSERT_TRUE(store.Open(folder.File("zellwart.db"), false, 0));
+  ASSERT_EQ(store.WearSamples().size(), 1u);
+  EXPECT_EQ(store.WearSamples()[0].CycleCount, 42);
+}
+
+// Every way a run ends, as the history keeps it.
+class RunEndTest;
+struct EndCase {
+  const char* name;
+  std::function<void(RunEndTest&)> end;
+  RunEnd kept;
+};
+
+void PrintTo(const EndCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class RunEndTest : public RunHistoryTest, public ::testing::WithParamInterface<EndCase> {
+ public:
+  void Stop() { Command(122); }
+  void SwitchMode() { Command(111); }
+  void MainsBack() {
+    CurrentHistory()->RunEnded(Main()->HWindow, RunEnd::MainsBack);
+    Command(122);
+  }
+  void PowerLoss() {
+    app.reset();
+    RunLog.reset();
+    StartProgram();
+  }
+};
+
+TEST_P(RunEndTest, TheRunEndsAsItDid) {
+  SetBatteryOverride(Reading(0));
+  StartIn(Discharge);
+  StartRun();
+  RunWithBatteryTo(2);
+  AnswerMessageBoxes(IDYES);
+  GetParam().end(*this);
+  const std::vector<HistoryRun> runs = Runs(Discharge);
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].End, GetParam().kept);
+  EXPECT_EQ(runs[0].Minutes, 2);
+  EXPECT_EQ(folder.Read("dischrge.txt"), "1\r\n2\r\n16.12.126\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, RunEndTest,
+    ::testing::Values(EndCase{"Stop", &RunEndTest::Stop, RunEnd::Stopped},
+                      EndCase{"ModeSwitch", &RunEndTest::SwitchMode, RunEnd::Stopped},
+                      EndCase{"MainsBackBeforeTheStop", &RunEndTest::MainsBack, RunEnd::MainsBack},
+                      EndCase{"Quit", [](RunEndTest&) { CloseHistory(); }, RunEnd::Quit},
+                      EndCase{"PowerLoss", &RunEndTest::PowerLoss, RunEnd::CutOff}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunHistoryTest, DeletingAnEntryInTheListDeletesItsRun) {
+  SetBatteryOverride(Reading(0));
+  StartIn(Discharge, "", kThreeEntries);
+  AnswerMessageBoxes(IDYES);
+  for (int minutes : {2, 3}) {
+    StartRun();
+    RunWithBatteryTo(minutes);
+    Command(122);
+  }
+  ASSERT_EQ(Runs(Discharge).size(), 2u);
+  platform.SetModalHook([&](HWND dialog) {
+    DialogDriver::SelectLines(dialog, 1101, {3});  // "  4: 16.12.126,   2 Minuten"
+    DialogDriver::Click(dialog, 1103);
+    DialogDriver::Click(dialog, IDOK);
+  });
+  Command(131);
+  EXPECT_EQ(folder.Read("dischrge.txt"),
+            "4\r\n100\r\n01.12.126\r\n101\r\n05.12.126\r\n103\r\n10.12.126\r\n3\r\n16.12.126\r\n");
+  const std::vector<HistoryRun> runs = Runs(Discharge);
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].Minutes, 3);
+}
+
+// A database the program cannot use: the user hears of it once, and runs and logs go on as
+// without it.
+struct BrokenCase {
+  const char* name;
+  std::function<void(const TempFolder&)> make;
+};
+
+void PrintTo(const BrokenCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class BrokenHistoryTest : public RunHistoryTest,
+                          public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenHistoryTest, IsToldOnceAndTouchesNeitherRunNorLog) {
+  GetParam().make(folder);
+  const std::string before = folder.Read("zellwart.db");
+  SetBatteryOverride(Reading(0));
+  StartIn(Discharge, "", kThreeEntries);
+  AnswerMessageBoxes(IDYES);
+  StartRun();
+  RunWithBatteryTo(3);
+  EXPECT_TRUE(IsRunning());
+  EXPECT_EQ(folder.Read("dischrge.txt"), ThreeEntriesAnd(3));
+  EXPECT_EQ(folder.Read("dischrge.bak"), ThreeEntriesAnd(2));
+  EXPECT_EQ(AskedBoxes(),
+            "Verlauf speichern|Der Verlauf der Entleerungen kann nicht gespeichert werden.\n"
+            "Prüfen Sie, ob die Datei " +
+                folder.File("zellwart.db") +
+                " gesperrt, beschädigt oder schreibgeschützt ist.\nDie Protokolldateien und die "
+                "laufende Entleerung sind davon nicht betroffen.|0x30\n");
+  // A second run tries again, and says nothing more.
+  Command(122);
+  StartRun();
+  RunWithBatteryTo(2);
+  Command(122);
+  EXPECT_EQ(AskedBoxes(),
+            "Entladung stoppen|Wollen Sie die Entladung wirklich abbrechen?|0x14\n"
+            "Entladung stoppen|Wollen Sie die Entladung wirklich abbrechen?|0x14\n");
+  CloseHistory();
+  EXPECT_EQ(folder.Listing(), "config dischrge.bak dischrge.txt zellwart.db");
+  EXPECT_EQ(folder.Read("zellwart.db"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, BrokenHistoryTest,
+                         ::testing::Values(BrokenCase{"NotADatabase",
+                                                      [](const TempFolder& f) {
+                                                        f.Write("zellwart.db",
+                                                                std::string(8192, 'x'));
+                                                      }},
+                                           BrokenCase{"AFolderInItsPlace",
+                                                      [](const TempFolder& f) {
+                                                        std::filesystem::create_directory(
+                                                            f.File("zellwart.db"));
+                                                      }},
+                                           BrokenCase{"MadeByANewerProgram",
+                                                      [](const TempFolder& f) {
+                                                        SqliteConnection db;
+                                                        db.Open(f.File("zellwart.db"), true, 0);
+                                                        db.Exec("PRAGMA user_version = 99");
+                                                      }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
