@@ -112,6 +112,9 @@ def run(ctx):
 
         app.menu("Beenden")
         assert app.wait_exit() == 0, "zellwart did not end cleanly"
+        # Sounds, notifications and the help leave the terminal quiet.
+        output = os.path.join(ctx.artifacts, "installed-output.txt")
+        assert os.path.getsize(output) == 0, open(output, errors="replace").read(2000)
     finally:
         bus.stop()
         if os.path.exists(bus.log):

@@ -19,6 +19,10 @@ SoundPlayer::SoundPlayer() : queue_(kGapMs), since_(new QElapsedTimer()), timers
     context_ = nullptr;
     return;
   }
+  // The sound server of today's desktops (PulseAudio, or PipeWire in its stead). Straight to
+  // the sound card, libcanberra would have ALSA fill the terminal with complaints wherever
+  // there is no card; there the bell stands in.
+  ca_context_set_driver(context_, "pulse");
   ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Zellwart", CA_PROP_APPLICATION_ID,
                           "zellwart", CA_PROP_APPLICATION_ICON_NAME, "zellwart", nullptr);
 }
