@@ -4,12 +4,14 @@
   bench-desktop.py startup ZELLWART MINIMAL RUNS       start-up time and memory, side by side
   bench-desktop.py cpu ZELLWART SPEED MINUTES SECONDS  processor share at rest and during runs
   bench-desktop.py leaks ZELLWART SUPPRESSIONS         a whole session under valgrind memcheck
+  bench-desktop.py battery ZELLWART SECONDS            processor share with a battery source
 
 Each prints lines "key value" for the table. Zellwart runs in a fresh folder with its own
 settings file; every process started here is ended here, by its own id.
 """
 
 import glob
+import json
 import os
 import re
 import shutil
@@ -115,10 +117,10 @@ class Sandbox:
         self.env = dict(os.environ, XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=runtime,
                         QT_QPA_PLATFORM="xcb")
 
-    def start(self, argv, speed=None):
+    def start(self, argv, speed=None, extra_env=None):
         """Starts argv here; with a speed, its clocks run that many times as fast (libfaketime,
         loaded directly so that the program keeps the process id that is measured)."""
-        env = self.env
+        env = dict(self.env, **(extra_env or {}))
         if speed:
             library = glob.glob("/usr/lib/*/faketime/libfaketime.so.1")[0]
             env = dict(env, LD_PRELOAD=library, FAKETIME=f"+0 x{speed}")
@@ -199,6 +201,26 @@ def startup(zellwart, minimal, runs):
     print(f"startup_runs {runs}")
 
 
+def processor_seconds(box, zellwart, start_run, seconds, speed=None, extra_env=None):
+    """The processor time Zellwart uses over `seconds` once its window is painted (and, with
+    start_run, after a click on START)."""
+    process = box.start([zellwart], speed, extra_env)
+    try:
+        window = find_window(process.pid)
+        wait_painted(window)
+        if start_run:
+            click(window, START_BUTTON)
+        time.sleep(0.5)
+        before = cpu_seconds(process.pid)
+        time.sleep(seconds)
+        used = cpu_seconds(process.pid) - before
+        if process.poll() is not None:
+            raise RuntimeError("Zellwart ended during the measurement")
+    finally:
+        stop(process)
+    return used
+
+
 def cpu(zellwart, speed, minutes, real_seconds):
     """Processor share of one core, at rest and in each run mode, measured twice: over
     `minutes` of program time with the clocks sped up `speed` times, and over `real_seconds` of
@@ -212,20 +234,8 @@ def cpu(zellwart, speed, minutes, real_seconds):
             for mode, start_mode, log in (("rest", 1, None), ("countdown", 0, "countdwn.txt"),
                                           ("discharge", 1, "dischrge.txt")):
                 box = Sandbox(start_mode)
-                process = box.start([zellwart], speed if clock == "fast" else None)
-                try:
-                    window = find_window(process.pid)
-                    wait_painted(window)
-                    if log:
-                        click(window, START_BUTTON)
-                    time.sleep(0.5)
-                    before = cpu_seconds(process.pid)
-                    time.sleep(window_seconds)
-                    used = cpu_seconds(process.pid) - before
-                    if process.poll() is not None:
-                        raise RuntimeError(f"Zellwart ended during the {mode} measurement")
-                finally:
-                    stop(process)
+                used = processor_seconds(box, zellwart, bool(log), window_seconds,
+                                         speed if clock == "fast" else None)
                 print(f"cpu_{clock}_{mode}_percent {used / share_of * 100:.4f}")
                 if log:
                     print(f"cpu_{clock}_{mode}_log_minutes {box.log_minutes(log)}")
@@ -235,6 +245,49 @@ def cpu(zellwart, speed, minutes, real_seconds):
     print(f"cpu_program_minutes {minutes}")
     print(f"cpu_speed {speed}")
     print(f"cpu_real_seconds {real_seconds}")
+
+
+class FakeBattery:
+    """The end-to-end tests' battery stand-ins (UPower through dbusmock, or a umockdev sysfs),
+    run in Debian's Python where their libraries are."""
+
+    def __init__(self, kind):
+        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e",
+                              "battery_fakes.py")
+        wrapper = ["umockdev-wrapper"] if kind == "sysfs" else []
+        self.process = subprocess.Popen(wrapper + ["/usr/bin/python3", script, kind], text=True,
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        self.env = json.loads(self.process.stdout.readline())
+
+    def stop(self):
+        self.process.stdin.write("quit\n")
+        self.process.stdin.close()
+        self.process.wait(20)
+
+
+def battery(zellwart, real_seconds):
+    """Processor share at rest and in a countdown while the battery source is at work: against
+    UPower (dbusmock on a private system bus) and against the kernel's power supplies
+    (umockdev, whose preloaded library sits in every file call of the program); and, as the
+    baseline, with no battery at all."""
+    manager = start_window_manager()
+    try:
+        for source in ("none", "upower", "sysfs"):
+            for mode, start_mode in (("rest", 1), ("countdown", 0)):
+                fake = FakeBattery(source) if source != "none" else None
+                env = fake.env if fake else {"DBUS_SYSTEM_BUS_ADDRESS": "unix:path=/nonexistent"}
+                box = Sandbox(start_mode)
+                try:
+                    used = processor_seconds(box, zellwart, mode == "countdown", real_seconds,
+                                             extra_env=env)
+                finally:
+                    if fake:
+                        fake.stop()
+                print(f"battery_{source}_{mode}_percent {used / real_seconds * 100:.4f}")
+                box.remove()
+    finally:
+        stop(manager)
+    print(f"battery_real_seconds {real_seconds}")
 
 
 def close_others(pid, main_window):
@@ -314,6 +367,8 @@ def main():
         startup(sys.argv[2], sys.argv[3], int(sys.argv[4]))
     elif command == "cpu":
         cpu(sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5]))
+    elif command == "battery":
+        battery(sys.argv[2], int(sys.argv[3]))
     elif command == "leaks":
         leaks(sys.argv[2], sys.argv[3])
     else:

@@ -67,6 +67,7 @@ def main():
     start = pairs(os.path.join(folder, "startup.txt"))
     cpu = pairs(os.path.join(folder, "cpu.txt"))
     leaks = pairs(os.path.join(folder, "leaks.txt"))
+    battery = pairs(os.path.join(folder, "battery.txt"))
     log = {}
     log_path = os.path.join(folder, "logfile.txt")
     if os.path.exists(log_path):
@@ -111,6 +112,15 @@ def main():
             note = f" (log reached {minutes_logged} min)" if minutes_logged else ""
             goal_text = f"< {goal} %: {verdict(value, goal - 1e-9)}" if goal else "reported"
             print(f"| Processor, {mode}, {label} | {shown}{note} | | {goal_text} |")
+    battery_seconds = battery.get("battery_real_seconds", ["?"])[0]
+    for source, label in (("upower", "UPower (dbusmock)"), ("sysfs", "kernel (umockdev)")):
+        for mode in ("rest", "countdown"):
+            value = number(battery, f"battery_{source}_{mode}_percent")
+            base = number(battery, f"battery_none_{mode}_percent")
+            shown = f"{value:.3f} % of one core" if value is not None else "n/a"
+            base_shown = f"no battery {base:.3f} %" if base is not None else ""
+            print(f"| Processor, {mode}, battery from the {label}, real clock, {battery_seconds} s"
+                  f" | {shown} | {base_shown} | < 0.1 %: {verdict(value, 0.1 - 1e-9)} |")
     for key, goal in (("load / plain read", 3), ("load / plain read line by line", 3),
                       ("load / plain read, from the disk", 3),
                       ("save / plain write and sync", 2)):

@@ -24,6 +24,8 @@ echo "== start-up and memory"
 desktop startup "$build/zellwart" "$build/bench/minimal/MinimalWindow" 7 | tee "$out/startup.txt"
 echo "== processor share"
 desktop cpu "$build/zellwart" 30 10 66 | tee "$out/cpu.txt"
+echo "== processor share with a battery source"
+desktop battery "$build/zellwart" 66 | tee "$out/battery.txt"
 echo "== log file"
 "$build/bench/LogFileBenchmark" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   | tee "$out/logfile.txt"

@@ -5,14 +5,15 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libsqlite3-dev qt6-translations-l10n
+  qt6-base-dev libgl-dev libudev-dev libsqlite3-dev qt6-translations-l10n
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation
   xvfb xauth
-  openbox xdotool faketime x11-utils imagemagick python3 strace
+  openbox fluxbox xdotool faketime x11-utils imagemagick python3 strace
   libcanberra-dev sound-theme-freedesktop
-  dbus python3-dbusmock
+  dbus dbus-daemon dbus-session-bus-common python3-dbusmock python3-dbus python3-gi umockdev
+  gir1.2-umockdev-1.0 libumockdev0
   desktop-file-utils appstream
   weston qt6-wayland
 )

@@ -6,6 +6,7 @@
 #include "app/DataHome.h"
 #include "app/ExportCommand.h"
 #include "app/ProgramStart.h"
+#include "platform/battery/BatteryApi.h"
 #include "platform/core/Platform.h"
 #include "platform/core/WinConstants.h"
 
@@ -42,5 +43,6 @@ int main(int argc, char** argv) {
   }
   Platform platform({});
   if (line.Options.DataHome && !EnterDataHome()) return 1;
+  StartBatterySource();
   return ProgramMain(0, 0, "", SW_SHOWNORMAL);
 }

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/TMainApp.h"
+#include "battery/BatteryOptions.h"
 #include "history/History.h"
 #include "log/LogPaths.h"
 #include "log/RunLog.h"
@@ -71,6 +72,7 @@ bool InitProgramState() {
   AlwaysOnTop = ReadFlag("AlwaysOnTop", 1);
   StartMode = ReadSetting("StartMode", 1);
   Downtime = ReadSetting("Downtime", 120);
+  ReadBatteryOptions();
 
   // Only 0 selects countdown mode; anything else typed into the file means discharge mode.
   CurrentMode = StartMode == Countdown ? Countdown : Discharge;

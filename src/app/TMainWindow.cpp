@@ -3,6 +3,9 @@
 #include <cstdio>
 
 #include "app/RunNotices.h"
+#include "battery/BatteryOptions.h"
+#include "battery/BatteryText.h"
+#include "battery/TBatteryDialog.h"
 #include "display/ActivityWindow.h"
 #include "display/DrawDotRow.h"
 #include "display/DrawPixelNoise.h"
@@ -22,6 +25,7 @@
 #include "log/TListDialog.h"
 #include "log/TPerformanceArray.h"
 #include "log/TStatisticsDialog.h"
+#include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
 #include "platform/filedialog/FileDialogApi.h"
 #include "platform/menu/MenuApi.h"
@@ -63,6 +67,7 @@ TMainWindow::TMainWindow(TWindow* parent, const char* title) : TWindow(parent, t
 }
 
 TMainWindow::~TMainWindow() {
+  SetBatteryNotifyWindow(0);
   delete ToolBar;
   delete StatusBar;
 }
@@ -80,11 +85,13 @@ const ResponseTable& TMainWindow::Table() {
                                        OnCommand(CM_EXPORT, &TMainWindow::CMExport),
                                        OnCommand(CM_SETTINGS, &TMainWindow::CMSettings),
                                        OnCommand(CM_HIDEMAINWINDOW, &TMainWindow::CMHideMainWindow),
+                                       OnCommand(CM_BATTERY, &TMainWindow::CMBattery),
                                        OnCommand(CM_HELPCONTENTS, &TMainWindow::CMHelpContents),
                                        OnCommand(CM_ABOUT, &TMainWindow::CMAbout),
                                        OnMessage(WM_MENUSELECT, &TMainWindow::WMMenuSelect),
                                        OnMessage(WM_TOOLBARHINT, &TMainWindow::WMToolBarHint),
                                        OnMessage(WM_TIMER, &TMainWindow::WMTimer),
+                                       OnMessage(WM_POWERBROADCAST, &TMainWindow::WMPowerBroadcast),
                                    });
   return table;
 }
@@ -107,6 +114,9 @@ void TMainWindow::SetupWindow() {
   }
   StatusBar->SetSeparator(0, -3);
   StatusBar->SetText(0, ReadyText.c_str());
+
+  SetBatteryNotifyWindow(HWindow);
+  FollowBattery();
 }
 
 std::string TMainWindow::HintOf(int commandId) {
@@ -287,7 +297,7 @@ void TMainWindow::CMStop() {
   EndCommand();
 }
 
-void TMainWindow::StopRun() {
+void TMainWindow::StopRun(RunEnd end) {
   KillTimer(HWindow, 0);
   Stopwatch.Stop();
   delete ClockWindow;
@@ -298,7 +308,7 @@ void TMainWindow::StopRun() {
   EnableMenuItem(MenuHandle, CM_STOP, MF_BYCOMMAND | MF_GRAYED);
   ToolBar->EnableItem(CM_START, 1);
   ToolBar->EnableItem(CM_STOP, 0);
-  if (RunHistory* history = CurrentHistory()) history->RunEnded(HWindow, RunEnd::Stopped);
+  if (RunHistory* history = CurrentHistory()) history->RunEnded(HWindow, end);
   // The stopped run's last minute record is in the file; it becomes an ordinary entry now, so
   // that the next run's first record keeps it.
   if (RunRecordsWritten > 0) {
@@ -455,4 +465,53 @@ void TMainWindow::CMAbout() {
   BeginCommand(CM_ABOUT);
   GetApplication()->ExecDialog(new TAboutDialog(this, "ABOUTDIALOG"));
   EndCommand();
+}
+
+void TMainWindow::CMBattery() {
+  BeginCommand(CM_BATTERY);
+  auto* dialog = new TBatteryDialog(this, "BATTERYDIALOG");
+  BatteryDialog = dialog;
+  GetApplication()->ExecDialog(dialog);
+  BatteryDialog = nullptr;
+  EndCommand();
+}
+
+void TMainWindow::WMPowerBroadcast(TMessage&) {
+  FollowBattery();
+}
+
+void TMainWindow::FollowBattery() {
+  const BatteryState state = GetBatteryState();
+  StatusBar->SetStateText(BatteryStatusText(state).c_str());
+  ShowBatteryItem(state.Present);
+  if (BatteryDialog) BatteryDialog->ShowState(state);
+
+  // Only a change of the supply counts, never the state found at start: a program started on
+  // battery does not start a run by itself. The new state is kept first, because starting or
+  // stopping may wait in a message box while further readings arrive.
+  const std::optional<bool> before = LastOnMains;
+  LastOnMains = state.Present ? std::optional<bool>(state.OnMains) : std::nullopt;
+  if (!before || !LastOnMains || *before == *LastOnMains) return;
+  if (!*LastOnMains && StartOnBattery && !Stopwatch.IsRunning()) {
+    CMStart();
+  } else if (*LastOnMains && StopOnMains && Stopwatch.IsRunning()) {
+    StopRun(RunEnd::MainsBack);
+  }
+}
+
+void TMainWindow::ShowBatteryItem(bool show) {
+  if (show == BatteryItemShown) return;
+  BatteryItemShown = show;
+  if (!show) {
+    DeleteMenu(MenuHandle, CM_BATTERY, MF_BYCOMMAND);
+    return;
+  }
+  // In the pull-down menu of the settings, right after them.
+  for (int i = 0; i < GetMenuItemCount(MenuHandle); ++i) {
+    HMENU popup = GetSubMenu(MenuHandle, i);
+    if (popup && GetMenuItemID(popup, 0) == CM_SETTINGS) {
+      InsertMenu(popup, 1, MF_BYPOSITION | MF_STRING, CM_BATTERY, "&Akku...");
+      return;
+    }
+  }
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/TTimer.h"
 #include "display/ActivityWindow.h"
+#include "history/RunEnd.h"
 #include "platform/window/TWindow.h"
 #include "state/ProgramState.h"
 
+class TBatteryDialog;
 class TClockWindow;
 class TStatusBar;
 class TToolBar;
@@ -44,6 +47,9 @@ class TMainWindow : public TWindow {
   void WMMenuSelect(TMessage& msg);
   void WMToolBarHint(TMessage& msg);
   void WMTimer(TMessage& msg);
+  // The battery's state changed: the status bar, the battery dialog and the runs that start
+  // and stop with the mains follow it.
+  void WMPowerBroadcast(TMessage& msg);
 
   // The run engine.
   void CMCountdownMode();
@@ -62,7 +68,10 @@ class TMainWindow : public TWindow {
   // The settings dialog and the about dialog, run modally.
   void CMSettings();
   void CMAbout();
-  void StopRun();
+  // The battery dialog, run modally.
+  void CMBattery();
+  // Ends the run; the history keeps how (the user or a failure, or the mains coming back).
+  void StopRun(RunEnd end = RunEnd::Stopped);
 
   // The load activity of ActivityIndex, run on every tick of a discharge run.
   virtual void RunActivity();
@@ -78,6 +87,10 @@ class TMainWindow : public TWindow {
   void CountdownTick();
   void DischargeTick();
   void WriteMinuteRecord(std::int16_t hours, std::int16_t minutes);
+  void FollowBattery();
+  // The battery dialog's menu item is there only while the machine has a battery; the menu
+  // of the resources does not have it.
+  void ShowBatteryItem(bool show);
 
   HMENU MenuHandle = 0;
   TToolBar* ToolBar;
@@ -91,6 +104,10 @@ class TMainWindow : public TWindow {
   std::int16_t LastMinute = 0;
   // The desktop has been told that this countdown is in its last minutes.
   bool LastMinutesNoticed = false;
+  // Mains or battery at the last reading; empty while no battery has been seen.
+  std::optional<bool> LastOnMains;
+  TBatteryDialog* BatteryDialog = nullptr;
+  bool BatteryItemShown = false;
   // The file error of a minute record is shown.
   bool TellingOfRecord = false;
 };

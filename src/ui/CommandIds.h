@@ -15,5 +15,7 @@ inline constexpr UINT CM_STATISTICS = 133;
 inline constexpr UINT CM_EXPORT = 134;
 inline constexpr UINT CM_SETTINGS = 141;
 inline constexpr UINT CM_HIDEMAINWINDOW = 142;
+// The battery dialog "Akku…"; its menu item is added only while the machine has a battery.
+inline constexpr UINT CM_BATTERY = 143;
 inline constexpr UINT CM_HELPCONTENTS = 191;
 inline constexpr UINT CM_ABOUT = 192;

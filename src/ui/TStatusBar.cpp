@@ -65,6 +65,13 @@ void TStatusBar::ClearHintText() {
   InvalidateIfMode(1);
 }
 
+void TStatusBar::SetStateText(const char* text) {
+  const std::string next = text ? text : "";
+  if (next == StateText) return;
+  StateText = next;
+  InvalidateIfMode(0);
+}
+
 void TStatusBar::InvalidateIfMode(int mode) {
   // The old text must go too, so the bar is erased before it is drawn again.
   if (Mode == mode) InvalidateRect(HWindow, nullptr, TRUE);
@@ -133,6 +140,25 @@ void TStatusBar::DrawTexts() {
   } else if (SectionStarts != NoSeparator) {
     TextOut(dc, SectionStarts + 6, 3, SectionTexts.c_str(), static_cast<int>(SectionTexts.size()));
   }
+  if (Mode == 0 && !StateText.empty()) DrawStatePanel(dc);
   SelectObject(dc, oldFont);
   ReleaseDC(HWindow, dc);
+}
+
+// The state panel sits at the right end, a separator at its left edge like a section's. It is
+// drawn last and over a cleared ground, so a long section text runs under it, not through it.
+void TStatusBar::DrawStatePanel(HDC dc) {
+  RECT rect;
+  GetClientRect(HWindow, &rect);
+  SIZE size{};
+  GetTextExtentPoint(dc, StateText.c_str(), static_cast<int>(StateText.size()), &size);
+  const int start = rect.right - 11 - size.cx;
+  RECT ground{start, rect.top + 4, rect.right - 3, rect.bottom - 3};
+  FillRect(dc, &ground, GetStockObject(LTGRAY_BRUSH));
+  HDC memory = CreateCompatibleDC(dc);
+  HGDIOBJ oldBitmap = SelectObject(memory, SeparatorBitmap);
+  BitBlt(dc, start, rect.top + 1, SeparatorWidth, SeparatorHeight, memory, 0, 0, SRCCOPY);
+  SelectObject(memory, oldBitmap);
+  DeleteDC(memory);
+  TextOut(dc, start + 6, 3, StateText.c_str(), static_cast<int>(StateText.size()));
 }

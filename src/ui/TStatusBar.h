@@ -30,21 +30,27 @@ class TStatusBar : public TWindow {
   virtual void SetHintText(const char* text);
   virtual void ClearHintText();
   virtual int GetHeight() const { return Height; }
+  // A short text at the right end of the bar, in a panel of its own, shown in section mode
+  // (the battery's state). Empty, the bar looks as it would without it.
+  void SetStateText(const char* text);
 
   // What the bar shows, for tests: the section text and the hint text.
   const std::string& SectionText() const { return SectionTexts; }
   const std::string& Hint() const { return HintText; }
+  const std::string& State() const { return StateText; }
 
  private:
   void FitToParent();
   void PaintBar(HDC dc);
   void DrawTexts();
+  void DrawStatePanel(HDC dc);
   void InvalidateIfMode(int mode);
 
   std::int16_t Mode = 0;
   HBITMAP SeparatorBitmap = 0;
   std::string SectionTexts;
   std::string HintText;
+  std::string StateText;
   std::int16_t SectionStarts = NoSeparator;
   std::int16_t SeparatorHeight = 18;
   std::int16_t SeparatorWidth = 6;

@@ -50,6 +50,6 @@ TEST_P(DrawPixelNoiseTest, ThousandPixelsInsideTheArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StartValues, DrawPixelNoiseTest, ::testing::Values(1u, 4711u, 0xFFFFFFFFu),
-                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
+                         [](const auto& info) { return "StartValue" + std::to_string(info.param); });
 
 }  // namespace

@@ -36,9 +36,10 @@ def wait_for(what, probe, timeout=10.0, interval=0.02):
 
 
 class Desktop:
-    """Starts Xvfb on a free display number and openbox on it; stop() ends both."""
+    """Starts Xvfb on a free display number and a window manager on it (openbox unless told
+    otherwise); stop() ends both."""
 
-    def __init__(self, width=1024, height=768):
+    def __init__(self, width=1024, height=768, wm="openbox"):
         self.home = tempfile.mkdtemp(prefix="zellwart-e2e-desktop-")
         os.chmod(self.home, 0o700)
         self._xvfb = None
@@ -46,7 +47,7 @@ class Desktop:
         self.display = None
         try:
             self._start_xvfb(width, height)
-            self._start_openbox()
+            self._start_wm(wm)
         except BaseException:
             self.stop()
             raise
@@ -64,11 +65,13 @@ class Desktop:
             raise RuntimeError("Xvfb did not start")
         self.display = ":" + number
 
-    def _start_openbox(self):
-        self._wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(),
+    def _start_wm(self, wm):
+        command = {"openbox": ["openbox", "--sm-disable"],
+                   "fluxbox": ["fluxbox"]}[wm]
+        self._wm = subprocess.Popen(command, env=self.env(HOME=self.home),
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # A window manager announces itself on the root window once it manages the screen.
-        wait_for("openbox", lambda: "window id" in self.run(
+        wait_for(wm, lambda: "window id" in self.run(
             "xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False), timeout=20)
 
     def env(self, **extra):

@@ -20,6 +20,7 @@ import traceback
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import bar_clock  # noqa: E402
+import battery  # noqa: E402
 import hostile_files  # noqa: E402
 import history_kills  # noqa: E402
 import history_views  # noqa: E402
@@ -28,6 +29,7 @@ import power_loss  # noqa: E402
 import recent_log  # noqa: E402
 import session  # noqa: E402
 import wayland  # noqa: E402
+import windows  # noqa: E402
 from desktop import Desktop  # noqa: E402
 from zellwart import Zellwart  # noqa: E402
 
@@ -43,6 +45,9 @@ SCENARIOS = {
     "history-views": history_views,
     "installed": installed,
     "wayland": wayland,
+    "battery-upower": battery.run_upower,
+    "battery-sysfs": battery.run_sysfs,
+    "windows": windows,
 }
 
 # Windows that other branches are still building; the session uses each once its class is in
@@ -123,7 +128,8 @@ def main():
             ctx = Context(desktop, binary, artifacts, work, name)
             began = time.monotonic()
             try:
-                SCENARIOS[name].run(ctx)
+                scenario = SCENARIOS[name]
+                (scenario if callable(scenario) else scenario.run)(ctx)
                 status = "passed"
             except Exception:  # a failed check or a window that never came
                 failures += 1

@@ -46,13 +46,16 @@ class Zellwart:
     """
 
     def __init__(self, desktop, binary, folder, config, rate=1, output=None, args=(), env=None,
-                 preload=()):
+                 preload=(), extra_env=None, scale=1):
         self.desktop = desktop
         self.folder = folder
         self.started = datetime.datetime.now()
         self.today = self.started.date()
+        self.scale = scale
         extra = env or {}
         env = desktop.env(XDG_CONFIG_HOME=config, **extra)
+        if scale != 1:
+            env["QT_SCALE_FACTOR"] = str(scale)
         preloads = list(preload)
         if rate != 1:
             assert FAKETIME_LIBRARY, "libfaketime is not installed"
@@ -62,6 +65,12 @@ class Zellwart:
             # File times stay real: faked ones make fontconfig rebuild its shared caches on
             # every start, under a lock that other programs then wait for.
             env["NO_FAKE_STAT"] = "1"
+        for key, value in (extra_env or {}).items():
+            # Preloaded libraries add up (umockdev's, libfaketime and the scenario's own).
+            if key == "LD_PRELOAD":
+                preloads.insert(0, value)
+            else:
+                env[key] = value
         if preloads:
             env["LD_PRELOAD"] = ":".join(preloads)
         self._output = open(output or os.devnull, "ab")
@@ -103,13 +112,14 @@ class Zellwart:
 
     def click_toolbar(self, button):
         self.desktop.activate(self.main)
-        x = TOOLBAR[button] + 55 // 2
-        y = self.menu_bar_height() + 16
+        x = (TOOLBAR[button] + 55 // 2) * self.scale
+        y = self.menu_bar_height() + 16 * self.scale
         self.desktop.click(self.main, x, y)
 
     def menu_bar_height(self):
+        """In screen pixels."""
         geometry = self.desktop.geometry(self.main)
-        return geometry[3] - MAIN_CLIENT_HEIGHT
+        return geometry[3] - MAIN_CLIENT_HEIGHT * self.scale
 
     def menu(self, item):
         self.desktop.activate(self.main)

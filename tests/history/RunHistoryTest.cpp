@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battery/BatteryOptions.h"
 #include "history/History.h"
 #include "history/HistoryStore.h"
 #include "history/HistoryText.h"
@@ -136,6 +137,15 @@ class RunEndTest : public RunHistoryTest, public ::testing::WithParamInterface<E
     CurrentHistory()->RunEnded(Main()->HWindow, RunEnd::MainsBack);
     Command(122);
   }
+  // The program's own stop when the battery dialog's switch is on.
+  void MainsComesBack() {
+    StopOnMains = 1;
+    BatteryState mains = Reading(2);
+    mains.OnMains = true;
+    mains.Status = BatteryStatus::Charging;
+    SetBatteryOverride(mains);
+    platform.ProcessMessages();
+  }
   void PowerLoss() {
     app.reset();
     RunLog.reset();
@@ -162,6 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EndCase{"Stop", &RunEndTest::Stop, RunEnd::Stopped},
                       EndCase{"ModeSwitch", &RunEndTest::SwitchMode, RunEnd::Stopped},
                       EndCase{"MainsBackBeforeTheStop", &RunEndTest::MainsBack, RunEnd::MainsBack},
+                      EndCase{"MainsComesBack", &RunEndTest::MainsComesBack, RunEnd::MainsBack},
                       EndCase{"Quit", [](RunEndTest&) { CloseHistory(); }, RunEnd::Quit},
                       EndCase{"PowerLoss", &RunEndTest::PowerLoss, RunEnd::CutOff}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -2,9 +2,14 @@
 
 #include <utility>
 
+#include "platform/battery/BatteryMonitor.h"
+#include "platform/core/PlatformCore.h"
+
 namespace {
 
-std::optional<BatteryState>& Override() {
+// Code that runs without a platform context (a store tested on its own) still gets its
+// stand-in state.
+std::optional<BatteryState>& OverrideWithoutPlatform() {
   static std::optional<BatteryState> state;
   return state;
 }
@@ -12,10 +17,22 @@ std::optional<BatteryState>& Override() {
 }  // namespace
 
 BatteryState GetBatteryState() {
-  if (Override()) return *Override();
-  return BatteryState{};
+  if (!Platform::Exists()) return OverrideWithoutPlatform().value_or(BatteryState{});
+  return Platform::Current().Core().Battery().State();
 }
 
 void SetBatteryOverride(std::optional<BatteryState> state) {
-  Override() = std::move(state);
+  if (!Platform::Exists()) {
+    OverrideWithoutPlatform() = std::move(state);
+    return;
+  }
+  Platform::Current().Core().Battery().SetOverride(std::move(state));
+}
+
+void StartBatterySource() {
+  Platform::Current().Core().Battery().StartMachineSource();
+}
+
+void SetBatteryNotifyWindow(HWND window) {
+  Platform::Current().Core().Battery().SetNotifyWindow(window);
 }

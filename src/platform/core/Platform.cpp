@@ -6,6 +6,7 @@
 
 #include "platform/core/ManualClock.h"
 #include "platform/core/PlatformCore.h"
+#include "platform/core/QtStartup.h"
 
 namespace {
 
@@ -26,7 +27,9 @@ void EnsureQtApplication() {
   static int argc = 1;
   static char name[] = "zellwart";
   static char* argv[] = {name, nullptr};
+  QtStartup::BeforeApplication();
   new QApplication(argc, argv);
+  QtStartup::AfterApplication();
   // Names the desktop entry, so that a Wayland compositor and the task bar find the icon.
   QGuiApplication::setDesktopFileName("zellwart");
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/battery/BatteryMonitor.h"
 #include "platform/core/ManualClock.h"
 #include "platform/core/RealClock.h"
 #include "platform/dialog/MessageBoxDialog.h"
@@ -61,6 +62,11 @@ HelpWindow& PlatformCore::Help() {
 SoundPlayer& PlatformCore::Sound() {
   if (!sound_) sound_ = std::make_unique<SoundPlayer>();
   return *sound_;
+}
+
+BatteryMonitor& PlatformCore::Battery() {
+  if (!battery_) battery_ = std::make_unique<BatteryMonitor>();
+  return *battery_;
 }
 
 HWND PlatformCore::Register(TWindow* window) {

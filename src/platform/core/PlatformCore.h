@@ -17,6 +17,7 @@
 #include "platform/filedialog/FileDialogRequest.h"
 #include "platform/menu/MenuRegistry.h"
 
+class BatteryMonitor;
 class GdiRegistry;
 class HelpWindow;
 class ProgramFolder;
@@ -44,6 +45,8 @@ class PlatformCore {
   HelpWindow* HelpIfMade() const { return help_.get(); }
   // The player of the desktop's event sounds, made on the first sound.
   SoundPlayer& Sound();
+  // The battery's state and the window that hears of its changes, made on first use.
+  BatteryMonitor& Battery();
 
   // Windows and their handles.
   HWND Register(TWindow* window);
@@ -116,6 +119,10 @@ class PlatformCore {
   HCURSOR Cursor() const { return cursor_; }
   void SetCursor(HCURSOR cursor) { cursor_ = cursor; }
 
+  // Whether Shift was held with the key whose message is being handled.
+  bool ShiftDown() const { return shiftDown_; }
+  void SetShiftDown(bool down) { shiftDown_ = down; }
+
   // Sounds the bell and counts it: the desktop's event sound for a message beep of this type
   // (0 or an MB_ICON… value), or the given bell.
   void Beep(UINT type = 0);
@@ -133,6 +140,7 @@ class PlatformCore {
   std::unique_ptr<GdiRegistry> gdi_;
   std::unique_ptr<HelpWindow> help_;
   std::unique_ptr<SoundPlayer> sound_;
+  std::unique_ptr<BatteryMonitor> battery_;
   MessageQueue queue_;
   MenuRegistry menus_;
   TimerTable timers_;
@@ -161,6 +169,7 @@ class PlatformCore {
   std::string writeFaultPath_;
   HWND capture_ = 0;
   HCURSOR cursor_ = 0;
+  bool shiftDown_ = false;
   int beepCount_ = 0;
   std::unique_ptr<ProgramFolder> programFolder_;
 };

@@ -11,6 +11,8 @@
 
 #include "platform/core/PlatformCore.h"
 #include "platform/core/WinConstants.h"
+#include "platform/dialog/MessageText.h"
+#include "platform/window/NonClientArea.h"
 #include "platform/window/TWindow.h"
 #include "platform/window/WindowPeer.h"
 
@@ -27,36 +29,6 @@ QStyle::StandardPixmap IconFor(UINT style) {
   }
 }
 
-// The text as shown. A run without blanks longer than any ordinary message line (a deep
-// folder's path) is broken into lines, and one of thousands of characters keeps only its start
-// and its end, so that the box fits on the screen; other texts are shown as they are.
-QString ShownText(const std::string& text) {
-  constexpr int kLongestRun = 120;
-  constexpr int kMostShown = 480;
-  QString shown;
-  QString run;
-  auto flush = [&] {
-    if (run.size() > kMostShown) {
-      run = run.left(kMostShown / 2) + QChar(0x2026) + run.right(kMostShown / 2);
-    }
-    for (int i = 0; i < run.size(); i += kLongestRun) {
-      if (i > 0) shown += QChar('\n');
-      shown += run.mid(i, kLongestRun);
-    }
-    run.clear();
-  };
-  for (QChar c : QString::fromUtf8(text.c_str())) {
-    if (c.isSpace()) {
-      flush();
-      shown += c;
-    } else {
-      run += c;
-    }
-  }
-  flush();
-  return shown;
-}
-
 }  // namespace
 
 int MessageBoxDialog::Ask(const MessageBoxRequest& request, PlatformCore& core) {
@@ -65,13 +37,15 @@ int MessageBoxDialog::Ask(const MessageBoxRequest& request, PlatformCore& core) 
     ownerWidget = owner->GetPeer()->TopWidget()->window();
     if (!ownerWidget->isVisible()) ownerWidget = nullptr;
   }
-  QDialog box(ownerWidget);
+  // A dialog window owned by its owner, in the platform's own frame: nothing to minimise.
+  QDialog box(ownerWidget, Qt::Dialog | Qt::FramelessWindowHint);
   box.setWindowTitle(QString::fromUtf8(request.Caption.c_str()));
   box.setWindowModality(Qt::ApplicationModal);
 
   auto* icon = new QLabel;
   icon->setPixmap(QApplication::style()->standardIcon(IconFor(request.Style)).pixmap(32, 32));
-  auto* text = new QLabel(ShownText(request.Text));
+  auto* text = new QLabel;
+  MessageText::Fit(text, QString::fromUtf8(request.Text.c_str()), box.screen());
   auto* row = new QHBoxLayout;
   row->addWidget(icon, 0, Qt::AlignTop);
   row->addSpacing(12);
@@ -99,10 +73,13 @@ int MessageBoxDialog::Ask(const MessageBoxRequest& request, PlatformCore& core) 
   buttons->addStretch(1);
 
   auto* layout = new QVBoxLayout(&box);
+  layout->setContentsMargins(layout->contentsMargins() + NonClientArea::Insets());
   layout->addLayout(row);
   layout->addSpacing(8);
   layout->addLayout(buttons);
   box.setFixedSize(box.sizeHint());
+  new NonClientArea(&box, nullptr, false);
+  MessageText::KeepOnScreen(box, ownerWidget);
 
   core.SchedulePump();
   box.exec();

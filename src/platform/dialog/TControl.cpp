@@ -54,6 +54,10 @@ void TControl::EnableChanged() {
   Invalidate(nullptr, TRUE);
 }
 
+void TControl::FocusChanged() {
+  Invalidate(nullptr, TRUE);
+}
+
 void TControl::WMEnable(TMessage&) {
   EnableChanged();
 }

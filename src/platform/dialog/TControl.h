@@ -24,6 +24,9 @@ class TControl : public TWindow {
   // Whether the dialog's keyboard focus is on this control.
   bool HasFocus() const;
 
+  // The dialog's focus came to the control or left it; the default repaints it.
+  virtual void FocusChanged();
+
   // The style bits of the control's own kind (the low word).
   UINT ControlStyle() const { return Attr.Style & 0xFFFF; }
 

@@ -190,9 +190,9 @@ void TDialog::SetFocusControl(TControl* control) {
   if (control == focus_) return;
   TControl* previous = focus_;
   focus_ = control;
-  if (previous && previous->HWindow) previous->Invalidate(nullptr, TRUE);
+  if (previous && previous->HWindow) previous->FocusChanged();
   if (focus_ && focus_->HWindow) {
-    focus_->Invalidate(nullptr, TRUE);
+    focus_->FocusChanged();
     // Controls with a Qt widget inside take the keyboard themselves.
     if (WindowPeer* peer = focus_->GetPeer(); peer && peer->View()) {
       for (QWidget* inner : peer->View()->findChildren<QWidget*>()) {
@@ -236,6 +236,29 @@ void TDialog::MoveFocus(int step) {
   SetFocusControl(stops[static_cast<size_t>(((index % count) + count) % count)]);
 }
 
+bool TDialog::MoveInGroup(int step) {
+  // The arrows move among the buttons of a group; other controls use them themselves.
+  auto isButton = [](const TControl* c) {
+    return dynamic_cast<const TCheckBox*>(c) || dynamic_cast<const TButton*>(c);
+  };
+  if (!focus_ || !isButton(focus_)) return false;
+  std::vector<TControl*> buttons;
+  for (TControl* control : Group(focus_)) {
+    if (isButton(control) && control->IsEnabled() && control->HWindow) buttons.push_back(control);
+  }
+  auto it = std::find(buttons.begin(), buttons.end(), focus_);
+  if (it == buttons.end()) return true;
+  const int count = static_cast<int>(buttons.size());
+  const int index = static_cast<int>(it - buttons.begin()) + step;
+  TControl* next = buttons[static_cast<size_t>(((index % count) + count) % count)];
+  SetFocusControl(next);
+  // A radio button is chosen by moving onto it, as a click would.
+  if (dynamic_cast<TRadioButton*>(next) && next != *it) {
+    SendMessage(next->HWindow, WM_KEYDOWN, VK_SPACE, 0);
+  }
+  return true;
+}
+
 void TDialog::WMKeyDown(TMessage& msg) {
   switch (msg.WParam) {
     case VK_RETURN: {
@@ -249,8 +272,14 @@ void TDialog::WMKeyDown(TMessage& msg) {
       PressButton(IDCANCEL);
       break;
     case VK_TAB:
-      MoveFocus(1);
+      MoveFocus(GetKeyState(VK_SHIFT) < 0 ? -1 : 1);
       break;
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+      if (MoveInGroup(msg.WParam == VK_RIGHT || msg.WParam == VK_DOWN ? 1 : -1)) break;
+      [[fallthrough]];
     default:
       // Space and the arrows belong to the focused control.
       if (focus_ && focus_->HWindow) {

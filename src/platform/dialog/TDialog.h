@@ -72,6 +72,9 @@ class TDialog : public TWindow {
   void PressButton(int id);
   TControl* DefaultButton() const;
   void MoveFocus(int step);
+  // Moves the focus to the next (1) or previous (−1) button of the focused button's group;
+  // false when the focus is not on a button.
+  bool MoveInGroup(int step);
 
   bool ended_ = false;
   int result_ = 0;

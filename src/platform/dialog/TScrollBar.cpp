@@ -1,20 +1,54 @@
 #include "platform/dialog/TScrollBar.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
 
+#include "platform/dialog/TDialog.h"
 #include "platform/window/ClientView.h"
 #include "platform/window/WindowApi.h"
 #include "platform/window/WindowPeer.h"
 
-struct TScrollBar::Impl {
+// Watches the Qt bar for the input that Qt would handle on its own: the wheel becomes line
+// steps with their notifications, and a click gives the bar the dialog's focus.
+struct TScrollBar::Impl : QObject {
+  explicit Impl(TScrollBar* owner) : bar(owner) {}
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  TScrollBar* bar;
   QPointer<QScrollBar> widget;
   bool quiet = false;  // a move the program makes, not the user
+  int wheelRest = 0;   // wheel turn short of a whole notch
 };
 
+bool TScrollBar::Impl::eventFilter(QObject* watched, QEvent* event) {
+  // Only input to a living bar; the bar may be in the middle of its destruction otherwise.
+  if (event->type() != QEvent::Wheel && event->type() != QEvent::MouseButtonPress) return false;
+  if (watched != widget) return false;
+  if (event->type() == QEvent::Wheel) {
+    const QPoint turn = static_cast<QWheelEvent*>(event)->angleDelta();
+    wheelRest += turn.y() != 0 ? turn.y() : turn.x();
+    // Each notch away from the user moves towards the start, as on a scrolled page.
+    for (; wheelRest >= 120; wheelRest -= 120) {
+      for (int i = 0; i < QApplication::wheelScrollLines(); ++i) bar->UserScroll(SB_LINEUP);
+    }
+    for (; wheelRest <= -120; wheelRest += 120) {
+      for (int i = 0; i < QApplication::wheelScrollLines(); ++i) bar->UserScroll(SB_LINEDOWN);
+    }
+    return true;
+  }
+  if (event->type() == QEvent::MouseButtonPress && bar->IsEnabled()) {
+    if (TDialog* dialog = bar->Dialog(); dialog && (bar->Attr.Style & WS_TABSTOP)) {
+      dialog->SetFocusControl(bar);
+    }
+  }
+  return false;
+}
+
 TScrollBar::TScrollBar(TWindow* parent, int id)
-    : TControl(parent, id), impl_(std::make_unique<Impl>()) {
+    : TControl(parent, id), impl_(std::make_unique<Impl>(this)) {
   Attr.Style |= WS_TABSTOP;
 }
 
@@ -38,6 +72,9 @@ void TScrollBar::SetupWindow() {
   if (!view) return;
   auto* bar = new QScrollBar(Vertical() ? Qt::Vertical : Qt::Horizontal, view);
   impl_->widget = bar;
+  // Qt's own menu on the bar would move it without telling anyone.
+  bar->setContextMenuPolicy(Qt::NoContextMenu);
+  bar->installEventFilter(impl_.get());
   bar->setGeometry(0, 0, view->width(), view->height());
   bar->setEnabled(IsEnabled());
   ShowPosition();
@@ -179,9 +216,31 @@ void TScrollBar::WMKeyDown(TMessage& msg) {
     case VK_DOWN:
       UserScroll(SB_LINEDOWN);
       break;
+    case VK_PRIOR:
+      UserScroll(SB_PAGEUP);
+      break;
+    case VK_NEXT:
+      UserScroll(SB_PAGEDOWN);
+      break;
+    case VK_HOME:
+      UserScroll(SB_TOP);
+      break;
+    case VK_END:
+      UserScroll(SB_BOTTOM);
+      break;
     default:
       break;
   }
+}
+
+void TScrollBar::FocusChanged() {
+  // The focus mark: the thumb takes the selection colour while the bar has the focus.
+  if (QScrollBar* bar = impl_->widget) {
+    QPalette palette = QApplication::palette(bar);
+    if (HasFocus()) palette.setColor(QPalette::Button, palette.color(QPalette::Highlight));
+    bar->setPalette(palette);
+  }
+  TControl::FocusChanged();
 }
 
 void TScrollBar::EnableChanged() {

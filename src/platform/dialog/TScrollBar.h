@@ -38,6 +38,7 @@ class TScrollBar : public TControl {
 
  protected:
   void EnableChanged() override;
+  void FocusChanged() override;
   void WMKeyDown(TMessage& msg);
 
  private:

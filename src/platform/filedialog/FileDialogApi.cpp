@@ -1,11 +1,8 @@
 #include "platform/filedialog/FileDialogApi.h"
 
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QStringList>
-#include <QTranslator>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -50,12 +47,8 @@ bool Replaceable(const FileDialogRequest& request, const std::string& path) {
 // The desktop's dialog with German labels; empty when the user cancels.
 std::optional<std::string> AskUser(PlatformCore& core, const FileDialogRequest& request,
                                    const char* filter, bool confirmOverwrite) {
-  // Qt's own German texts for the columns and places, where the system has them, while the
-  // dialog is open; the labels below are set in any case.
-  QTranslator german;
-  const bool translated =
-      german.load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-      QCoreApplication::installTranslator(&german);
+  // Qt's German texts for the columns and places come from the program's start; the labels
+  // below are set in any case.
   QFileDialog dialog(OwnerWidget(core, request.Owner), QString::fromUtf8(request.Title));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -80,7 +73,6 @@ std::optional<std::string> AskUser(PlatformCore& core, const FileDialogRequest& 
       chosen = path;
     }
   }
-  if (translated) QCoreApplication::removeTranslator(&german);
   return chosen;
 }
 

@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QMenu>
 #include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
 #include "platform/core/PlatformCore.h"
 #include "platform/menu/MenuApi.h"
+#include "platform/menu/MenuHintWatcher.h"
 #include "platform/window/WindowApi.h"
 
 namespace {
@@ -15,8 +17,22 @@ class MenuStyle : public QProxyStyle {
  public:
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* data) const override {
-    if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+    if (hint == SH_Menu_AllowActiveAndDisabled || hint == SH_MenuBar_AltKeyNavigation) return 1;
     return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+  // A title chosen with the keyboard is highlighted as an open one is.
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (element == CE_MenuBarItem && (option->state & State_Selected) && widget &&
+        widget->hasFocus()) {
+      if (auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+        QStyleOptionMenuItem pressed = *item;
+        pressed.state |= State_Sunken;
+        QProxyStyle::drawControl(element, &pressed, painter, widget);
+        return;
+      }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
   }
 };
 
@@ -30,11 +46,7 @@ MenuRegistry& Menus() {
 }
 
 void SendMenuSelect(HWND window, WPARAM item, UINT flags, HMENU menu) {
-  if (!Platform::Exists()) return;
-  Platform::Current().Core().SendInput(
-      window, WM_MENUSELECT, item,
-      MAKELONG(static_cast<WORD>(flags),
-               static_cast<WORD>(reinterpret_cast<std::uintptr_t>(menu))));
+  MenuHintWatcher::SendMenuSelect(window, item, flags, menu);
 }
 
 }  // namespace
@@ -43,6 +55,10 @@ MenuBarPeer::MenuBarPeer(HWND window, QWidget* frame) : window_(window) {
   bar_ = new QMenuBar(frame);
   bar_->setStyle(SharedMenuStyle());
   bar_->setNativeMenuBar(false);
+}
+
+void MenuBarPeer::EnterKeyboardMode() {
+  if (bar_ && bar_->isVisible()) MenuHintWatcher::EnterKeyboardMode(bar_->window());
 }
 
 MenuBarPeer::~MenuBarPeer() {
@@ -104,6 +120,7 @@ void MenuBarPeer::Fill(HWND window, HMENU handle, bool system, QMenu* target,
 QMenu* MenuBarPeer::BuildPopup(HWND window, HMENU handle, bool system, QWidget* parent) {
   auto* popup = new QMenu(parent);
   popup->setStyle(SharedMenuStyle());
+  MenuHintWatcher::WatchMenu(popup, window, handle, system);
   QObject::connect(popup, &QMenu::aboutToShow, popup, [window, handle, system] {
     SendMenuSelect(window, reinterpret_cast<WPARAM>(handle),
                    MF_POPUP | MF_MOUSESELECT | (system ? MF_SYSMENU : 0), handle);
@@ -148,6 +165,7 @@ void MenuBarPeer::Rebuild(HMENU handle) {
     if (QMenu* sub = action->menu()) sub->deleteLater();
   }
   entries_.clear();
+  if (built_ != handle) MenuHintWatcher::WatchBar(bar_, window_, handle);
   built_ = handle;
   Menu* menu = Menus().Find(handle);
   if (!menu) return;
@@ -162,12 +180,14 @@ void MenuBarPeer::Rebuild(HMENU handle) {
       popup->setStyle(SharedMenuStyle());
       HWND window = window_;
       HMENU sub = item.popup;
+      MenuHintWatcher::WatchMenu(popup, window, sub, false);
       QObject::connect(popup, &QMenu::aboutToShow, popup, [window, sub, handle] {
         SendMenuSelect(window, reinterpret_cast<WPARAM>(sub), MF_POPUP | MF_MOUSESELECT, handle);
       });
       QObject::connect(popup, &QMenu::aboutToHide, popup, [this, popup] { MenuHidden(popup); });
       Fill(window_, sub, false, popup, &inner);
       action = bar_->addMenu(popup);
+      action->setData(QVariant::fromValue(reinterpret_cast<qulonglong>(sub)));
     } else {
       action = bar_->addAction(QString());
       HWND window = window_;

@@ -21,6 +21,8 @@ class MenuBarPeer {
   // Brings the Qt menu bar in step with the menu; rebuilds it if its shape changed.
   void Sync(HMENU menu);
   QMenuBar* Bar() const { return bar_; }
+  // Highlights the first title for choosing with the keyboard, as Alt alone does (F10).
+  void EnterKeyboardMode();
   int Height() const;
 
   // The Qt objects for a command or a pull-down menu position (for the test driver).

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
 #include <map>
 
@@ -109,19 +110,22 @@ bool DialogDriver::DoubleClickLine(HWND dialog, int id, int line) {
   return true;
 }
 
-bool DialogDriver::PressKey(HWND dialog, UINT virtualKey) {
+bool DialogDriver::PressKey(HWND dialog, UINT virtualKey, bool shift) {
   TDialog* d = DialogOf(dialog);
   QWidget* frame = d && d->GetPeer() ? d->GetPeer()->Frame() : nullptr;
   if (!frame) return false;
   static const std::pair<UINT, int> kKeys[] = {
       {VK_RETURN, Qt::Key_Return}, {VK_ESCAPE, Qt::Key_Escape}, {VK_TAB, Qt::Key_Tab},
       {VK_SPACE, Qt::Key_Space},   {VK_LEFT, Qt::Key_Left},     {VK_RIGHT, Qt::Key_Right},
-      {VK_UP, Qt::Key_Up},         {VK_DOWN, Qt::Key_Down},
+      {VK_UP, Qt::Key_Up},         {VK_DOWN, Qt::Key_Down},     {VK_PRIOR, Qt::Key_PageUp},
+      {VK_NEXT, Qt::Key_PageDown}, {VK_HOME, Qt::Key_Home},     {VK_END, Qt::Key_End},
   };
   auto it = std::find_if(std::begin(kKeys), std::end(kKeys),
                          [virtualKey](const auto& k) { return k.first == virtualKey; });
   if (it == std::end(kKeys)) return false;
-  QKeyEvent event(QEvent::KeyPress, it->second, Qt::NoModifier);
+  // Qt reports Shift+Tab as a key of its own.
+  const int key = shift && it->second == Qt::Key_Tab ? Qt::Key_Backtab : it->second;
+  QKeyEvent event(QEvent::KeyPress, key, shift ? Qt::ShiftModifier : Qt::NoModifier);
   QApplication::sendEvent(frame, &event);
   Platform::Current().Core().ProcessQueue();
   return true;
@@ -153,6 +157,18 @@ bool DialogDriver::Scroll(HWND dialog, int id, UINT code, int thumbPosition) {
     default:
       return false;
   }
+  Platform::Current().Core().ProcessQueue();
+  return true;
+}
+
+bool DialogDriver::Wheel(HWND dialog, int id, int notches) {
+  auto* bar = dynamic_cast<TScrollBar*>(ControlOf(dialog, id));
+  QScrollBar* widget = bar ? bar->Widget() : nullptr;
+  if (!widget) return false;
+  const QPointF middle(widget->width() / 2.0, widget->height() / 2.0);
+  QWheelEvent event(middle, widget->mapToGlobal(middle), QPoint(), QPoint(0, 120 * notches),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(widget, &event);
   Platform::Current().Core().ProcessQueue();
   return true;
 }

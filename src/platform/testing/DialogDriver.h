@@ -17,8 +17,11 @@ class DialogDriver {
   static bool SelectLines(HWND dialog, int id, const std::vector<int>& lines);
   // A double click on a line of a list box, as a person makes it.
   static bool DoubleClickLine(HWND dialog, int id, int line);
-  // A key pressed on the dialog: VK_RETURN, VK_ESCAPE, VK_TAB, VK_SPACE or an arrow.
-  static bool PressKey(HWND dialog, UINT virtualKey);
+  // A key pressed on the dialog: VK_RETURN, VK_ESCAPE, VK_TAB, VK_SPACE, an arrow, VK_PRIOR,
+  // VK_NEXT, VK_HOME or VK_END; with shift, Shift held.
+  static bool PressKey(HWND dialog, UINT virtualKey, bool shift = false);
+  // Turns the mouse wheel over a scroll bar by whole notches (positive: away from the user).
+  static bool Wheel(HWND dialog, int id, int notches);
   // A scroll action on a scroll bar: SB_LINEUP ... SB_PAGEDOWN, or dragging the thumb to a
   // position and letting it go (SB_THUMBPOSITION).
   static bool Scroll(HWND dialog, int id, UINT code, int thumbPosition = 0);

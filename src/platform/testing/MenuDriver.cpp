@@ -1,7 +1,9 @@
 #include "platform/testing/MenuDriver.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
+#include <QMouseEvent>
 
 #include "platform/core/PlatformCore.h"
 #include "platform/menu/MenuBarPeer.h"
@@ -51,6 +53,21 @@ bool MenuDriver::Hover(HWND window, UINT command) {
   if (!action) return false;
   action->hover();
   return true;
+}
+
+bool MenuDriver::HoverSeparator(HWND window) {
+  MenuBarPeer* bar = BarOf(window);
+  QMenu* open = bar ? OpenMenu(bar) : nullptr;
+  if (!open) return false;
+  for (QAction* action : open->actions()) {
+    if (!action->isSeparator()) continue;
+    const QPointF at = open->actionGeometry(action).center();
+    QMouseEvent move(QEvent::MouseMove, at, open->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(open, &move);
+    return true;
+  }
+  return false;
 }
 
 bool MenuDriver::Close(HWND window) {

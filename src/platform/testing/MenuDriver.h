@@ -10,6 +10,8 @@ class MenuDriver {
  public:
   static bool OpenPopup(HWND window, int position);
   static bool Hover(HWND window, UINT command);
+  // Moves the pointer onto the first separator of the open pull-down menu.
+  static bool HoverSeparator(HWND window);
   static bool Close(HWND window);
   static bool Choose(HWND window, UINT command);
   // The Qt menu bar as text: "Title[item|item(grayed,checked)|-]..." for checking it follows

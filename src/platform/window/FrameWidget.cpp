@@ -3,9 +3,11 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <QTimer>
 #include <utility>
 
 #include "platform/core/PlatformCore.h"
+#include "platform/menu/MenuBarPeer.h"
 #include "platform/window/TWindow.h"
 #include "platform/window/WindowPeer.h"
 
@@ -26,15 +28,26 @@ void FrameWidget::keyPressEvent(QKeyEvent* event) {
     window_->GetPeer()->ShowSystemMenu(0, 0);
     return;
   }
-  // The keys a dialog works with reach the window as WM_KEYDOWN.
+  if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier && window_ &&
+      window_->GetPeer() && window_->GetPeer()->MenuBar()) {
+    window_->GetPeer()->MenuBar()->EnterKeyboardMode();
+    return;
+  }
+  // The keys a dialog works with reach the window as WM_KEYDOWN; Shift+Tab is Tab with Shift.
   static const std::pair<int, UINT> kKeys[] = {
       {Qt::Key_Return, VK_RETURN}, {Qt::Key_Enter, VK_RETURN}, {Qt::Key_Escape, VK_ESCAPE},
-      {Qt::Key_Tab, VK_TAB},       {Qt::Key_Space, VK_SPACE},  {Qt::Key_Left, VK_LEFT},
-      {Qt::Key_Right, VK_RIGHT},   {Qt::Key_Up, VK_UP},        {Qt::Key_Down, VK_DOWN},
+      {Qt::Key_Tab, VK_TAB},       {Qt::Key_Backtab, VK_TAB},  {Qt::Key_Space, VK_SPACE},
+      {Qt::Key_Left, VK_LEFT},     {Qt::Key_Right, VK_RIGHT},  {Qt::Key_Up, VK_UP},
+      {Qt::Key_Down, VK_DOWN},     {Qt::Key_PageUp, VK_PRIOR}, {Qt::Key_PageDown, VK_NEXT},
+      {Qt::Key_Home, VK_HOME},     {Qt::Key_End, VK_END},
   };
   for (const auto& [key, virtualKey] : kKeys) {
     if (event->key() == key && window_ && window_->HWindow) {
-      Platform::Current().Core().SendInput(window_->HWindow, WM_KEYDOWN, virtualKey, 0);
+      PlatformCore& core = Platform::Current().Core();
+      core.SetShiftDown(event->key() == Qt::Key_Backtab ||
+                        (event->modifiers() & Qt::ShiftModifier));
+      core.SendInput(window_->HWindow, WM_KEYDOWN, virtualKey, 0);
+      core.SetShiftDown(false);
       return;
     }
   }
@@ -44,4 +57,15 @@ void FrameWidget::keyPressEvent(QKeyEvent* event) {
 void FrameWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (window_ && window_->GetPeer()) window_->GetPeer()->FrameResized();
+}
+
+void FrameWidget::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // A window without a minimise box that the window manager minimised anyway comes back, once
+  // the window manager has finished with it.
+  if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+    QTimer::singleShot(0, this, [this] {
+      if (window_ && window_->GetPeer()) window_->GetPeer()->KeepShown();
+    });
+  }
 }

@@ -15,6 +15,9 @@ class FrameWidget : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  // Tab and Shift+Tab belong to the window (a dialog moves its own focus), not to Qt's chain.
+  bool focusNextPrevChild(bool) override { return false; }
 
  private:
   TWindow* window_;

@@ -42,6 +42,12 @@ BOOL ShowWindow(HWND window, int showCommand) {
   switch (showCommand) {
     case SW_HIDE:
       top->hide();
+      // What it owns stays on screen; a minimised owned window would leave nothing to click.
+      for (TWindow* owned : target->Children()) {
+        if (owned->GetPeer() && owned->GetPeer()->Frame() &&
+            owned->GetPeer()->Frame()->isMinimized())
+          owned->GetPeer()->Frame()->showNormal();
+      }
       break;
     case SW_SHOWMINIMIZED:
     case SW_MINIMIZE:
@@ -176,6 +182,8 @@ HWND GetCapture() {
 BOOL BringWindowToTop(HWND window) {
   TWindow* target = Core().Find(window);
   if (!target || !target->GetPeer()) return FALSE;
+  // A window brought to the top is seen: a minimised one comes back first.
+  target->GetPeer()->KeepShown();
   target->GetPeer()->TopWidget()->raise();
   return TRUE;
 }
@@ -212,6 +220,10 @@ HCURSOR SetCursor(HCURSOR cursor) {
 
 HCURSOR GetCursor() {
   return Core().Cursor();
+}
+
+short GetKeyState(int virtualKey) {
+  return virtualKey == VK_SHIFT && Core().ShiftDown() ? static_cast<short>(0x8000) : 0;
 }
 
 void MessageBeep(UINT type) {

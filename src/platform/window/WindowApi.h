@@ -45,6 +45,9 @@ HCURSOR LoadCursor(HINSTANCE instance, const char* name);
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
 
+// The state of a key while a key message is handled: negative while it is down (VK_SHIFT).
+short GetKeyState(int virtualKey);
+
 // Sounds the system bell.
 void MessageBeep(UINT type);
 

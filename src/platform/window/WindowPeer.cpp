@@ -5,6 +5,7 @@
 #include "platform/menu/MenuBarPeer.h"
 #include "platform/window/ClientView.h"
 #include "platform/window/FrameWidget.h"
+#include "platform/window/NonClientArea.h"
 #include "platform/window/WindowApi.h"
 
 #include <QMenu>
@@ -14,14 +15,25 @@
 
 namespace {
 
-// The window system's decorations for a window style: only the boxes the style asks for.
-Qt::WindowFlags FrameFlags(DWORD style) {
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+// The window system's side of a window style. A dialog or an owned window is a dialog window
+// to the window system: it belongs to its owner (stays above it, is minimised with it). Only
+// the boxes the style asks for; a window that gets the platform's own frame gets none.
+Qt::WindowFlags FrameFlags(DWORD style, bool owned) {
+  const Qt::WindowFlags kind = owned || (style & WS_POPUP) ? Qt::Dialog : Qt::Window;
+  if (NonClientArea::WantedFor(style)) return kind | Qt::FramelessWindowHint;
+  Qt::WindowFlags flags = kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
   if (style & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
-  if (style & WS_POPUP) flags |= Qt::Dialog;
   return flags;
+}
+
+// The top-level widget of the window that owns a new top-level window, or null.
+QWidget* OwnerWidget(const TWindow* window) {
+  for (const TWindow* owner = window->Parent; owner; owner = owner->Parent) {
+    if (owner->GetPeer() && owner->GetPeer()->Frame()) return owner->GetPeer()->Frame();
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -32,13 +44,16 @@ WindowPeer::WindowPeer(TWindow* window, int clientW, int clientH) : window_(wind
     view_ = new ClientView(window, window->Parent->GetPeer()->View());
   } else {
     frame_ = new FrameWidget(window);
-    frame_->setWindowFlags(FrameFlags(window->Attr.Style));
-    // A window that a modal dialog opens must take input while the dialog runs: the window
-    // system blocks every window but the dialog's own.
-    QWidget* owner =
-        window->Parent && window->Parent->GetPeer() ? window->Parent->GetPeer()->Frame() : nullptr;
-    if (owner && owner->windowModality() != Qt::NonModal)
-      frame_->setParent(owner, frame_->windowFlags());
+    // An owned window stays above its owner and goes with it (the window system's transient
+    // hint); it stays a window of its own.
+    if (QWidget* owner = OwnerWidget(window)) {
+      frame_->setParent(owner, FrameFlags(window->Attr.Style, true));
+    } else {
+      frame_->setWindowFlags(FrameFlags(window->Attr.Style, false));
+    }
+    if (NonClientArea::WantedFor(window->Attr.Style)) {
+      ownFrame_ = new NonClientArea(frame_, window, window->Attr.Style & WS_SYSMENU);
+    }
     view_ = new ClientView(window, frame_);
   }
   SetClientSize(clientW, clientH);
@@ -52,6 +67,7 @@ WindowPeer::~WindowPeer() {
     view_->hide();
     view_->deleteLater();
   }
+  if (ownFrame_) ownFrame_->Detach();
   if (frame_) {
     static_cast<FrameWidget*>(frame_.data())->Detach();
     frame_->hide();
@@ -65,6 +81,12 @@ QWidget* WindowPeer::TopWidget() const {
 
 void WindowPeer::SetTitle(const char* title) {
   if (frame_) frame_->setWindowTitle(QString::fromUtf8(title ? title : ""));
+  if (ownFrame_) ownFrame_->update();
+}
+
+QMargins WindowPeer::Insets() const {
+  if (!ownFrame_) return QMargins(0, topInset_, 0, 0);
+  return NonClientArea::Insets() + QMargins(0, topInset_, 0, 0);
 }
 
 void WindowPeer::SetVisible(bool visible) {
@@ -91,8 +113,10 @@ void WindowPeer::SetClientSize(int w, int h) {
     frame_->resize(w, h + topInset_);
     view_->setGeometry(0, topInset_, frame_->width(), frame_->height() - topInset_);
   } else {
-    view_->setGeometry(0, topInset_, w, h);
-    frame_->setFixedSize(w, h + topInset_);
+    const QMargins in = Insets();
+    view_->setGeometry(in.left(), in.top(), w, h);
+    frame_->setFixedSize(w + in.left() + in.right(), h + in.top() + in.bottom());
+    if (ownFrame_) ownFrame_->setGeometry(0, 0, frame_->width(), frame_->height());
   }
 }
 
@@ -123,7 +147,9 @@ void WindowPeer::SyncMenuBar(HMENU menu) {
   if (!menuBar_) menuBar_ = std::make_unique<MenuBarPeer>(window_->HWindow, frame_);
   menuBar_->Sync(menu);
   int height = menuBar_->Height();
-  menuBar_->Bar()->setGeometry(0, 0, view_ ? view_->width() : frame_->width(), height);
+  const QMargins in = Insets();
+  menuBar_->Bar()->setGeometry(in.left(), in.top() - topInset_,
+                               view_ ? view_->width() : frame_->width(), height);
   if (height != topInset_) SetTopInset(height);
 }
 
@@ -158,6 +184,17 @@ void WindowPeer::ShowSystemMenu(int x, int y) {
   popup->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(popup, &QMenu::aboutToHide, popup, [popup] { popup->deleteLater(); });
   popup->popup(view_->mapToGlobal(QPoint(x, y)));
+}
+
+void WindowPeer::KeepShown() {
+  if (!frame_ || !frame_->isMinimized() || (window_->Attr.Style & WS_MINIMIZEBOX)) return;
+  QWidget* owner = frame_->parentWidget();
+  if (owner && owner->isMinimized()) {
+    // A modal dialog must stay answerable: it brings its owner back with it.
+    if (!frame_->isModal()) return;
+    owner->showNormal();
+  }
+  frame_->showNormal();
 }
 
 void WindowPeer::SetIcon(HICON icon) {

@@ -6,6 +6,7 @@
 
 #include "platform/core/WinTypes.h"
 #include "platform/window/ClientView.h"
+#include "platform/window/NonClientArea.h"
 
 class MenuBarPeer;
 class TWindow;
@@ -43,11 +44,20 @@ class WindowPeer {
   void SystemCommand(UINT command);
   // Pops the window's system menu up at a point of the client area.
   void ShowSystemMenu(int x, int y);
+  // An owned window or dialog is not minimised on its own: it comes back unless its owner is
+  // minimised too (then it went with the owner); a modal dialog brings its owner back.
+  void KeepShown();
+  // The frame and caption the platform draws itself, or null where the window system does.
+  NonClientArea* OwnFrame() const { return ownFrame_; }
 
  private:
   TWindow* window_;
   QPointer<QWidget> frame_;
   QPointer<ClientView> view_;
+  // Where the client view sits inside the frame: the own frame's border and caption.
+  QMargins Insets() const;
+
+  QPointer<NonClientArea> ownFrame_;
   int topInset_ = 0;
   bool resizable_ = false;
   std::unique_ptr<MenuBarPeer> menuBar_;

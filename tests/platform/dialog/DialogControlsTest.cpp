@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+
 #include <string>
 #include <vector>
 
@@ -184,6 +186,63 @@ TEST_F(DialogControlsTest, TheScrollBarMovesItselfWithinItsRangeAndReportsEachAc
   EXPECT_EQ(log, (std::vector<std::string>{"scroll1@121", "scroll8@121", "scroll3@151",
                                            "scroll8@151", "scroll5@990", "scroll4@990",
                                            "scroll8@990", "scroll3@999", "scroll8@999"}));
+}
+
+TEST_F(DialogControlsTest, EveryWayOfMovingTheScrollBarEndsInTheNotificationThatUpdatesTheText) {
+  struct Case {
+    const char* what;
+    std::function<void(HWND)> act;
+    std::vector<std::string> log;
+  };
+  const Case cases[] = {
+      {"wheel towards the user",
+       [](HWND w) { DialogDriver::Wheel(w, 307, -1); },
+       {"scroll1@121", "scroll8@121", "scroll1@122", "scroll8@122", "scroll1@123", "scroll8@123"}},
+      {"wheel away",
+       [](HWND w) { DialogDriver::Wheel(w, 307, 1); },
+       {"scroll0@119", "scroll8@119", "scroll0@118", "scroll8@118", "scroll0@117", "scroll8@117"}},
+      {"Page Down",
+       [](HWND w) { DialogDriver::PressKey(w, VK_NEXT); },
+       {"scroll3@150", "scroll8@150"}},
+      {"Page Up",
+       [](HWND w) { DialogDriver::PressKey(w, VK_PRIOR); },
+       {"scroll2@90", "scroll8@90"}},
+      {"Home", [](HWND w) { DialogDriver::PressKey(w, VK_HOME); }, {"scroll6@1", "scroll8@1"}},
+      {"End", [](HWND w) { DialogDriver::PressKey(w, VK_END); }, {"scroll7@999", "scroll8@999"}},
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    Run([&](ProbeDialog& dialog, HWND window) {
+      // A click on the bar gives it the dialog's focus; the keys then go to it.
+      EXPECT_EQ(dialog.Bar->Widget()->contextMenuPolicy(), Qt::NoContextMenu)
+          << "Qt's own menu moves it silently";
+      dialog.SetFocusControl(dialog.Bar);
+      c.act(window);
+      DialogDriver::Click(window, IDCANCEL);
+    });
+    EXPECT_EQ(log, c.log) << c.what;
+  }
+}
+
+TEST_F(DialogControlsTest, ShiftTabGoesBackAndArrowsChooseWithinARadioGroup) {
+  Run([&](ProbeDialog& dialog, HWND window) {
+    dialog.SetFocusControl(dialog.Control(301));
+    DialogDriver::PressKey(window, VK_TAB, true);
+    EXPECT_EQ(dialog.FocusControl(), dialog.Control(IDCANCEL));  // the disabled button is skipped
+    DialogDriver::PressKey(window, VK_TAB);
+    EXPECT_EQ(dialog.FocusControl(), dialog.Control(301));
+
+    DialogDriver::PressKey(window, VK_DOWN);
+    EXPECT_EQ(dialog.FocusControl(), dialog.Control(302));
+    EXPECT_TRUE(DialogDriver::IsChecked(window, 302));
+    EXPECT_FALSE(DialogDriver::IsChecked(window, 301));
+    DialogDriver::PressKey(window, VK_DOWN);  // round within the pair, never into the next one
+    EXPECT_EQ(dialog.FocusControl(), dialog.Control(301));
+    EXPECT_TRUE(DialogDriver::IsChecked(window, 301));
+    EXPECT_FALSE(DialogDriver::IsChecked(window, 303));
+    DialogDriver::Click(window, IDCANCEL);
+  });
+  EXPECT_EQ(log, (std::vector<std::string>{"302:0", "301:0"}));
 }
 
 TEST_F(DialogControlsTest, TheListBoxSortsAndTellsOnlyTheUsersSelections) {

@@ -89,6 +89,14 @@ TEST_F(MenuTest, BrowsingTheMenuReportsPopupsItemsAndTheClose) {
                                            "closed"}));
 }
 
+TEST_F(MenuTest, ASeparatorUnderThePointerReportsItemZero) {
+  ASSERT_TRUE(MenuDriver::OpenPopup(window->HWindow, 0));
+  ASSERT_TRUE(MenuDriver::Hover(window->HWindow, 111));
+  ASSERT_TRUE(MenuDriver::HoverSeparator(window->HWindow));
+  ASSERT_TRUE(MenuDriver::Close(window->HWindow));
+  EXPECT_EQ(log, (std::vector<std::string>{"popup111", "item111", "item0", "closed"}));
+}
+
 TEST_F(MenuTest, ChoosingAnItemClosesTheMenuThenPostsTheCommand) {
   MenuDriver::OpenPopup(window->HWindow, 2);
   ASSERT_TRUE(MenuDriver::Choose(window->HWindow, 131));

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/battery/BatteryState.h"
+#include "platform/core/WinTypes.h"
+
+class UPowerSource;
+class SysfsSource;
+
+// The battery side of the platform context: the latest reading of the machine's battery (or a
+// test's stand-in), and the window that hears about changes. Without a source started it
+// knows no battery, so a test never sees the battery of the machine it runs on.
+class BatteryMonitor {
+ public:
+  BatteryMonitor();
+  ~BatteryMonitor();
+  BatteryMonitor(const BatteryMonitor&) = delete;
+  BatteryMonitor& operator=(const BatteryMonitor&) = delete;
+
+  // Reads the machine's battery from now on: UPower when it answers, else the kernel's
+  // power supply folder.
+  void StartMachineSource();
+  BatteryState State() const;
+  void SetOverride(std::optional<BatteryState> state);
+  void SetNotifyWindow(HWND window) { window_ = window; }
+  // A source's new reading; the window hears of it when anything in it changed.
+  void Report(const BatteryState& state);
+
+ private:
+  void FallBackToSysfs();
+  void Notify();
+
+  BatteryState reading_;
+  std::optional<BatteryState> override_;
+  HWND window_ = 0;
+  std::unique_ptr<UPowerSource> upower_;
+  std::unique_ptr<SysfsSource> sysfs_;
+};

@@ -1,0 +1,64 @@
+#include "platform/battery/SysfsSource.h"
+
+#include <libudev.h>
+
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include "platform/battery/ReadPowerSupplies.h"
+#include "platform/core/TimeApi.h"
+
+namespace {
+
+constexpr const char* kFolder = "/sys/class/power_supply";
+constexpr int kSettleMs = 2000;
+constexpr int kPollMs = 60 * 1000;
+
+}  // namespace
+
+SysfsSource::SysfsSource(std::function<void(const BatteryState&)> report)
+    : report_(std::move(report)) {
+  settle_ = new QTimer(this);
+  settle_->setSingleShot(true);
+  settle_->setInterval(kSettleMs);
+  connect(settle_, &QTimer::timeout, this, [this] { ReadNow(); });
+  OpenMonitor();
+  poll_ = new QTimer(this);
+  poll_->setTimerType(Qt::VeryCoarseTimer);
+  poll_->setInterval(kPollMs);
+  connect(poll_, &QTimer::timeout, this, [this] { ReadNow(); });
+  poll_->start();
+  // The first reading comes from the event loop, like every later one.
+  QTimer::singleShot(0, this, [this] { ReadNow(); });
+}
+
+SysfsSource::~SysfsSource() {
+  delete notifier_;
+  if (monitor_) udev_monitor_unref(monitor_);
+  if (udev_) udev_unref(udev_);
+}
+
+void SysfsSource::OpenMonitor() {
+  udev_ = udev_new();
+  if (!udev_) return;
+  monitor_ = udev_monitor_new_from_netlink(udev_, "udev");
+  if (monitor_ &&
+      udev_monitor_filter_add_match_subsystem_devtype(monitor_, "power_supply", nullptr) >= 0 &&
+      udev_monitor_enable_receiving(monitor_) >= 0) {
+    notifier_ = new QSocketNotifier(udev_monitor_get_fd(monitor_), QSocketNotifier::Read);
+    connect(notifier_, &QSocketNotifier::activated, this, [this] { EventArrived(); });
+    return;
+  }
+  if (monitor_) udev_monitor_unref(monitor_);
+  monitor_ = nullptr;
+}
+
+void SysfsSource::EventArrived() {
+  while (udev_device* device = udev_monitor_receive_device(monitor_)) udev_device_unref(device);
+  ReadNow();
+  settle_->start();
+}
+
+void SysfsSource::ReadNow() {
+  report_(ReadPowerSupplies(kFolder, CurrentTime()));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "platform/battery/BatteryState.h"
+
+class QSocketNotifier;
+class QTimer;
+struct udev;
+struct udev_monitor;
+
+// The battery as the kernel's power supply folder tells it, for machines without UPower. The
+// kernel's change events (a udev monitor in the event loop) each lead to a reading at once and
+// another a moment later, because a supply's status follows its event with a delay. A poll
+// once a minute keeps percent and power fresh on machines whose batteries send no events for
+// them, and stands in for the events when the monitor cannot be had.
+class SysfsSource : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit SysfsSource(std::function<void(const BatteryState&)> report);
+  ~SysfsSource() override;
+
+ private:
+  void OpenMonitor();
+  void EventArrived();
+  void ReadNow();
+
+  std::function<void(const BatteryState&)> report_;
+  udev* udev_ = nullptr;
+  udev_monitor* monitor_ = nullptr;
+  QSocketNotifier* notifier_ = nullptr;
+  QTimer* settle_ = nullptr;
+  QTimer* poll_ = nullptr;
+};

@@ -1,0 +1,197 @@
+#include "platform/battery/UPowerSource.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QList>
+
+#include "platform/core/TimeApi.h"
+
+namespace {
+
+const QString kService = QStringLiteral("org.freedesktop.UPower");
+const QString kPath = QStringLiteral("/org/freedesktop/UPower");
+const QString kDevice = QStringLiteral("org.freedesktop.UPower.Device");
+const QString kDisplay = QStringLiteral("/org/freedesktop/UPower/devices/DisplayDevice");
+const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
+
+// UPower's device kinds and states.
+constexpr unsigned kKindBattery = 2;
+enum : unsigned { kCharging = 1, kDischarging, kEmpty, kFull, kPendingCharge, kPendingDischarge };
+
+QDBusConnection Bus() {
+  return QDBusConnection::systemBus();
+}
+
+// UPower says 0 for a figure it does not know.
+std::optional<double> Known(const QVariantMap& map, const char* key) {
+  const QVariant value = map.value(QString::fromLatin1(key));
+  if (!value.isValid() || value.toDouble() <= 0) return std::nullopt;
+  return value.toDouble();
+}
+
+BatteryStatus StatusOf(unsigned state, bool onBattery) {
+  switch (state) {
+    case kCharging:
+      return BatteryStatus::Charging;
+    case kDischarging:
+    case kPendingDischarge:
+      return BatteryStatus::Discharging;
+    case kFull:
+      return BatteryStatus::Full;
+    case kPendingCharge:
+      return BatteryStatus::NotCharging;
+    case kEmpty:
+      return onBattery ? BatteryStatus::Discharging : BatteryStatus::NotCharging;
+    default:
+      return BatteryStatus::Unknown;
+  }
+}
+
+}  // namespace
+
+UPowerSource::UPowerSource(std::function<void(const BatteryState&)> report,
+                           std::function<void()> unavailable)
+    : report_(std::move(report)), unavailable_(std::move(unavailable)) {
+  QDBusConnection bus = Bus();
+  if (!bus.isConnected()) {
+    // Told from the event loop, so that the owner is not changed inside its own call.
+    QMetaObject::invokeMethod(
+        this, [this] { GiveUp(); }, Qt::QueuedConnection);
+    return;
+  }
+  // One match for every object of UPower: the daemon, the display device and each battery.
+  bus.connect(kService, QString(), kProperties, QStringLiteral("PropertiesChanged"), this,
+              SLOT(PropertiesChanged(QDBusMessage)));
+  bus.connect(kService, kPath, kService, QStringLiteral("DeviceAdded"), this,
+              SLOT(DevicesChanged()));
+  bus.connect(kService, kPath, kService, QStringLiteral("DeviceRemoved"), this,
+              SLOT(DevicesChanged()));
+  FetchProperties(kPath, kService, true);
+  FetchProperties(kDisplay, kDevice, false);
+  FetchDevices();
+}
+
+UPowerSource::~UPowerSource() {
+  QDBusConnection bus = Bus();
+  if (!bus.isConnected()) return;
+  bus.disconnect(kService, QString(), kProperties, QStringLiteral("PropertiesChanged"), this,
+                 SLOT(PropertiesChanged(QDBusMessage)));
+  bus.disconnect(kService, kPath, kService, QStringLiteral("DeviceAdded"), this,
+                 SLOT(DevicesChanged()));
+  bus.disconnect(kService, kPath, kService, QStringLiteral("DeviceRemoved"), this,
+                 SLOT(DevicesChanged()));
+}
+
+void UPowerSource::GiveUp() {
+  if (gaveUp_) return;
+  gaveUp_ = true;
+  unavailable_();
+}
+
+void UPowerSource::FetchProperties(const QString& path, const QString& interface, bool first) {
+  QDBusMessage call =
+      QDBusMessage::createMethodCall(kService, path, kProperties, QStringLiteral("GetAll"));
+  call << interface;
+  auto* watcher = new QDBusPendingCallWatcher(Bus().asyncCall(call), this);
+  connect(watcher, &QDBusPendingCallWatcher::finished, this,
+          [this, path, first](QDBusPendingCallWatcher* w) {
+            w->deleteLater();
+            QDBusPendingReply<QVariantMap> reply = *w;
+            if (reply.isError()) {
+              // The daemon's own answer decides whether UPower is there at all.
+              if (first) GiveUp();
+              return;
+            }
+            if (gaveUp_) return;
+            if (path == kPath) {
+              upower_ = reply.value();
+            } else if (path == kDisplay) {
+              display_ = reply.value();
+            } else {
+              batteries_[path] = reply.value();
+            }
+            Publish();
+          });
+}
+
+void UPowerSource::FetchDevices() {
+  QDBusMessage call =
+      QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("EnumerateDevices"));
+  auto* watcher = new QDBusPendingCallWatcher(Bus().asyncCall(call), this);
+  connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+    w->deleteLater();
+    QDBusPendingReply<QList<QDBusObjectPath>> reply = *w;
+    if (reply.isError() || gaveUp_) return;
+    batteries_.clear();
+    for (const QDBusObjectPath& device : reply.value()) {
+      if (device.path() != kDisplay) FetchProperties(device.path(), kDevice, false);
+    }
+    Publish();
+  });
+}
+
+void UPowerSource::DevicesChanged() {
+  FetchDevices();
+}
+
+void UPowerSource::PropertiesChanged(const QDBusMessage& message) {
+  const QList<QVariant> args = message.arguments();
+  if (args.size() < 2 || gaveUp_) return;
+  const QString path = message.path();
+  QVariantMap* target = path == kPath ? &upower_ : path == kDisplay ? &display_ : nullptr;
+  if (!target) {
+    auto it = batteries_.find(path);
+    if (it == batteries_.end()) return;
+    target = &it->second;
+  }
+  const QVariantMap changed = qdbus_cast<QVariantMap>(args.at(1));
+  for (auto it = changed.begin(); it != changed.end(); ++it) target->insert(it.key(), it.value());
+  // Properties named without their values must be asked for.
+  if (args.size() >= 3 && !qdbus_cast<QStringList>(args.at(2)).isEmpty()) {
+    FetchProperties(path, path == kPath ? kService : kDevice, false);
+  }
+  Publish();
+}
+
+void UPowerSource::Publish() {
+  BatteryState state;
+  state.ReadAt = CurrentTime();
+  const bool onBattery = upower_.value(QStringLiteral("OnBattery")).toBool();
+  state.OnMains = !onBattery;
+  if (display_.value(QStringLiteral("Type")).toUInt() == kKindBattery &&
+      display_.value(QStringLiteral("IsPresent")).toBool()) {
+    state.Present = true;
+    state.Status = StatusOf(display_.value(QStringLiteral("State")).toUInt(), onBattery);
+    state.Percent = display_.value(QStringLiteral("Percentage")).toDouble();
+    state.EnergyWh = Known(display_, "Energy");
+    state.EnergyFullWh = Known(display_, "EnergyFull");
+    state.PowerW = std::abs(display_.value(QStringLiteral("EnergyRate")).toDouble());
+    // The wear figures live on the batteries themselves: design energies summed, the first
+    // battery's cycles and voltage.
+    double design = 0;
+    bool designKnown = !batteries_.empty();
+    bool first = true;
+    for (const auto& [path, battery] : batteries_) {
+      if (battery.value(QStringLiteral("Type")).toUInt() != kKindBattery ||
+          !battery.value(QStringLiteral("PowerSupply")).toBool()) {
+        continue;
+      }
+      std::optional<double> d = Known(battery, "EnergyFullDesign");
+      if (d)
+        design += *d;
+      else
+        designKnown = false;
+      if (first) {
+        state.VoltageV = Known(battery, "Voltage");
+        const QVariant cycles = battery.value(QStringLiteral("ChargeCycles"));
+        if (cycles.isValid() && cycles.toInt() >= 0) state.CycleCount = cycles.toInt();
+        first = false;
+      }
+    }
+    if (designKnown && !first) state.EnergyDesignWh = design;
+  }
+  report_(state);
+}

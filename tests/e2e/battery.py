@@ -1,0 +1,110 @@
+"""The battery on a laptop without hardware: the status bar shows its state, unplugging starts a
+run by itself and the mains coming back stops it without a question (both switched on in the
+settings file), and the log holds the run. Once against UPower (python3-dbusmock on a private
+system bus), once against the kernel's power supplies (umockdev)."""
+
+import json
+import os
+import subprocess
+
+import logfile
+import settings
+from desktop import wait_for
+from zellwart import MAIN_CLIENT_HEIGHT
+
+# UPower's answers come by signal; the kernel's by uevent, and the program's poll of the
+# power supplies (once a program minute) takes twelve real seconds at the slower rate, longer
+# than the test waits: a plug that is noticed in time came by event.
+RATES = {"battery-upower": 20, "battery-sysfs": 5}
+EVENT_WAIT = 8
+STATUS_BAR_HEIGHT = 19
+
+
+def status_bar_state_pixels(ctx, app):
+    """How many dark pixels the right part of the status bar holds: the state's text."""
+    width, height = ctx.desktop.geometry(app.main)[2:]
+    raw = subprocess.run(["import", "-window", str(app.main), "-depth", "8", "rgb:-"],
+                         env=ctx.desktop.env(), capture_output=True).stdout
+    if len(raw) != width * height * 3:
+        return 0
+    dark = 0
+    for y in range(height - STATUS_BAR_HEIGHT + 4, height - 4):
+        for x in range(200, width - 6):
+            r, g, b = raw[(y * width + x) * 3:(y * width + x) * 3 + 3]
+            if r < 80 and g < 80 and b < 80:
+                dark += 1
+    return dark
+
+
+class FakeBattery:
+    """battery_fakes.py in Debian's Python, where the fakes' libraries are."""
+
+    def __init__(self, kind):
+        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "battery_fakes.py")
+        # The testbed's own udev calls must see the fake sysfs too.
+        wrapper = ["umockdev-wrapper"] if kind == "sysfs" else []
+        self._process = subprocess.Popen(wrapper + ["/usr/bin/python3", script, kind], text=True,
+                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        line = self._process.stdout.readline()
+        assert line, f"the {kind} stand-in did not start"
+        self._env = json.loads(line)
+
+    def env(self):
+        return self._env
+
+    def set_on_battery(self, on_battery):
+        self._process.stdin.write("battery\n" if on_battery else "mains\n")
+        self._process.stdin.flush()
+        assert self._process.stdout.readline().strip() == "ok"
+
+    def stop(self):
+        if self._process.poll() is None:
+            self._process.stdin.write("quit\n")
+            self._process.stdin.close()
+            self._process.wait(20)
+        self._process.stdout.close()
+
+
+def run_with(ctx, name, fake):
+    folder, config = ctx.new_folder(name)
+    settings.write(config, StartMode=1)
+    with open(settings.ini_path(config), "a", encoding="utf-8") as ini:
+        ini.write("[Battery]\nStartOnBattery=1\nStopOnMains=1\n")
+    app = ctx.start(folder, config, RATES[name], extra_env=fake.env())
+    assert ctx.desktop.geometry(app.main)[3] >= MAIN_CLIENT_HEIGHT
+    wait_for("the battery's state in the status bar",
+                           lambda: status_bar_state_pixels(ctx, app) > 20, timeout=15)
+    ctx.shot(app.main, f"{name}-on-mains.png")
+    assert app.clock_title() is None
+
+    fake.set_on_battery(True)
+    app.wait_window(r"^[0-9]{2,}:[0-9]{2}$", timeout=EVENT_WAIT)
+    wait_for("the first minute record",
+                           lambda: (logfile.read(folder, "dischrge.txt") or [(0, "")])[-1][0] >= 1,
+                           timeout=30)
+    ctx.shot(app.main, f"{name}-on-battery.png")
+
+    fake.set_on_battery(False)
+    app.wait_gone(r"^[0-9]{2,}:[0-9]{2}$", timeout=EVENT_WAIT)
+    assert not app.windows_titled("^Entladung stoppen$"), "asked before stopping"
+    entries = logfile.read(folder, "dischrge.txt")
+    assert len(entries) == 1 and entries[0][0] >= 1, entries
+    assert entries[0][1] == logfile.date_text(app.today), entries
+
+    app.menu("Beenden")
+    assert app.wait_exit() == 0
+
+
+def scenario(kind):
+    """The scenario against one stand-in: "upower" or "sysfs"."""
+    def run(ctx):
+        fake = FakeBattery(kind)
+        try:
+            run_with(ctx, f"battery-{kind}", fake)
+        finally:
+            fake.stop()
+    return run
+
+
+run_upower = scenario("upower")
+run_sysfs = scenario("sysfs")

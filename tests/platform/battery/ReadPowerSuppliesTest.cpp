@@ -1,0 +1,166 @@
+#include "platform/battery/ReadPowerSupplies.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/TempFolder.h"
+
+namespace {
+
+// A power supply folder: each supply a sub-folder with attribute files, as the kernel lays
+// them out.
+using Supply = std::map<std::string, std::string>;
+using Tree = std::map<std::string, Supply>;
+
+std::string Lay(const TempFolder& folder, const Tree& tree) {
+  const std::filesystem::path root = folder.File("power_supply");
+  for (const auto& [name, attributes] : tree) {
+    std::filesystem::create_directories(root / name);
+    for (const auto& [attribute, value] : attributes) {
+      std::ofstream(root / name / attribute) << value << "\n";
+    }
+  }
+  std::filesystem::create_directories(root);
+  return root.string();
+}
+
+const Supply kAcOnline = {{"type", "Mains"}, {"online", "1"}};
+const Supply kAcOffline = {{"type", "Mains"}, {"online", "0"}};
+
+// A battery that reports energies (µWh) and power (µW).
+const Supply kEnergyBattery = {{"type", "Battery"},
+                               {"status", "Discharging"},
+                               {"present", "1"},
+                               {"capacity", "80"},
+                               {"energy_now", "40000000"},
+                               {"energy_full", "50000000"},
+                               {"energy_full_design", "57000000"},
+                               {"power_now", "9400000"},
+                               {"voltage_now", "11800000"},
+                               {"cycle_count", "312"}};
+
+// A battery that reports charges (µAh) and current (µA), with a nominal voltage of 11.1 V.
+const Supply kChargeBattery = {{"type", "Battery"},        {"status", "Charging"},
+                               {"capacity", "50"},         {"charge_now", "2000000"},
+                               {"charge_full", "4000000"}, {"charge_full_design", "5000000"},
+                               {"current_now", "1000000"}, {"voltage_min_design", "11100000"},
+                               {"voltage_now", "12000000"}};
+
+std::optional<double> Rounded(std::optional<double> value) {
+  if (!value) return std::nullopt;
+  return std::round(*value * 1000) / 1000;
+}
+
+struct Expected {
+  bool present;
+  bool onMains;
+  BatteryStatus status;
+  std::optional<double> percent = {}, energy = {}, full = {}, design = {}, power = {}, voltage = {};
+  std::optional<int> cycles = {};
+};
+
+struct TreeCase {
+  const char* name;
+  Tree tree;
+  Expected expected;
+};
+
+void PrintTo(const TreeCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ReadPowerSuppliesTest : public ::testing::TestWithParam<TreeCase> {};
+
+TEST_P(ReadPowerSuppliesTest, GivesTheMachinesBatteryAsOneState) {
+  TempFolder folder;
+  const Expected& e = GetParam().expected;
+  const BatteryState s = ReadPowerSupplies(Lay(folder, GetParam().tree), 1234);
+  EXPECT_EQ(s.Present, e.present);
+  EXPECT_EQ(s.OnMains, e.onMains);
+  EXPECT_EQ(s.Status, e.status);
+  EXPECT_EQ(Rounded(s.Percent), e.percent);
+  EXPECT_EQ(Rounded(s.EnergyWh), e.energy);
+  EXPECT_EQ(Rounded(s.EnergyFullWh), e.full);
+  EXPECT_EQ(Rounded(s.EnergyDesignWh), e.design);
+  EXPECT_EQ(Rounded(s.PowerW), e.power);
+  EXPECT_EQ(Rounded(s.VoltageV), e.voltage);
+  EXPECT_EQ(s.CycleCount, e.cycles);
+  EXPECT_EQ(s.ReadAt, 1234);
+}
+
+Supply With(Supply supply, const Supply& changes) {
+  for (const auto& [key, value] : changes) supply[key] = value;
+  return supply;
+}
+
+Supply Without(Supply supply, const std::string& key) {
+  supply.erase(key);
+  return supply;
+}
+
+constexpr auto D = BatteryStatus::Discharging;
+constexpr auto C = BatteryStatus::Charging;
+constexpr auto None = std::nullopt;
+
+INSTANTIATE_TEST_SUITE_P(
+    Trees, ReadPowerSuppliesTest,
+    ::testing::Values(
+        // Without a battery nothing is reported, not even the mains.
+        TreeCase{"NoSupplies", {}, {false, false, BatteryStatus::Unknown}},
+        TreeCase{
+            "DesktopWithMainsOnly", {{"AC", kAcOnline}}, {false, false, BatteryStatus::Unknown}},
+        // Percent from the energies (40 of 50 Wh), not the battery's rounded capacity file.
+        TreeCase{"EnergyOnly",
+                 {{"AC", kAcOffline}, {"BAT0", kEnergyBattery}},
+                 {true, false, D, 80.0, 40.0, 50.0, 57.0, 9.4, 11.8, 312}},
+        // Charges times the nominal voltage; the power from the present voltage.
+        TreeCase{"ChargeOnly",
+                 {{"AC", kAcOnline}, {"BAT0", kChargeBattery}},
+                 {true, true, C, 50.0, 22.2, 44.4, 55.5, 12.0, 12.0, None}},
+        TreeCase{"ChargeWithoutDesignVoltageUsesThePresentOne",
+                 {{"BAT0", Without(kChargeBattery, "voltage_min_design")}},
+                 {true, true, C, 50.0, 24.0, 48.0, 60.0, 12.0, 12.0, None}},
+        // Energies and power summed; the percent is the sum's, not an average of 80 and 20.
+        TreeCase{"TwoBatteries",
+                 {{"AC", kAcOffline},
+                  {"BAT0", kEnergyBattery},
+                  {"BAT1", With(kEnergyBattery, {{"energy_now", "5000000"},
+                                                 {"energy_full", "25000000"},
+                                                 {"energy_full_design", "30000000"},
+                                                 {"power_now", "600000"},
+                                                 {"capacity", "20"}})}},
+                 {true, false, D, 60.0, 45.0, 75.0, 87.0, 10.0, 11.8, 312}},
+        // A pen's battery is the pen's business.
+        TreeCase{
+            "PenBatteryWithScopeDevice",
+            {{"AC", kAcOnline}, {"wacom_battery_0", With(kEnergyBattery, {{"scope", "Device"}})}},
+            {false, false, BatteryStatus::Unknown}},
+        TreeCase{"MissingPowerNowStaysMissing",
+                 {{"AC", kAcOffline}, {"BAT0", Without(kEnergyBattery, "power_now")}},
+                 {true, false, D, 80.0, 40.0, 50.0, 57.0, None, 11.8, 312}},
+        // Some drivers count a discharge current below zero; the direction is in the status.
+        TreeCase{"NegativeCurrentNow",
+                 {{"BAT0",
+                   With(kChargeBattery, {{"status", "Discharging"}, {"current_now", "-1500000"}})}},
+                 {true, false, D, 50.0, 22.2, 44.4, 55.5, 18.0, 12.0, None}},
+        // The adapter's name does not matter, its type does.
+        TreeCase{"MainsNamedADP1",
+                 {{"ADP1", kAcOnline}, {"BAT1", kEnergyBattery}},
+                 {true, true, D, 80.0, 40.0, 50.0, 57.0, 9.4, 11.8, 312}},
+        TreeCase{"UsbSupplyOnline",
+                 {{"ucsi-source-psy-USBC000:001", {{"type", "USB"}, {"online", "1"}}},
+                  {"AC", kAcOffline},
+                  {"BAT0", kEnergyBattery}},
+                 {true, true, D, 80.0, 40.0, 50.0, 57.0, 9.4, 11.8, 312}},
+        TreeCase{"EmptyBatterySlot",
+                 {{"AC", kAcOnline}, {"BAT0", With(kEnergyBattery, {{"present", "0"}})}},
+                 {false, false, BatteryStatus::Unknown}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
