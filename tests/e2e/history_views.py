@@ -104,8 +104,9 @@ def run(ctx):
     dialog = app.wait_window("^bisherige Entladungen$")
     ctx.shot(dialog, "list-dialog-history.png")
     ctx.desktop.activate(dialog)
-    # The third line of the list, a double click as a person makes it.
-    ctx.desktop.xdotool("mousemove", "--window", str(dialog), "40", "44", "click", "--repeat",
+    # The third line of the list (below the dialog's own caption), a double click as a person
+    # makes it.
+    ctx.desktop.xdotool("mousemove", "--window", str(dialog), "40", "66", "click", "--repeat",
                         "2", "--delay", "80", "1")
     ctx.look_and_close(app, "^Verlauf vom 10.12.2026, 132 Minuten$", "run-curve.png", "alt+F4")
     ctx.desktop.activate(dialog)
