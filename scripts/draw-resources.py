@@ -6,6 +6,9 @@ colours, so the files can be rebuilt at any time:
 
     python3 scripts/draw-resources.py [output folder]
 
+The program's icon is also written in the sizes of the desktop's icon theme, into
+hicolor/<size>x<size>/apps/zellwart.png under the output folder.
+
 Only the standard library is used: the PNG files are written with zlib and struct, as
 indexed images whose palette holds the 16 colours (and, for icons, one transparent entry).
 """
@@ -635,11 +638,31 @@ def pictures():
         yield str(number), button_face(ERASER, "Entf", state)
 
 
+# The program's icon in the desktop's icon theme, at the sizes menus and docks ask for.
+THEME_ICON_SIZES = (16, 32, 48, 64, 128, 256)
+
+
+def scaled(canvas, size):
+    """The picture at size x size, each pixel taken from the nearest one of the original, so
+    that edges stay hard instead of being blurred."""
+    out = Canvas(size, size, CLEAR)
+    for y in range(size):
+        sy = (2 * y + 1) * canvas.height // (2 * size)
+        for x in range(size):
+            out.pixels[y][x] = canvas.pixels[sy][(2 * x + 1) * canvas.width // (2 * size)]
+    return out
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "res")
     for name, canvas in pictures():
         write_png(os.path.join(out, name + ".png"), canvas)
+    icon = draw_zellwart()
+    for size in THEME_ICON_SIZES:
+        folder = os.path.join(out, "hicolor", f"{size}x{size}", "apps")
+        os.makedirs(folder, exist_ok=True)
+        write_png(os.path.join(folder, "zellwart.png"), scaled(icon, size))
 
 
 if __name__ == "__main__":

@@ -11,8 +11,11 @@ packages=(
   fonts-liberation
   xvfb xauth
   openbox fluxbox xdotool faketime x11-utils imagemagick python3 strace
-  dbus-daemon dbus-session-bus-common python3-dbusmock python3-dbus python3-gi umockdev gir1.2-umockdev-1.0
-  libumockdev0
+  libcanberra-dev sound-theme-freedesktop
+  dbus dbus-daemon dbus-session-bus-common python3-dbusmock python3-dbus python3-gi umockdev
+  gir1.2-umockdev-1.0 libumockdev0
+  desktop-file-utils appstream
+  weston qt6-wayland
 )
 if [[ "${1:-}" == bench ]]; then
   packages+=(x11-apps valgrind)

@@ -1,11 +1,39 @@
 #include <cstdio>
+#include <string>
+#include <vector>
 
+#include "app/CommandLine.h"
+#include "app/DataHome.h"
+#include "app/ExportCommand.h"
 #include "app/ProgramStart.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Platform.h"
 #include "platform/core/WinConstants.h"
 
-int main(int, char** argv) {
+#ifndef ZELLWART_VERSION
+#define ZELLWART_VERSION "unbekannt"
+#endif
+
+int main(int argc, char** argv) {
+  const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!line.Error.empty()) {
+    std::fprintf(stderr, "zellwart: %s\n„zellwart --help“ zeigt die Optionen.\n",
+                 line.Error.c_str());
+    return 2;
+  }
+  if (line.Options.Help) {
+    std::fputs(CommandLineHelp().c_str(), stdout);
+    return 0;
+  }
+  if (line.Options.Version) {
+    std::printf("zellwart %s\n", ZELLWART_VERSION);
+    return 0;
+  }
+  // The export works without a display.
+  if (!line.Options.ExportCsv.empty()) {
+    const std::string logs = line.Options.DataHome ? DataHomeFolder() + "/" : StartFolder();
+    return RunExportCommand(line.Options.ExportCsv, line.Options.ExportMode, logs);
+  }
   if (!Platform::DesktopAvailable()) {
     std::fprintf(stderr,
                  "zellwart needs a desktop (X11 or Wayland) and none was found; to try it without "
@@ -14,6 +42,7 @@ int main(int, char** argv) {
     return 1;
   }
   Platform platform({});
+  if (line.Options.DataHome && !EnterDataHome()) return 1;
   StartBatterySource();
   return ProgramMain(0, 0, "", SW_SHOWNORMAL);
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "app/TMainApp.h"
 #include "battery/BatteryOptions.h"
@@ -35,6 +37,14 @@ std::int16_t ReadFlag(const char* key, int defaultValue) {
 }
 
 }  // namespace
+
+std::string StartFolder() {
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::current_path(error);
+  if (error) return "./";
+  // Appending an empty name leaves the folder ending in exactly one '/'.
+  return (folder / "").string();
+}
 
 bool InitProgramState() {
   // Two copies in one folder would write the same logs in turn and lose each other's runs.

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/WinTypes.h"
+
+// The folder that is current, ending in '/': the program folder of the logs.
+std::string StartFolder();
 
 // Sets up the application state: program folder, settings, mode, run log, random numbers, and
 // the log of the start mode (or its backup). False, after telling the user, when another copy of

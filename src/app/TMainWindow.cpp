@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/RunNotices.h"
 #include "battery/BatteryOptions.h"
 #include "battery/BatteryText.h"
 #include "battery/TBatteryDialog.h"
@@ -14,15 +15,19 @@
 #include "history/History.h"
 #include "history/RunHistory.h"
 #include "log/DamagedLogs.h"
+#include "log/ExportRuns.h"
 #include "log/LogFile.h"
 #include "log/LogPaths.h"
+#include "log/LoggedRuns.h"
 #include "log/RunLog.h"
 #include "log/RunLogLoader.h"
 #include "log/TChartWindow.h"
 #include "log/TListDialog.h"
 #include "log/TPerformanceArray.h"
+#include "log/TStatisticsDialog.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
+#include "platform/filedialog/FileDialogApi.h"
 #include "platform/menu/MenuApi.h"
 #include "platform/window/TApplication.h"
 #include "state/ProgramState.h"
@@ -76,6 +81,8 @@ const ResponseTable& TMainWindow::Table() {
                                        OnCommand(CM_STOP, &TMainWindow::CMStop),
                                        OnCommand(CM_LIST, &TMainWindow::CMList),
                                        OnCommand(CM_CHART, &TMainWindow::CMChart),
+                                       OnCommand(CM_STATISTICS, &TMainWindow::CMStatistics),
+                                       OnCommand(CM_EXPORT, &TMainWindow::CMExport),
                                        OnCommand(CM_SETTINGS, &TMainWindow::CMSettings),
                                        OnCommand(CM_HIDEMAINWINDOW, &TMainWindow::CMHideMainWindow),
                                        OnCommand(CM_BATTERY, &TMainWindow::CMBattery),
@@ -216,6 +223,7 @@ void TMainWindow::SwitchMode(RunMode mode) {
 void TMainWindow::CMStart() {
   BeginCommand(CM_START);
   LastMinute = 0;
+  LastMinutesNoticed = false;
   ActivityIndex = static_cast<std::int16_t>(static_cast<std::int32_t>(Random()) * 4 / 32768);
   ActivityRestart = 1;
   TimerId = static_cast<std::uint16_t>(SetTimer(HWindow, 0, 1000, nullptr));
@@ -354,6 +362,8 @@ void TMainWindow::CountdownTick() {
   if (remaining >= 0) {
     if (remaining <= 10) {
       for (int i = 0; i < 11 - remaining; ++i) MessageBeep(0);
+      if (!LastMinutesNoticed) NoticeLastMinutes(remaining);
+      LastMinutesNoticed = true;
     }
     if (ClockWindow) {
       ClockWindow->SetTime(TimeText(remaining / 60, remaining % 60).c_str(),
@@ -400,6 +410,7 @@ void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
       history->MinuteRecorded(HWindow, hours * 60 + minutes);
     return;
   }
+  NoticeWriteFailure(log);
   TellingOfRecord = true;
   ShowFileError(HWindow, "Minutendatei schreiben", log.c_str());
   TellingOfRecord = false;
@@ -410,6 +421,37 @@ void TMainWindow::CMList() {
   BeginCommand(CM_LIST);
   const char* caption = CurrentMode == Countdown ? "bisherige Countdowns" : "bisherige Entladungen";
   GetApplication()->ExecDialog(new TListDialog(this, "LISTDIALOG", caption));
+  EndCommand();
+}
+
+void TMainWindow::CMStatistics() {
+  BeginCommand(CM_STATISTICS);
+  const char* caption =
+      CurrentMode == Countdown ? "Statistik der Countdowns" : "Statistik der Entladungen";
+  GetApplication()->ExecDialog(new TStatisticsDialog(this, "STATISTICSDIALOG", caption));
+  EndCommand();
+}
+
+void TMainWindow::CMExport() {
+  BeginCommand(CM_EXPORT);
+  std::string suggested = ProgramDir + "zellwart.csv";
+  char path[4096];
+  std::snprintf(path, sizeof path, "%s", suggested.c_str());
+  OPENFILENAME request;
+  request.hwndOwner = HWindow;
+  request.lpstrFilter = "CSV-Dateien (*.csv)\0*.csv\0Alle Dateien (*)\0*\0";
+  request.lpstrFile = path;
+  request.nMaxFile = sizeof path;
+  request.lpstrTitle = "Entleerungen exportieren";
+  request.lpstrDefExt = "csv";
+  request.Flags = OFN_OVERWRITEPROMPT;
+  // Both modes go into one file; its first column tells them apart.
+  if (GetSaveFileName(&request) && !ExportRuns(path, {Countdown, Discharge}, HistoryToRead())) {
+    const std::string text = "Die Datei " + std::string(path) +
+                             " konnte nicht geschrieben werden.\nPrüfen Sie, ob der Datenträger "
+                             "voll oder der Ordner schreibgeschützt ist.";
+    MessageBox(HWindow, text.c_str(), "Entleerungen exportieren", 0x30);
+  }
   EndCommand();
 }
 

@@ -61,6 +61,10 @@ class TMainWindow : public TWindow {
   void CMHelpContents();
   // The log list of the current mode, run modally.
   void CMList();
+  // The statistics of the current mode, run modally.
+  void CMStatistics();
+  // Saves the runs of both modes as a CSV file the user chooses.
+  void CMExport();
   // The settings dialog and the about dialog, run modally.
   void CMSettings();
   void CMAbout();
@@ -98,6 +102,8 @@ class TMainWindow : public TWindow {
   TTimer Stopwatch;
   std::uint16_t TimerId = 0;
   std::int16_t LastMinute = 0;
+  // The desktop has been told that this countdown is in its last minutes.
+  bool LastMinutesNoticed = false;
   // Mains or battery at the last reading; empty while no battery has been seen.
   std::optional<bool> LastOnMains;
   TBatteryDialog* BatteryDialog = nullptr;

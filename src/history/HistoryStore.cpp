@@ -4,28 +4,15 @@
 
 #include "history/HistorySchema.h"
 #include "history/LocalIsoTime.h"
+#include "history/RunEndName.h"
 #include "history/SqliteStatement.h"
 
 namespace {
 
-const char* EndName(RunEnd how) {
-  switch (how) {
-    case RunEnd::Stopped:
-      return "stopped";
-    case RunEnd::MainsBack:
-      return "mains_back";
-    case RunEnd::Quit:
-      return "quit";
-    case RunEnd::CutOff:
-      return "cut_off";
-  }
-  return "stopped";
-}
-
 std::optional<RunEnd> EndOfName(const std::optional<std::string>& name) {
   if (!name) return std::nullopt;
   for (RunEnd how : {RunEnd::Stopped, RunEnd::MainsBack, RunEnd::Quit, RunEnd::CutOff}) {
-    if (*name == EndName(how)) return how;
+    if (*name == RunEndName(how)) return how;
   }
   return std::nullopt;
 }
@@ -119,7 +106,7 @@ bool HistoryStore::EndRun(std::int64_t runId, RunEnd how, std::int64_t at,
                       "average_power_w = (SELECT avg(power_w) FROM run_minutes WHERE run_id = ?) "
                       "WHERE id = ? AND ended_at IS NULL");
   end.Bind(1, LocalIsoTime(at))
-      .Bind(2, std::string(EndName(how)))
+      .Bind(2, std::string(RunEndName(how)))
       .Bind(3, battery.Percent)
       .Bind(4, battery.EnergyWh)
       .Bind(5, battery.EnergyFullWh)

@@ -3,8 +3,8 @@
 #include <set>
 #include <vector>
 
-#include "platform/dialog/MessageBoxApi.h"
 #include "platform/core/WinConstants.h"
+#include "platform/dialog/MessageBoxApi.h"
 #include "platform/file/KeepAside.h"
 
 namespace {

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "history/HistoryStore.h"
 #include "log/BarSummary.h"
 #include "log/DayNumbering.h"
 #include "log/LabelPlacer.h"
+#include "log/LoggedRuns.h"
 #include "log/RunLog.h"
 #include "log/RunLogLoader.h"
 #include "log/TPerformanceArray.h"
@@ -108,6 +110,7 @@ void TChartWindow::SetupWindow() {
     Points->Add(new TPoint(DateToDay(text), minutes));
   }
   Bars = std::make_unique<BarSummary>(*Points);
+  if (HistoryStore* store = HistoryToRead()) Wear.SetSamples(store->WearSamples());
   HMENU menu = GetMenu(MainWindow->HWindow);
   EnableMenuItem(menu, CM_CHART, MF_BYCOMMAND | MF_GRAYED);
   CheckMenuItem(menu, CM_CHART, MF_BYCOMMAND | MF_CHECKED);
@@ -163,7 +166,7 @@ void TChartWindow::Paint(HDC dc, PAINTSTRUCT&) {
   ClientWidth = static_cast<std::int16_t>(client.right);
   ClientHeight = static_cast<std::int16_t>(client.bottom);
   PlotLeft = 30;
-  PlotRight = static_cast<std::int16_t>(ClientWidth - 5);
+  PlotRight = static_cast<std::int16_t>(ClientWidth - (Wear.IsEmpty() ? 5 : WearLine::kScaleWidth));
   PlotTop = 7;
   PlotBottom = static_cast<std::int16_t>(ClientHeight - 25);
   ComputeRange();
@@ -186,6 +189,10 @@ void TChartWindow::Paint(HDC dc, PAINTSTRUCT&) {
     SelectObject(dc, barPen);
     HGDIOBJ oldBrush = SelectObject(dc, barBrush);
     DrawBars(dc);
+    if (!Wear.IsEmpty()) {
+      Wear.Draw(dc, GetPlotArea(), MinDay, MaxDay,
+                [this](std::int32_t day) { return DayToX(day); });
+    }
 
     SelectObject(dc, oldPen);
     SelectObject(dc, oldFont);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "log/WearLine.h"
 #include "platform/window/TWindow.h"
 
 class BarSummary;
@@ -56,6 +57,8 @@ class TChartWindow : public TWindow {
   std::unique_ptr<TPointArray> Points;
   // The points by day, made once the log is read: what the range and the bars are drawn from.
   std::unique_ptr<BarSummary> Bars;
+  // The battery's wear from the history; empty without one, and the chart is as it always was.
+  WearLine Wear;
   double DayScale = 0;
   double MinuteScale = 0;
   std::int16_t ClientWidth = 0;

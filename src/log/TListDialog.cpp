@@ -6,22 +6,23 @@
 #include <functional>
 #include <string>
 
+#include "history/HistoryStore.h"
 #include "log/DamagedLogs.h"
-#include "log/LogPaths.h"
-#include "log/RunLogLoader.h"
-#include "state/ProgramState.h"
 #include "log/ForgetDeletedRuns.h"
 #include "log/LogFile.h"
 #include "log/LogPaths.h"
+#include "log/LoggedRuns.h"
 #include "log/RunLog.h"
 #include "log/RunLogLoader.h"
 #include "log/TPerformanceArray.h"
 #include "log/TPerformanceRecord.h"
+#include "log/TRunCurveWindow.h"
 #include "platform/dialog/MessageBoxApi.h"
 #include "platform/dialog/TButton.h"
 #include "platform/dialog/TListBox.h"
 #include "platform/dialog/TStatic.h"
 #include "platform/help/HelpApi.h"
+#include "platform/window/TApplication.h"
 #include "platform/window/WindowApi.h"
 #include "state/ProgramState.h"
 #include "ui/CommandIds.h"
@@ -101,6 +102,7 @@ void TListDialog::FillList() {
 }
 
 void TListDialog::HandleListBox(TMessage& msg) {
+  if (HIWORD(msg.LParam) == LBN_DBLCLK) ShowRunCurve();
   if (HIWORD(msg.LParam) != LBN_SELCHANGE) return;
   int selected = ListBox->GetSelCount();
   EnableWindow(DeleteButton->HWindow, selected >= 1 && selected <= kMaxDeletions);
@@ -169,6 +171,25 @@ void TListDialog::CloseWindow(int result) {
     }
   }
   TDialog::CloseWindow(result);
+}
+
+void TListDialog::ShowRunCurve() {
+  // Without a history a double click only selects, as it always has.
+  HistoryStore* store = HistoryToRead();
+  int line;
+  if (!store || ListBox->GetSelIndexes(&line, 1) != 1 || ListBox->GetSelCount() != 1) return;
+  char text[256];
+  if (ListBox->GetString(text, line, sizeof text) < 0) return;
+  const long index = std::atol(text) - 1;
+  const std::vector<LoggedRun> runs = MatchLoggedRuns(CurrentMode, LogEntryKeys(*RunLog), store);
+  if (index < 0 || index >= static_cast<long>(runs.size())) return;
+  const LoggedRun& run = runs[static_cast<size_t>(index)];
+  char caption[96];
+  std::snprintf(caption, sizeof caption, "Verlauf vom %02d.%02d.%04d, %d Minuten", run.Entry.Day,
+                run.Entry.Month, run.Entry.Year, run.Entry.Minutes);
+  std::vector<MinuteSample> samples;
+  if (run.Run) samples = store->MinuteSamples(run.Run->Id);
+  GetApplication()->MakeWindow(new TRunCurveWindow(this, caption, std::move(samples)));
 }
 
 void TListDialog::HandleHelp(TMessage&) {

@@ -40,6 +40,8 @@ class TListDialog : public TDialog {
   void HandleListBox(TMessage& msg);
   void HandleDelete(TMessage& msg);
   void HandleHelp(TMessage& msg);
+  // A double-clicked line opens the curve of its run, where there is a history.
+  void ShowRunCurve();
 
  private:
   // RunLog as the dialog loaded it, for putting it back when the deletions are not kept.

@@ -11,6 +11,8 @@ inline constexpr UINT CM_START = 121;
 inline constexpr UINT CM_STOP = 122;
 inline constexpr UINT CM_LIST = 131;
 inline constexpr UINT CM_CHART = 132;
+inline constexpr UINT CM_STATISTICS = 133;
+inline constexpr UINT CM_EXPORT = 134;
 inline constexpr UINT CM_SETTINGS = 141;
 inline constexpr UINT CM_HIDEMAINWINDOW = 142;
 // The battery dialog "Akku…"; its menu item is added only while the machine has a battery.

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "app/ProgramStart.h"
-#include "state/ProgramState.h"
 #include "log/LogFile.h"
 #include "log/RunLog.h"
 #include "platform/core/Api.h"
+#include "state/ProgramState.h"
 #include "support/RunFixture.h"
 
 namespace fs = std::filesystem;

@@ -55,16 +55,19 @@ TEST_P(MenuAtStartTest, TheStartModeIsCheckedAndGrayedAndTheBarIsReady) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothModes, MenuAtStartTest,
-    ::testing::Values(StartCase{"0",
-                                "&Modus[&Countdown(grayed,checked)|&Entladung|-|&Beenden]"
-                                "&Entleerung[St&art|St&op(grayed)]&Log[&Liste|&Grafik]"
-                                "&Optionen[&Einstellungen|-|&Hauptfenster verbergen(grayed)]"
-                                "&Hilfe[&Inhalt|&über...]"},
-                      StartCase{"1",
-                                "&Modus[&Countdown|&Entladung(grayed,checked)|-|&Beenden]"
-                                "&Entleerung[St&art|St&op(grayed)]&Log[&Liste|&Grafik]"
-                                "&Optionen[&Einstellungen|-|&Hauptfenster verbergen(grayed)]"
-                                "&Hilfe[&Inhalt|&über...]"}),
+    ::testing::Values(
+        StartCase{
+            "0",
+            "&Modus[&Countdown(grayed,checked)|&Entladung|-|&Beenden]"
+            "&Entleerung[St&art|St&op(grayed)]&Log[&Liste|&Grafik|&Statistik...|E&xportieren...]"
+            "&Optionen[&Einstellungen|-|&Hauptfenster verbergen(grayed)]"
+            "&Hilfe[&Inhalt|&über...]"},
+        StartCase{
+            "1",
+            "&Modus[&Countdown|&Entladung(grayed,checked)|-|&Beenden]"
+            "&Entleerung[St&art|St&op(grayed)]&Log[&Liste|&Grafik|&Statistik...|E&xportieren...]"
+            "&Optionen[&Einstellungen|-|&Hauptfenster verbergen(grayed)]"
+            "&Hilfe[&Inhalt|&über...]"}),
     [](const auto& info) { return std::string("StartMode") + info.param.startMode; });
 
 TEST_F(MainWindowMenuTest, EachPullDownMenuShowsTheHintBeforeItsFirstItem) {

@@ -12,6 +12,17 @@ class TimeoutFailure(AssertionError):
     pass
 
 
+def stop_process(process):
+    """Ends a helper process: politely first, then for good."""
+    if process and process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 def wait_for(what, probe, timeout=10.0, interval=0.02):
     """Polls probe() until it returns something true and returns that; fails after timeout."""
     deadline = time.monotonic() + timeout
@@ -74,13 +85,7 @@ class Desktop:
 
     def stop(self):
         for process in (self._wm, self._xvfb):
-            if process and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            stop_process(process)
         shutil.rmtree(self.home, ignore_errors=True)
 
     # xdotool and friends

@@ -23,9 +23,12 @@ import bar_clock  # noqa: E402
 import battery  # noqa: E402
 import hostile_files  # noqa: E402
 import history_kills  # noqa: E402
+import history_views  # noqa: E402
+import installed  # noqa: E402
 import power_loss  # noqa: E402
 import recent_log  # noqa: E402
 import session  # noqa: E402
+import wayland  # noqa: E402
 import windows  # noqa: E402
 from desktop import Desktop  # noqa: E402
 from zellwart import Zellwart  # noqa: E402
@@ -39,6 +42,9 @@ SCENARIOS = {
     "hostile-files": hostile_files,
     "recent-log": recent_log,
     "history-kills": history_kills,
+    "history-views": history_views,
+    "installed": installed,
+    "wayland": wayland,
     "battery-upower": battery.run_upower,
     "battery-sysfs": battery.run_sysfs,
     "windows": windows,
@@ -74,15 +80,22 @@ class Context:
         os.makedirs(config)
         return folder, config
 
-    def start(self, folder, config, rate, extra_env=None, scale=1):
-        app = Zellwart(self.desktop, self.binary, folder, config, rate,
-                       output=os.path.join(self.artifacts, f"{self.name}-output.txt"),
-                       extra_env=extra_env, scale=scale)
+    def start(self, folder, config, rate, binary=None, **options):
+        app = Zellwart(self.desktop, binary or self.binary, folder, config, rate,
+                       output=os.path.join(self.artifacts, f"{self.name}-output.txt"), **options)
         self.apps.append(app)
         return app
 
     def shot(self, window, file_name):
         self.desktop.screenshot(window, os.path.join(self.artifacts, file_name))
+
+    def look_and_close(self, app, pattern, file_name, key):
+        """Waits for the program's window titled so, takes its picture and closes it by key."""
+        window = app.wait_window(pattern)
+        self.shot(window, file_name)
+        self.desktop.activate(window)
+        self.desktop.key(key)
+        app.wait_gone(pattern)
 
     def note(self, text):
         self.notes.append(text)

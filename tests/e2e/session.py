@@ -38,11 +38,7 @@ def run(ctx):
     ctx.shot(app.main, "main-window-discharge.png")
     if ctx.features["list"]:
         app.click_toolbar("LIST")
-        dialog = app.wait_window("^bisherige Entladungen$")
-        ctx.shot(dialog, "list-dialog.png")
-        ctx.desktop.activate(dialog)
-        ctx.desktop.key("Escape")
-        app.wait_gone("^bisherige Entladungen$")
+        ctx.look_and_close(app, "^bisherige Entladungen$", "list-dialog.png", "Escape")
     app.wait_clock("00:02")
     app.wait_clock("00:03")
 
@@ -55,11 +51,7 @@ def run(ctx):
 
     if ctx.features["chart"]:
         app.click_toolbar("CHART")
-        chart = app.wait_window("^bisherige Entladungen$")
-        ctx.shot(chart, "chart.png")
-        ctx.desktop.activate(chart)
-        ctx.desktop.key("alt+F4")
-        app.wait_gone("^bisherige Entladungen$")
+        ctx.look_and_close(app, "^bisherige Entladungen$", "chart.png", "alt+F4")
 
     if ctx.features["settings"]:
         app.click_toolbar("SETTINGS")

@@ -27,6 +27,8 @@ MENU = {
     "Stop": ("alt+e", "o"),
     "Liste": ("alt+l", "l"),
     "Grafik": ("alt+l", "g"),
+    "Statistik": ("alt+l", "s"),
+    "Exportieren": ("alt+l", "x"),
     "Einstellungen": ("alt+o", "e"),
     "Hauptfenster verbergen": ("alt+o", "h"),
     "Inhalt": ("alt+h", "i"),
@@ -43,30 +45,37 @@ class Zellwart:
     day starts at 08:00 today, so that a fast clock never runs past midnight.
     """
 
-    def __init__(self, desktop, binary, folder, config, rate=1, output=None, extra_env=None,
-                 scale=1):
+    def __init__(self, desktop, binary, folder, config, rate=1, output=None, args=(), env=None,
+                 preload=(), extra_env=None, scale=1):
         self.desktop = desktop
         self.folder = folder
         self.started = datetime.datetime.now()
         self.today = self.started.date()
         self.scale = scale
-        env = desktop.env(XDG_CONFIG_HOME=config)
+        extra = env or {}
+        env = desktop.env(XDG_CONFIG_HOME=config, **extra)
         if scale != 1:
             env["QT_SCALE_FACTOR"] = str(scale)
+        preloads = list(preload)
         if rate != 1:
             assert FAKETIME_LIBRARY, "libfaketime is not installed"
-            env["LD_PRELOAD"] = FAKETIME_LIBRARY
+            preloads.append(FAKETIME_LIBRARY)
             env["FAKETIME"] = f"@{self.today.isoformat()} 08:00:00 x{rate}"
             env["FAKETIME_NO_CACHE"] = "1"
             # File times stay real: faked ones make fontconfig rebuild its shared caches on
             # every start, under a lock that other programs then wait for.
             env["NO_FAKE_STAT"] = "1"
         for key, value in (extra_env or {}).items():
-            # Preloaded libraries add up (libfaketime and umockdev's together).
-            env[key] = f"{value}:{env[key]}" if key == "LD_PRELOAD" and key in env else value
+            # Preloaded libraries add up (umockdev's, libfaketime and the scenario's own).
+            if key == "LD_PRELOAD":
+                preloads.insert(0, value)
+            else:
+                env[key] = value
+        if preloads:
+            env["LD_PRELOAD"] = ":".join(preloads)
         self._output = open(output or os.devnull, "ab")
-        self.process = subprocess.Popen([binary], cwd=folder, env=env, stdout=self._output,
-                                        stderr=subprocess.STDOUT)
+        self.process = subprocess.Popen([binary, *args], cwd=folder, env=env,
+                                        stdout=self._output, stderr=subprocess.STDOUT)
         self.main = wait_for("the main window", self._find_main, timeout=30)[0]
 
     def _find_main(self):

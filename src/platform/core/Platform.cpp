@@ -30,6 +30,8 @@ void EnsureQtApplication() {
   QtStartup::BeforeApplication();
   new QApplication(argc, argv);
   QtStartup::AfterApplication();
+  // Names the desktop entry, so that a Wayland compositor and the task bar find the icon.
+  QGuiApplication::setDesktopFileName("zellwart");
 }
 
 }  // namespace
@@ -117,10 +119,23 @@ const std::vector<MessageBoxRequest>& Platform::MessageBoxLog() const {
   return core_->MessageBoxLog();
 }
 
+void Platform::SetFileDialogResponder(
+    std::function<std::optional<std::string>(const FileDialogRequest&)> responder) {
+  core_->SetFileDialogResponder(std::move(responder));
+}
+
+const std::vector<FileDialogRequest>& Platform::FileDialogLog() const {
+  return core_->FileDialogLog();
+}
+
 void Platform::SetModalHook(std::function<void(HWND)> hook) {
   core_->SetModalHook(std::move(hook));
 }
 
 int Platform::BeepCount() const {
   return core_->BeepCount();
+}
+
+const std::vector<DesktopNotification>& Platform::NotificationLog() const {
+  return core_->NotificationLog();
 }

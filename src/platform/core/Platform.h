@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/WinTypes.h"
+#include "platform/filedialog/FileDialogRequest.h"
+#include "platform/notify/DesktopNotification.h"
 
 class Clock;
 class ManualClock;
@@ -72,10 +75,16 @@ class Platform {
   void SetWriteFaultAfterBytes(std::int64_t bytes, const std::string& path = "");
   void SetMessageBoxResponder(std::function<int(const MessageBoxRequest&)> responder);
   const std::vector<MessageBoxRequest>& MessageBoxLog() const;
+  // Answers the file dialogs: a path, or nothing for Cancel.
+  void SetFileDialogResponder(
+      std::function<std::optional<std::string>(const FileDialogRequest&)> responder);
+  const std::vector<FileDialogRequest>& FileDialogLog() const;
   // Called when a modal loop starts for a scripted user; it must end the loop (for a dialog:
   // close it), because nobody else can.
   void SetModalHook(std::function<void(HWND modalWindow)> hook);
   int BeepCount() const;
+  // The desktop notifications asked for, oldest first.
+  const std::vector<DesktopNotification>& NotificationLog() const;
 
   PlatformCore& Core() { return *core_; }
 

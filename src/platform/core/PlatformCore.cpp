@@ -16,6 +16,8 @@
 #include "platform/file/ProgramFolder.h"
 #include "platform/gdi/GdiRegistry.h"
 #include "platform/help/HelpWindow.h"
+#include "platform/sound/SoundApi.h"
+#include "platform/sound/SoundPlayer.h"
 #include "platform/window/TWindow.h"
 #include "platform/window/WindowApi.h"
 #include "platform/window/WindowPeer.h"
@@ -55,6 +57,11 @@ PlatformCore::~PlatformCore() {
 HelpWindow& PlatformCore::Help() {
   if (!help_) help_ = std::make_unique<HelpWindow>();
   return *help_;
+}
+
+SoundPlayer& PlatformCore::Sound() {
+  if (!sound_) sound_ = std::make_unique<SoundPlayer>();
+  return *sound_;
 }
 
 BatteryMonitor& PlatformCore::Battery() {
@@ -235,12 +242,12 @@ std::int64_t PlatformCore::TakeWriteFault(const std::string& path) {
   return bytes;
 }
 
-void PlatformCore::Beep() {
+void PlatformCore::Beep(UINT type) {
   ++beepCount_;
   if (bell_) {
     bell_();
   } else if (!scriptedUser_) {
-    QApplication::beep();
+    Sound().Play(BeepSound(type));
   }
 }
 

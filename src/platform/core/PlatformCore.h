@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/core/Platform.h"
 #include "platform/core/RandomGenerator.h"
 #include "platform/core/TimerTable.h"
+#include "platform/filedialog/FileDialogRequest.h"
 #include "platform/menu/MenuRegistry.h"
 
 class BatteryMonitor;
@@ -21,6 +23,7 @@ class HelpWindow;
 class ProgramFolder;
 class QObject;
 class QTimer;
+class SoundPlayer;
 class TWindow;
 class TApplication;
 
@@ -40,6 +43,8 @@ class PlatformCore {
   // The one help window, made on first use; HelpIfMade gives nothing before that.
   HelpWindow& Help();
   HelpWindow* HelpIfMade() const { return help_.get(); }
+  // The player of the desktop's event sounds, made on the first sound.
+  SoundPlayer& Sound();
   // The battery's state and the window that hears of its changes, made on first use.
   BatteryMonitor& Battery();
 
@@ -89,6 +94,22 @@ class PlatformCore {
     messageBoxResponder_ = std::move(responder);
   }
 
+  // File dialogs: what was asked, and the test's answer (a path, or nothing for Cancel).
+  const std::vector<FileDialogRequest>& FileDialogLog() const { return fileDialogLog_; }
+  void LogFileDialog(const FileDialogRequest& request) { fileDialogLog_.push_back(request); }
+  const std::function<std::optional<std::string>(const FileDialogRequest&)>& FileDialogResponder()
+      const {
+    return fileDialogResponder_;
+  }
+  void SetFileDialogResponder(
+      std::function<std::optional<std::string>(const FileDialogRequest&)> responder) {
+    fileDialogResponder_ = std::move(responder);
+  }
+
+  // The desktop notifications asked for, oldest first.
+  const std::vector<DesktopNotification>& NotificationLog() const { return notificationLog_; }
+  void LogNotification(const DesktopNotification& n) { notificationLog_.push_back(n); }
+
   // The file write fault of Platform::SetWriteFaultAfterBytes.
   void SetWriteFault(std::int64_t afterBytes, const std::string& path);
 
@@ -102,8 +123,9 @@ class PlatformCore {
   bool ShiftDown() const { return shiftDown_; }
   void SetShiftDown(bool down) { shiftDown_ = down; }
 
-  // Sounds the bell and counts it.
-  void Beep();
+  // Sounds the bell and counts it: the desktop's event sound for a message beep of this type
+  // (0 or an MB_ICON… value), or the given bell.
+  void Beep(UINT type = 0);
   int BeepCount() const { return beepCount_; }
 
   // The program's folder, held and locked while the program runs.
@@ -117,6 +139,7 @@ class PlatformCore {
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<GdiRegistry> gdi_;
   std::unique_ptr<HelpWindow> help_;
+  std::unique_ptr<SoundPlayer> sound_;
   std::unique_ptr<BatteryMonitor> battery_;
   MessageQueue queue_;
   MenuRegistry menus_;
@@ -137,6 +160,9 @@ class PlatformCore {
   std::vector<MessageBoxRequest> messageBoxLog_;
   std::function<int(const MessageBoxRequest&)> messageBoxResponder_;
   std::function<void(HWND)> modalHook_;
+  std::vector<FileDialogRequest> fileDialogLog_;
+  std::function<std::optional<std::string>(const FileDialogRequest&)> fileDialogResponder_;
+  std::vector<DesktopNotification> notificationLog_;
   bool timerFailure_ = false;
   // −1 when no write fault is set.
   std::int64_t writeFaultAfterBytes_ = -1;

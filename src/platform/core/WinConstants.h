@@ -111,6 +111,7 @@ inline constexpr DWORD SBS_VERT = 0x0001;
 // Notification codes of controls (the high word of WM_COMMAND's lParam).
 inline constexpr UINT BN_CLICKED = 0;
 inline constexpr UINT LBN_SELCHANGE = 1;
+inline constexpr UINT LBN_DBLCLK = 2;
 
 // Scroll codes of WM_HSCROLL (wParam).
 inline constexpr UINT SB_LINEUP = 0;

@@ -70,6 +70,9 @@ void TListBox::SetupWindow() {
     if (TDialog* dialog = Dialog()) dialog->SetFocusControl(this);
     if (Attr.Style & LBS_NOTIFY) Notify(LBN_SELCHANGE);
   });
+  QObject::connect(list, &QListWidget::itemDoubleClicked, list, [this] {
+    if (Attr.Style & LBS_NOTIFY) Notify(LBN_DBLCLK);
+  });
   list->show();
   ShowLines();
 }

@@ -10,8 +10,9 @@ class QListWidget;
 
 // A list box: lines of text, kept sorted (LBS_SORT, by text without regard to case) or in the
 // order they were added, with one line or several selectable (LBS_MULTIPLESEL,
-// LBS_EXTENDEDSEL). When the user changes the selection it sends LBN_SELCHANGE to its parent;
-// changes made through these functions send nothing.
+// LBS_EXTENDEDSEL). When the user changes the selection it sends LBN_SELCHANGE to its parent,
+// and LBN_DBLCLK when they double-click a line; changes made through these functions send
+// nothing.
 class TListBox : public TControl {
  public:
   TListBox(TWindow* parent, int id);

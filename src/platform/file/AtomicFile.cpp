@@ -32,4 +32,3 @@ void RemoveUnfinishedWrites(const std::string& path) {
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
   return ReadRegularFile(path, bytes) == FileRead::Read;
 }
-

@@ -3,6 +3,8 @@
 #include <strings.h>
 #include <cstdlib>
 
+#include "platform/folders/FolderApi.h"
+
 namespace {
 
 std::string Trim(const std::string& text) {
@@ -38,10 +40,7 @@ std::optional<std::string> KeyName(const std::string& line) {
 
 std::string ProfileFile::ResolvePath(const std::string& fileName) {
   if (fileName.find('/') != std::string::npos) return fileName;
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg && xdg[0] == '/') return std::string(xdg) + "/" + fileName;
-  const char* home = std::getenv("HOME");
-  return std::string(home && home[0] ? home : ".") + "/.config/" + fileName;
+  return UserConfigFolder() + "/" + fileName;
 }
 
 void ProfileFile::Parse(const std::string& text) {

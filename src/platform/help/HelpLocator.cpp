@@ -5,6 +5,9 @@
 #ifndef ZELLWART_HELP_DIR
 #define ZELLWART_HELP_DIR "/usr/local/share/zellwart"
 #endif
+#ifndef ZELLWART_HELP_FROM_BINARY
+#define ZELLWART_HELP_FROM_BINARY "../share/zellwart"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -13,8 +16,13 @@ std::vector<std::string> HelpLocator::Folders() {
   std::error_code error;
   const fs::path current = fs::current_path(error);
   if (!error) folders.push_back(current.string());
-  folders.push_back(ZELLWART_HELP_DIR);
   const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+  // An installed program finds its data folder from its own folder, wherever it was installed.
+  if (!error) {
+    folders.push_back(
+        (executable.parent_path() / ZELLWART_HELP_FROM_BINARY).lexically_normal().string());
+  }
+  folders.push_back(ZELLWART_HELP_DIR);
   if (!error) folders.push_back(executable.parent_path().string());
   return folders;
 }

@@ -5,8 +5,9 @@
 #include <vector>
 
 // Finds a help file that the program names without a folder: in the current folder first, then
-// in the installed data folder, then beside the executable (where the build puts it). A name
-// with a folder in it is taken as it is.
+// in the data folder of the installation the executable belongs to, then in the data folder the
+// build was configured for, then beside the executable (where the build puts it). A name with a
+// folder in it is taken as it is.
 class HelpLocator {
  public:
   static std::vector<std::string> Folders();

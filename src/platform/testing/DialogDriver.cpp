@@ -89,6 +89,27 @@ bool DialogDriver::SelectLines(HWND dialog, int id, const std::vector<int>& line
   return true;
 }
 
+bool DialogDriver::DoubleClickLine(HWND dialog, int id, int line) {
+  auto* list = dynamic_cast<TListBox*>(ControlOf(dialog, id));
+  QListWidget* widget = list ? list->Widget() : nullptr;
+  if (!widget || !widget->isEnabled() || line < 0 || line >= widget->count()) return false;
+  widget->scrollToItem(widget->item(line));
+  QWidget* viewport = widget->viewport();
+  const QPointF at = widget->visualItemRect(widget->item(line)).center();
+  const QPointF global = viewport->mapToGlobal(at);
+  const std::pair<QEvent::Type, Qt::MouseButtons> steps[] = {
+      {QEvent::MouseButtonPress, Qt::LeftButton},
+      {QEvent::MouseButtonRelease, Qt::NoButton},
+      {QEvent::MouseButtonDblClick, Qt::LeftButton},
+      {QEvent::MouseButtonRelease, Qt::NoButton}};
+  for (const auto& [type, buttons] : steps) {
+    QMouseEvent event(type, at, global, Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+  }
+  Platform::Current().Core().ProcessQueue();
+  return true;
+}
+
 bool DialogDriver::PressKey(HWND dialog, UINT virtualKey, bool shift) {
   TDialog* d = DialogOf(dialog);
   QWidget* frame = d && d->GetPeer() ? d->GetPeer()->Frame() : nullptr;

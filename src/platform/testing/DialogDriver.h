@@ -15,6 +15,8 @@ class DialogDriver {
   static bool Click(HWND dialog, int id);
   // Makes exactly these lines of a list box selected, as clicks with Ctrl held would.
   static bool SelectLines(HWND dialog, int id, const std::vector<int>& lines);
+  // A double click on a line of a list box, as a person makes it.
+  static bool DoubleClickLine(HWND dialog, int id, int line);
   // A key pressed on the dialog: VK_RETURN, VK_ESCAPE, VK_TAB, VK_SPACE, an arrow, VK_PRIOR,
   // VK_NEXT, VK_HOME or VK_END; with shift, Shift held.
   static bool PressKey(HWND dialog, UINT virtualKey, bool shift = false);

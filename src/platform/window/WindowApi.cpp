@@ -226,8 +226,8 @@ short GetKeyState(int virtualKey) {
   return virtualKey == VK_SHIFT && Core().ShiftDown() ? static_cast<short>(0x8000) : 0;
 }
 
-void MessageBeep(UINT) {
-  Core().Beep();
+void MessageBeep(UINT type) {
+  Core().Beep(type);
 }
 
 int GetSystemMetrics(int index) {

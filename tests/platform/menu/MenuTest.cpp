@@ -63,7 +63,8 @@ TEST_F(MenuTest, TheResourceMenuIsShownInTheMenuBarAndFollowsChanges) {
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(MenuDriver::Describe(window->HWindow),
             "&Modus[&Countdown|&Entladung|-|&Beenden]&Entleerung[St&art|St&op(grayed)]"
-            "&Log[&Liste|&Grafik]&Optionen[&Einstellungen|-|&Hauptfenster verbergen(grayed)]"
+            "&Log[&Liste|&Grafik|&Statistik...|E&xportieren...]&Optionen[&Einstellungen|-|&"
+            "Hauptfenster verbergen(grayed)]"
             "&Hilfe[&Inhalt|&über...]");
   EXPECT_EQ(EnableMenuItem(menu, 112, MF_BYCOMMAND | MF_GRAYED), static_cast<int>(MF_ENABLED));
   EXPECT_EQ(CheckMenuItem(menu, 112, MF_BYCOMMAND | MF_CHECKED), static_cast<int>(MF_UNCHECKED));
@@ -71,7 +72,8 @@ TEST_F(MenuTest, TheResourceMenuIsShownInTheMenuBarAndFollowsChanges) {
   EXPECT_EQ(EnableMenuItem(menu, 4711, MF_ENABLED), -1);
   EXPECT_EQ(MenuDriver::Describe(window->HWindow),
             "&Modus[&Countdown|&Entladung(grayed,checked)|-|&Beenden]&Entleerung[St&art|St&op]"
-            "&Log[&Liste|&Grafik]&Optionen[&Einstellungen|-|&Hauptfenster verbergen(grayed)]"
+            "&Log[&Liste|&Grafik|&Statistik...|E&xportieren...]&Optionen[&Einstellungen|-|&"
+            "Hauptfenster verbergen(grayed)]"
             "&Hilfe[&Inhalt|&über...]");
   EXPECT_EQ(GetMenuItemID(GetSubMenu(menu, 1), 0), 121u);
   EXPECT_EQ(GetMenuState(menu, 112, MF_BYCOMMAND), MF_GRAYED | MF_CHECKED);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What the command line asks for. With no options everything is off, and the program starts in
+// the current folder as it always has.
+struct StartOptions {
+  bool Help = false;
+  bool Version = false;
+  // Keep the logs in the user's data folder instead of the current folder.
+  bool DataHome = false;
+  // Write the runs to this CSV file and end, without a display.
+  std::string ExportCsv;
+  // The mode whose runs the export writes, "countdown" or "discharge"; empty for both.
+  std::string ExportMode;
+};
+
+// The command line read: the options, or what was wrong with it.
+struct CommandLine {
+  StartOptions Options;
+  std::string Error;  // empty when the line was understood
+};
+
+// Reads the arguments after the program's name. An option with an argument takes it as the
+// next argument or after "=".
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The text of --help: how to call the program and every option, one per line.
+std::string CommandLineHelp();

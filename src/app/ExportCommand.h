@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+// The export of the command line (--export-csv FILE [--mode MODE]), which needs no display:
+// writes the runs of the logs in logFolder (ending in '/'), with the history beside them where
+// there is one, to the file. mode is "countdown" or "discharge", or empty for both. Returns the
+// exit code; a failure is told on standard error.
+int RunExportCommand(const std::string& path, const std::string& mode,
+                     const std::string& logFolder);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "history/HistoryRecords.h"
+#include "history/LoggedRun.h"
+
+// The figures of the statistics dialog for the runs of one mode. A figure that the runs cannot
+// give (a spread of one run, a trend of one day, energy the battery never told) is empty.
+struct RunStatistics {
+  int Count = 0;
+  // The list's average: the sum of the minutes divided by the count, the remainder dropped.
+  int Average = 0;
+  double Median = 0;
+  // Of the runs as a sample (divided by n − 1); empty below two runs.
+  std::optional<double> StandardDeviation;
+  // The middle half of the runs lies between the quartiles (interpolated between runs).
+  double LowerQuartile = 0;
+  double UpperQuartile = 0;
+  int Shortest = 0;
+  int Longest = 0;
+  // The slope of the least-squares line of minutes over the runs' dates, per year of 365.25
+  // days; empty unless the runs lie on at least two days.
+  std::optional<double> TrendPerYear;
+  // Minutes of running per Wh drawn from the battery, over the runs that know both.
+  std::optional<double> MinutesPerWh;
+  // The full energy as a share of the design energy (percent): the latest reading, and the
+  // latest one at least a year before today.
+  std::optional<double> WearNowPercent;
+  std::optional<double> WearYearAgoPercent;
+};
+
+// today: days since 1970 (CivilDays) of the day the statistics are made.
+RunStatistics ComputeRunStatistics(const std::vector<LoggedRun>& runs,
+                                   const std::vector<WearSample>& wear, std::int32_t today);

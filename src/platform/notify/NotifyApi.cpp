@@ -1,0 +1,34 @@
+#include "platform/notify/NotifyApi.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QStringList>
+#include <QVariantMap>
+
+#include "platform/core/PlatformCore.h"
+
+namespace {
+
+void Send(const DesktopNotification& notification) {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) return;
+  QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.Notifications",
+                                                     "/org/freedesktop/Notifications",
+                                                     "org.freedesktop.Notifications", "Notify");
+  const QVariantMap hints{{"desktop-entry", QString("zellwart")},
+                          {"urgency", QVariant::fromValue<uchar>(notification.Urgent ? 2 : 1)}};
+  call << QString("Zellwart") << 0u << QString("zellwart")
+       << QString::fromStdString(notification.Summary) << QString::fromStdString(notification.Body)
+       << QStringList() << hints << -1;
+  // Sent without waiting for the answer, so that a missing or slow service cannot hold the
+  // program up.
+  bus.send(call);
+}
+
+}  // namespace
+
+void ShowNotification(const DesktopNotification& notification) {
+  PlatformCore& core = Platform::Current().Core();
+  core.LogNotification(notification);
+  if (!core.ScriptedUser()) Send(notification);
+}

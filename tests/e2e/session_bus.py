@@ -1,0 +1,58 @@
+"""A private D-Bus session bus with python3-dbusmock's notification daemon on it, for the
+end-to-end tests: the program sends its notifications there, and the mock's log shows them."""
+
+import importlib.util
+import os
+import subprocess
+import sys
+
+from desktop import stop_process, wait_for
+
+
+def _python_with_dbusmock():
+    if importlib.util.find_spec("dbusmock"):
+        return sys.executable
+    return "/usr/bin/python3"  # Debian's python3-dbusmock belongs to the system's Python
+
+
+class SessionBus:
+    """dbus-daemon on a socket of its own and the notification template on it; stop() ends
+    both."""
+
+    def __init__(self, folder):
+        self.log = os.path.join(folder, "notifications.log")
+        self._daemon = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+             f"--address=unix:path={os.path.join(folder, 'bus')}", "--print-address=1"],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self._mock = None
+        try:
+            self.address = self._daemon.stdout.readline().strip()
+            if not self.address:
+                raise RuntimeError("dbus-daemon did not start")
+            env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=self.address)
+            self._mock = subprocess.Popen(
+                [_python_with_dbusmock(), "-m", "dbusmock", "--session", "--template",
+                 "notification_daemon", "--logfile", self.log],
+                env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            wait_for("the notification service on the bus", lambda: subprocess.run(
+                ["dbus-send", f"--bus={self.address}", "--print-reply",
+                 "--dest=org.freedesktop.Notifications", "/org/freedesktop/Notifications",
+                 "org.freedesktop.Notifications.GetServerInformation"],
+                capture_output=True).returncode == 0, timeout=20)
+        except BaseException:
+            self.stop()
+            raise
+
+    def notifications(self):
+        """The Notify calls the service received, each as the text of its arguments."""
+        if not os.path.exists(self.log):
+            return []
+        with open(self.log, encoding="utf-8", errors="replace") as f:
+            return [line.split(" Notify ", 1)[1].strip() for line in f if " Notify " in line]
+
+    def stop(self):
+        for process in (self._mock, self._daemon):
+            stop_process(process)
+        if self._daemon and self._daemon.stdout:
+            self._daemon.stdout.close()

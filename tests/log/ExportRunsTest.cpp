@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "history/History.h"
+#include "platform/core/Api.h"
+#include "support/ProgramFixture.h"
+#include "support/SampleHistory.h"
+#include "ui/TStatusBar.h"
+
+namespace {
+
+constexpr const char* kHeader =
+    "mode,date,minutes,started_at,ended_at,end_reason,percent_start,percent_end,"
+    "energy_start_wh,energy_end_wh,energy_full_wh,energy_design_wh,cycle_count,"
+    "average_power_w\r\n";
+
+class ExportRunsTest : public ProgramFixture {
+ protected:
+  ~ExportRunsTest() override { CloseHistory(); }
+
+  // Answers the save dialog with a file of the folder (or Cancel for an empty name), noting the
+  // status bar's text while it is open.
+  void ChooseFile(const std::string& name) {
+    platform.SetFileDialogResponder(
+        [this, name](const FileDialogRequest&) -> std::optional<std::string> {
+          hint = Main()->GetStatusBar()->SectionText();
+          if (name.empty()) return std::nullopt;
+          return folder.File(name);
+        });
+  }
+  std::string hint;
+};
+
+TEST_F(ExportRunsTest, TheMenuWritesBothModesWithTheHistorysFigures) {
+  // A discharge run of 2 minutes whose last record was today at 12:02 (its charge at the end and
+  // its mean power come from its minutes), and an older countdown entry the history does not
+  // know.
+  {
+    SampleHistory history(folder.File("zellwart.db"));
+    history.Run(1, kStart, {{90, 12.5}, {88, 11}}, 40.0, 38.5);
+  }
+  folder.Write("countdwn.txt", "1\r\n120\r\n14.03.95\r\n");
+  folder.Write("dischrge.txt", "1\r\n2\r\n16.12.126\r\n");
+  StartProgram();
+  ChooseFile("runs.csv");
+  Command(134);
+
+  ASSERT_EQ(platform.FileDialogLog().size(), 1u);
+  const FileDialogRequest& asked = platform.FileDialogLog()[0];
+  EXPECT_EQ(asked.Owner, Main()->HWindow);
+  EXPECT_EQ(asked.Title, "Entleerungen exportieren");
+  EXPECT_EQ(asked.FileName, folder.Path() + "/zellwart.csv");
+  EXPECT_EQ(asked.DefaultExtension, "csv");
+  EXPECT_EQ(hint, "speichert alle Entleerungen als CSV-Datei");
+  EXPECT_EQ(Main()->GetStatusBar()->SectionText(), " bereit");
+  EXPECT_EQ(
+      folder.Read("runs.csv"),
+      std::string(kHeader) +
+          "countdown,1995-03-14,120,,,,,,,,,,,\r\n"
+          "discharge,2026-12-16,2,2026-12-16T12:00:00,2026-12-16T12:02:10,stopped,,88,40,38.5,"
+          ",,,11.75\r\n");
+  EXPECT_TRUE(platform.MessageBoxLog().empty());
+}
+
+TEST_F(ExportRunsTest, CancelWritesNothingAndAFailedWriteIsTold) {
+  folder.Write("dischrge.txt", "1\r\n30\r\n14.03.95\r\n");
+  StartProgram();
+  ChooseFile("");
+  Command(134);
+  EXPECT_EQ(folder.Listing().find(".csv"), std::string::npos);
+
+  ChooseFile("kein/Ordner.csv");
+  Command(134);
+  ASSERT_EQ(platform.MessageBoxLog().size(), 1u);
+  EXPECT_EQ(platform.MessageBoxLog()[0].Caption, "Entleerungen exportieren");
+  EXPECT_EQ(platform.MessageBoxLog()[0].Style, 0x30u);
+  EXPECT_NE(platform.MessageBoxLog()[0].Text.find("kein/Ordner.csv"), std::string::npos);
+}
+
+TEST(ExportCommandTest, TheExportsOptionsOnTheCommandLine) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string file;
+    std::string mode;
+    bool error;
+  } cases[] = {
+      {{"--export-csv", "a.csv"}, "a.csv", "", false},
+      {{"--export-csv=a,b.csv", "--mode", "countdown"}, "a,b.csv", "countdown", false},
+      {{"--mode=discharge", "--export-csv", "x"}, "x", "discharge", false},
+      {{"--export-csv"}, "", "", true},
+      {{"--export-csv="}, "", "", true},
+      {{"--export-csv", "a.csv", "--mode", "beides"}, "a.csv", "beides", true},
+      {{"--mode", "countdown"}, "", "countdown", true},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = ParseCommandLine(c.arguments);
+    const std::string shown = c.arguments.back();
+    EXPECT_EQ(line.Options.ExportCsv, c.file) << shown;
+    EXPECT_EQ(line.Options.ExportMode, c.mode) << shown;
+    EXPECT_EQ(!line.Error.empty(), c.error) << shown;
+  }
+}
+
+}  // namespace
