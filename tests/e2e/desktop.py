@@ -130,10 +130,17 @@ class Desktop:
         return values["x"], values["y"], values["w"], values["h"]
 
     def activate(self, window):
-        self.xdotool("windowactivate", "--sync", str(window), check=False)
-        wait_for(f"window {window} to have the focus",
-                 lambda: self.xdotool("getactivewindow", check=False).strip() == str(window),
-                 timeout=5)
+        # A window manager under load may drop the request: ask again before giving up.
+        for attempt in range(3):
+            self.xdotool("windowactivate", "--sync", str(window), check=False)
+            try:
+                wait_for(f"window {window} to have the focus",
+                         lambda: self.xdotool("getactivewindow", check=False).strip() == str(window),
+                         timeout=5)
+                return
+            except TimeoutFailure:
+                if attempt == 2:
+                    raise
 
     def click(self, window, x, y):
         """A left click at a point of a window's inside, as a person does it."""
