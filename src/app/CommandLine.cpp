@@ -16,7 +16,7 @@ struct OptionRow {
 
 constexpr OptionRow kOptions[] = {
     {"--data-home", nullptr,
-     "führt die Protokolle in $XDG_DATA_HOME/zellwart statt im aktuellen Ordner",
+     "führt die Logdateien in $XDG_DATA_HOME/zellwart statt im aktuellen Ordner",
      [](StartOptions& o, const std::string&) {
        o.DataHome = true;
        return std::string();
@@ -97,7 +97,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 std::string CommandLineHelp() {
   std::string text = "Aufruf: zellwart [OPTION]…\n";
   text += "Zellwart hilft, den Akku eines Laptops zu pflegen. Ohne Optionen führt er seine\n";
-  text += "Protokolle im Ordner, in dem er gestartet wird.\n\nOptionen:\n";
+  text += "Logdateien im Ordner, in dem er gestartet wird.\n\nOptionen:\n";
   for (const OptionRow& row : kOptions) {
     std::string call = std::string("  ") + row.Name;
     if (row.Argument) call += std::string(" ") + row.Argument;

@@ -16,6 +16,6 @@ void NoticeLastMinutes(int remaining) {
 
 void NoticeWriteFailure(const std::string& path) {
   ShowNotification({"Zellwart: Lauf beendet",
-                    "Die Minutendatei " + path + " kann nicht geschrieben werden; der Lauf endet.",
+                    "Die Logdatei " + path + " kann nicht geschrieben werden; der Lauf endet.",
                     true});
 }

@@ -64,7 +64,7 @@ void RunHistory::Tell(HWND owner) {
   const std::string text =
       "Der Verlauf der Entleerungen kann nicht gespeichert werden.\nPrüfen Sie, ob die Datei " +
       path_ +
-      " gesperrt, beschädigt oder schreibgeschützt ist.\nDie Protokolldateien und die laufende "
+      " gesperrt, beschädigt oder schreibgeschützt ist.\nDie Logdateien und die laufende "
       "Entleerung sind davon nicht betroffen.";
   MessageBox(owner, text.c_str(), kCaption, MB_OK | MB_ICONEXCLAMATION);
 }

@@ -78,4 +78,21 @@ TEST_F(HelpContentsTest, WithoutTheHelpFileTheHelpWindowSaysSo) {
   EXPECT_EQ(Main()->GetStatusBar()->SectionText(), " bereit");
 }
 
+// The help calls the log files by one word, the one the messages use, and tells where the
+// desktop keeps them and what the program's extras are.
+TEST(HelpTextTest, TheHelpSpeaksOfLogdateienAndTellsWhatTheUserMeets) {
+  std::ifstream in(ZELLWART_HELP_SOURCE, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  const std::string help = bytes.str();
+  for (const char* word : {"Protokoll", "Minutendatei", "das Log ", "Countdown-Log"}) {
+    EXPECT_EQ(help.find(word), std::string::npos) << word;
+  }
+  for (const char* told : {"~/.local/share/zellwart", ".defekt-", "läuft bereits", "--export-csv",
+                           "--csv-style de", "--data-home", "zellwart.db",
+                           "CSV für deutsche Tabellenkalkulation (Semikolon, Dezimalkomma)"}) {
+    EXPECT_NE(help.find(told), std::string::npos) << told;
+  }
+}
+
 }  // namespace
