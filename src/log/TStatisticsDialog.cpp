@@ -18,6 +18,9 @@ constexpr int kFirstValue = 1401;
 constexpr int kValueCount = 11;
 // What a figure that cannot be given shows.
 constexpr const char* kNone = "–";
+// The battery's rows of the template, "Laufzeit je Wh" to "vor einem Jahr" (dialog units).
+constexpr int kBatteryRowsTop = 96;
+constexpr int kBatteryRowsHeight = 33;
 
 std::string Minutes(double value) {
   const std::string number = GermanNumber(value, 1, true);
@@ -34,6 +37,8 @@ TStatisticsDialog::TStatisticsDialog(TWindow* parent, const char* name, const ch
     : TDialog(parent, name) {
   Title = caption ? caption : "";
   for (int i = 0; i < kValueCount; ++i) Values.push_back(new TStatic(this, kFirstValue + i, 64));
+  // Without a history the battery's figures can never be known: their rows stay out.
+  if (!HistoryToRead()) LeaveOutBand(kBatteryRowsTop, kBatteryRowsHeight);
 }
 
 TStatisticsDialog::~TStatisticsDialog() {

@@ -10,7 +10,8 @@ class TStatic;
 
 // The statistics of the current mode's runs: their number, average, median, spread, shortest
 // and longest, the trend over the years, and where the history knows the battery's energy, the
-// minutes per Wh and the battery's wear. Shows the log file's state when it opens.
+// minutes per Wh and the battery's wear (rows that are left out without a history). Shows the
+// log file's state when it opens.
 class TStatisticsDialog : public TDialog {
  public:
   TStatisticsDialog(TWindow* parent, const char* name, const char* caption);

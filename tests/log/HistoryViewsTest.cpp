@@ -9,6 +9,7 @@
 #include "log/TRunCurveWindow.h"
 #include "platform/core/Api.h"
 #include "platform/core/PlatformCore.h"
+#include "platform/dialog/TDialog.h"
 #include "platform/testing/DialogDriver.h"
 #include "platform/window/TApplication.h"
 #include "state/ProgramState.h"
@@ -147,13 +148,27 @@ TEST_F(HistoryViewsTest, TheStatisticsDialogWorksFromTheLogAlone) {
   std::string caption;
   std::vector<std::string> texts;
   std::string hint;
+  std::vector<bool> shown;
+  RECT client{};
+  RECT expectedClient{};
   platform.SetModalHook([&](HWND dialog) {
     hint = Main()->GetStatusBar()->SectionText();
     caption = DialogDriver::Caption(dialog);
-    for (int id = 1401; id <= 1411; ++id) texts.push_back(DialogDriver::Text(dialog, id));
+    for (int id = 1401; id <= 1411; ++id) {
+      texts.push_back(DialogDriver::Text(dialog, id));
+      shown.push_back(IsWindowVisible(DialogDriver::Control(dialog, id)));
+    }
+    GetClientRect(dialog, &client);
+    // The template's 162 dialog units down, less the three rows of 11.
+    expectedClient =
+        static_cast<TDialog*>(platform.Core().Find(dialog))->MapDialogRect(0, 0, 180, 129);
     DialogDriver::Click(dialog, IDOK);
   });
   Command(133);
+  // The battery's three rows are left out, and the dialog is shorter by them.
+  EXPECT_EQ(shown, (std::vector<bool>{true, true, true, true, true, true, true, true, false, false,
+                                      false}));
+  EXPECT_EQ(client.bottom, expectedClient.bottom);
   EXPECT_EQ(hint, "zeigt Kennzahlen der bisherigen Entleerungen");
   EXPECT_EQ(Main()->GetStatusBar()->SectionText(), " bereit");
   EXPECT_EQ(caption, "Statistik der Entladungen");

@@ -91,6 +91,33 @@ TEST_F(DialogControlsTest, TemplatesReadStylesShortFormsAndFonts) {
       "X DIALOG 1,2,3,4\nBEGIN\nCONTROL \"\", 1, \"S\", BOGUS, 1,1,1,1\nEND", "X"));
 }
 
+TEST_F(DialogControlsTest, ABandLeftOutHidesItsRowsAndClosesTheGap) {
+  auto t = DialogTemplate::Parse(
+      "X DIALOG 0, 0, 100, 60\nBEGIN\n"
+      "  LTEXT \"kept\", 1, 0, 10, 50, 8\n"
+      "  LTEXT \"out\", 2, 0, 20, 50, 8\n"
+      "  RTEXT \"out too\", 3, 50, 28, 50, 8\n"
+      "  PUSHBUTTON \"below\", 4, 0, 40, 30, 12\n"
+      "  CONTROL \"\", -1, \"Shade\", 1, 0, 5, 100, 32\nEND\n",
+      "X");
+  ASSERT_TRUE(t);
+  t->LeaveOutBand(20, 16);
+  struct Expected {
+    bool visible;
+    int y;
+    int h;
+  };
+  const Expected expected[] = {
+      {true, 10, 8}, {false, 20, 8}, {false, 28, 8}, {true, 24, 12}, {true, 5, 16}};
+  for (size_t i = 0; i < t->items.size(); ++i) {
+    SCOPED_TRACE(t->items[i].text);
+    EXPECT_EQ((t->items[i].style & WS_VISIBLE) != 0, expected[i].visible);
+    EXPECT_EQ(t->items[i].y, expected[i].y);
+    EXPECT_EQ(t->items[i].h, expected[i].h);
+  }
+  EXPECT_EQ(t->h, 44);
+}
+
 TEST_F(DialogControlsTest, DialogUnitsBecomePixelsWithTheFontsBaseUnits) {
   Run([&](ProbeDialog& dialog, HWND window) {
     // Liberation Mono at 13 pixels: 8 pixels a letter, a 15-pixel cell.
