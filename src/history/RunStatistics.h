@@ -27,7 +27,7 @@ struct RunStatistics {
   // Minutes of running per Wh drawn from the battery, over the runs that know both.
   std::optional<double> MinutesPerWh;
   // The full energy as a share of the design energy (percent): the latest reading, and the
-  // latest one at least a year before today.
+  // one nearest to a year before today, at most a month away.
   std::optional<double> WearNowPercent;
   std::optional<double> WearYearAgoPercent;
 };

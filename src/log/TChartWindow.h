@@ -29,7 +29,8 @@ class TChartWindow : public TWindow {
   static const ResponseTable& Table();
 
   // The axis ranges from the points: two days of room on either side of the earliest and the
-  // latest entry, minutes from 0 up to the longest run rounded up to a quarter of an hour.
+  // latest entry, widened to a month at the least and to the newest wear sample, minutes from 0
+  // up to the longest run rounded up to a quarter of an hour.
   virtual void ComputeRange();
   int DayToX(std::int32_t day) const;
   int MinutesToY(std::int32_t minutes) const;
@@ -51,6 +52,8 @@ class TChartWindow : public TWindow {
   void DrawMinuteAxis(HDC dc);
   void DrawBars(HDC dc);
   void DrawMessage(HDC dc);
+  void DrawLoneBarDate(HDC dc);
+  void DrawLegend(HDC dc);
 
   TWindow* MainWindow;
   TToolBar* ToolBar;
