@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QScrollBar>
 
 #include <string>
@@ -294,6 +297,33 @@ TEST_F(DialogControlsTest, TheListBoxSortsAndTellsOnlyTheUsersSelections) {
     DialogDriver::Click(window, IDOK);
   });
   EXPECT_EQ(log, (std::vector<std::string>{"308:1"}));
+}
+
+TEST_F(DialogControlsTest, AListWithNothingSelectedShowsNoMarkOnAnyLine) {
+  Run([&](ProbeDialog& dialog, HWND window) {
+    TListBox& list = *dialog.List;
+    list.AddStrings({"a", "b"});
+    QListWidget* widget = list.Widget();
+    ASSERT_NE(widget, nullptr);
+    // The first line as Qt draws it once the list has the focus (it is then the current line),
+    // and as it draws it without: the same picture.
+    const QModelIndex first = widget->model()->index(0, 0);
+    const QRect box = widget->visualRect(first);
+    auto draw = [&](QStyle::State state) {
+      QImage image(box.size(), QImage::Format_RGB32);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      QStyleOptionViewItem option;
+      option.initFrom(widget->viewport());
+      option.rect = QRect(QPoint(0, 0), box.size());
+      option.state = QStyle::State_Enabled | QStyle::State_Active | state;
+      widget->itemDelegate()->paint(&painter, option, first);
+      return image;
+    };
+    EXPECT_EQ(draw(QStyle::State_HasFocus), draw(QStyle::State_None));
+    EXPECT_NE(draw(QStyle::State_Selected), draw(QStyle::State_None));
+    DialogDriver::Click(window, IDOK);
+  });
 }
 
 }  // namespace
