@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
   // The export works without a display.
   if (!line.Options.ExportCsv.empty()) {
     const std::string logs = line.Options.DataHome ? DataHomeFolder() + "/" : StartFolder();
-    return RunExportCommand(line.Options.ExportCsv, line.Options.ExportMode, logs);
+    return RunExportCommand(line.Options.ExportCsv, line.Options.ExportMode, logs,
+                            line.Options.CsvStyle == "de" ? CsvStyle::German : CsvStyle::Standard);
   }
   if (!Platform::DesktopAvailable()) {
     std::fprintf(stderr,

@@ -15,6 +15,14 @@ struct OptionRow {
 };
 
 constexpr OptionRow kOptions[] = {
+    {"--csv-style", "FORM",
+     "mit --export-csv: „de“ schreibt Semikolons und Dezimalkommas für eine deutsche "
+     "Tabellenkalkulation",
+     [](StartOptions& o, const std::string& style) {
+       o.CsvStyle = style;
+       if (style == "de") return std::string();
+       return "„--csv-style“ kennt nur de, nicht „" + style + "“";
+     }},
     {"--data-home", nullptr,
      "führt die Logdateien in $XDG_DATA_HOME/zellwart statt im aktuellen Ordner",
      [](StartOptions& o, const std::string&) {
@@ -88,8 +96,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     line.Error = row->Apply(line.Options, argument);
   }
-  if (line.Error.empty() && !line.Options.ExportMode.empty() && line.Options.ExportCsv.empty()) {
-    line.Error = "„--mode“ gilt nur zusammen mit „--export-csv“";
+  if (line.Error.empty() && line.Options.ExportCsv.empty()) {
+    if (!line.Options.ExportMode.empty())
+      line.Error = "„--mode“ gilt nur zusammen mit „--export-csv“";
+    if (!line.Options.CsvStyle.empty())
+      line.Error = "„--csv-style“ gilt nur zusammen mit „--export-csv“";
   }
   return line;
 }

@@ -8,10 +8,25 @@
 #include "history/HistoryStore.h"
 #include "history/RunHistory.h"
 #include "log/ExportRuns.h"
+#include "log/LogPaths.h"
 #include "state/ProgramState.h"
 
-int RunExportCommand(const std::string& path, const std::string& mode,
-                     const std::string& logFolder) {
+namespace {
+
+bool AnyLogIn(const std::vector<RunMode>& modes) {
+  std::error_code error;
+  for (RunMode mode : modes) {
+    for (const std::string& file : {LogFilePath(mode), BackupFilePath(mode)}) {
+      if (std::filesystem::exists(file, error)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+int RunExportCommand(const std::string& path, const std::string& mode, const std::string& logFolder,
+                     CsvStyle style) {
   ProgramDir = logFolder;
   // Only an existing history is read; the export never makes one.
   HistoryStore store;
@@ -24,7 +39,12 @@ int RunExportCommand(const std::string& path, const std::string& mode,
                                      : mode == "discharge"
                                          ? std::vector<RunMode>{Discharge}
                                          : std::vector<RunMode>{Countdown, Discharge};
-  if (!ExportRuns(path, modes, store.IsOpen() ? &store : nullptr)) {
+  // The file is written all the same (its header line), but an empty export is most often a
+  // wrong folder: say which one was read.
+  if (!AnyLogIn(modes)) {
+    std::fprintf(stderr, "zellwart: keine Logdateien in %s gefunden\n", ProgramDir.c_str());
+  }
+  if (!ExportRuns(path, modes, store.IsOpen() ? &store : nullptr, style)) {
     std::fprintf(stderr, "zellwart: die Datei %s konnte nicht geschrieben werden\n", path.c_str());
     return 1;
   }

@@ -439,14 +439,19 @@ void TMainWindow::CMExport() {
   std::snprintf(path, sizeof path, "%s", suggested.c_str());
   OPENFILENAME request;
   request.hwndOwner = HWindow;
-  request.lpstrFilter = "CSV-Dateien (*.csv)\0*.csv\0Alle Dateien (*)\0*\0";
+  request.lpstrFilter =
+      "CSV-Dateien (*.csv)\0*.csv\0"
+      "CSV für deutsche Tabellenkalkulation (Semikolon, Dezimalkomma)\0*.csv\0"
+      "Alle Dateien (*)\0*\0";
   request.lpstrFile = path;
   request.nMaxFile = sizeof path;
   request.lpstrTitle = "Entleerungen exportieren";
   request.lpstrDefExt = "csv";
   request.Flags = OFN_OVERWRITEPROMPT;
   // Both modes go into one file; its first column tells them apart.
-  if (GetSaveFileName(&request) && !ExportRuns(path, {Countdown, Discharge}, HistoryToRead())) {
+  if (GetSaveFileName(&request) &&
+      !ExportRuns(path, {Countdown, Discharge}, HistoryToRead(),
+                  request.nFilterIndex == 2 ? CsvStyle::German : CsvStyle::Standard)) {
     const std::string text = "Die Datei " + std::string(path) +
                              " konnte nicht geschrieben werden.\nPrüfen Sie, ob der Datenträger "
                              "voll oder der Ordner schreibgeschützt ist.";

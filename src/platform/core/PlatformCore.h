@@ -94,15 +94,15 @@ class PlatformCore {
     messageBoxResponder_ = std::move(responder);
   }
 
-  // File dialogs: what was asked, and the test's answer (a path, or nothing for Cancel).
+  // File dialogs: what was asked, and the test's answer (a path, or nothing for Cancel; the
+  // answer may choose another file type in the request).
   const std::vector<FileDialogRequest>& FileDialogLog() const { return fileDialogLog_; }
   void LogFileDialog(const FileDialogRequest& request) { fileDialogLog_.push_back(request); }
-  const std::function<std::optional<std::string>(const FileDialogRequest&)>& FileDialogResponder()
-      const {
+  const std::function<std::optional<std::string>(FileDialogRequest&)>& FileDialogResponder() const {
     return fileDialogResponder_;
   }
   void SetFileDialogResponder(
-      std::function<std::optional<std::string>(const FileDialogRequest&)> responder) {
+      std::function<std::optional<std::string>(FileDialogRequest&)> responder) {
     fileDialogResponder_ = std::move(responder);
   }
 
@@ -161,7 +161,7 @@ class PlatformCore {
   std::function<int(const MessageBoxRequest&)> messageBoxResponder_;
   std::function<void(HWND)> modalHook_;
   std::vector<FileDialogRequest> fileDialogLog_;
-  std::function<std::optional<std::string>(const FileDialogRequest&)> fileDialogResponder_;
+  std::function<std::optional<std::string>(FileDialogRequest&)> fileDialogResponder_;
   std::vector<DesktopNotification> notificationLog_;
   bool timerFailure_ = false;
   // −1 when no write fault is set.
