@@ -13,6 +13,7 @@
 #include "platform/core/PlatformCore.h"
 #include "platform/dialog/MessageBoxApi.h"
 #include "platform/filedialog/FileDialogRequest.h"
+#include "platform/filedialog/GermanFileColumns.h"
 #include "platform/window/TWindow.h"
 #include "platform/window/WindowPeer.h"
 
@@ -72,6 +73,7 @@ std::optional<std::string> AskUser(PlatformCore& core, FileDialogRequest& reques
   dialog.setLabelText(QFileDialog::FileType, "Dateityp:");
   dialog.setLabelText(QFileDialog::Accept, "Speichern");
   dialog.setLabelText(QFileDialog::Reject, "Abbrechen");
+  dialog.setProxyModel(new GermanFileColumns(&dialog));
   const QStringList filters = FilterList(FileTypes(filter));
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
