@@ -160,12 +160,12 @@ TEST_F(BatteryRunsTest, TheDialogShowsTheBatteryLiveAndOkStoresTheSwitchesInThei
   OpenBatteryDialog([&](HWND dialog) {
     EXPECT_EQ(DialogDriver::Caption(dialog), "Akku");
     EXPECT_EQ(Bar()->SectionText(),
-              "zeigt den Akku und lässt Entleerungen von selbst starten und stoppen");
+              "zeigt den Akku; startet und stoppt Entleerungen von selbst");
     EXPECT_FALSE(DialogDriver::IsChecked(dialog, kStartOnBattery));
     EXPECT_FALSE(DialogDriver::IsChecked(dialog, kStopOnMains));
     EXPECT_EQ(DialogDriver::Text(dialog, kStateText), "am Netz · lädt · 87 % · 41,3 Wh · 9,4 W");
     EXPECT_EQ(DialogDriver::Text(dialog, kWearText),
-              "voll 47,5 von 50,0 Wh (95 %) · 312 Ladezyklen");
+              "Kapazität 47,5 von 50,0 Wh (95 %) · 312 Ladezyklen");
     Supply(Battery(false));
     EXPECT_EQ(DialogDriver::Text(dialog, kStateText),
               "vom Akku · entlädt · 87 % · 41,3 Wh · 9,4 W");
