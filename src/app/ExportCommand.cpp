@@ -7,8 +7,8 @@
 
 #include "history/HistoryStore.h"
 #include "history/RunHistory.h"
-#include "log/ExportRuns.h"
 #include "log/LogPaths.h"
+#include "runs/ExportRuns.h"
 #include "state/ProgramState.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "commands/CommandIds.h"
 #include "platform/core/WinConstants.h"
 #include "platform/dialog/MessageBoxApi.h"
 #include "platform/dialog/TCheckBox.h"
@@ -16,7 +17,6 @@
 #include "platform/window/WindowApi.h"
 #include "state/MinutesWord.h"
 #include "state/ProgramState.h"
-#include "ui/CommandIds.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "log/WearLine.h"
+#include "views/WearLine.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "log/DayNumbering.h"
-#include "log/GappedLine.h"
 #include "platform/core/Api.h"
+#include "views/DayNumbering.h"
+#include "views/GappedLine.h"
 
 namespace {
 
