@@ -15,5 +15,8 @@ QVariant GermanFileColumns::data(const QModelIndex& index, int role) const {
     return german.toString(files->lastModified(source), QLocale::ShortFormat);
   }
   if (files->isDir(source)) return QIdentityProxyModel::data(index, role);
-  return german.formattedDataSize(files->size(source), 1, QLocale::DataSizeTraditionalFormat);
+  // Qt names sizes below a kilobyte in English unless its translations are installed.
+  const qint64 bytes = files->size(source);
+  if (bytes < 1000) return german.toString(bytes) + " Byte";
+  return german.formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
 }
