@@ -316,8 +316,8 @@ def wakeups(zellwart, minimal, seconds):
             process = box.start([minimal if source == "minimal" else zellwart],
                                 extra_env=battery_env(fake))
             runs.append((source, fake, box, process))
-        for _, _, _, process in runs:
-            wait_painted(find_window(process.pid))
+            # Each settles before the next covers it.
+            wait_painted(find_window(process.pid, timeout=120), timeout=120)
         time.sleep(2.0)
         for source, _, box, process in runs:
             out = os.path.join(box.folder, "polls.txt")
