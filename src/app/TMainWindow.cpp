@@ -402,7 +402,6 @@ void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
   // that one failure shows one message and the run ends when it is answered.
   if (TellingOfRecord) return;
   const std::string log = LogFilePath(CurrentMode);
-  CopyLogFile(log.c_str(), BackupFilePath(CurrentMode).c_str());
   const bool saved = SaveMinuteRecord(static_cast<std::int16_t>(hours * 60 + minutes)) != -2;
   ShowKeptAsideLogs(HWindow);
   if (saved) {

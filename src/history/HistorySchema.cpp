@@ -49,6 +49,10 @@ CREATE TABLE wear_samples (
   cycle_count INTEGER
 );
 )",
+    // 2: the runs that a start finds unfinished, found without reading every run.
+    R"(
+CREATE INDEX runs_unfinished ON runs (ended_at) WHERE ended_at IS NULL;
+)",
 };
 
 constexpr int kLatest = static_cast<int>(std::size(kMigrations));

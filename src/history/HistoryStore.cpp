@@ -35,8 +35,12 @@ bool HistoryStore::Open(const std::string& path, bool create, int busyTimeoutMs)
     return false;
   }
   // WAL keeps a commit to one append and one sync; FULL syncs at every commit, so a committed
-  // minute is on the disk.
+  // minute is on the disk. A minute adds two or three pages to the log: a checkpoint every
+  // 256 pages (some hours of minutes) copies only those into the database, and the log file is
+  // cut back to 256 KiB after it instead of staying at its largest.
   const bool ok = db_.Exec("PRAGMA journal_mode = WAL") && db_.Exec("PRAGMA synchronous = FULL") &&
+                  db_.Exec("PRAGMA wal_autocheckpoint = 256") &&
+                  db_.Exec("PRAGMA journal_size_limit = 262144") &&
                   db_.Exec("PRAGMA foreign_keys = ON") && HistorySchema::Migrate(db_);
   if (!ok) db_.Close();
   return ok;
@@ -188,8 +192,17 @@ bool HistoryStore::DeleteRunsOfLogEntries(int mode,
   return Commit();
 }
 
+std::int64_t HistoryStore::CountOf(const char* sql, std::int64_t key) {
+  SqliteStatement count(db_, sql);
+  count.Bind(1, key);
+  return count.Next() ? count.Int(0) : 0;
+}
+
 std::vector<HistoryRun> HistoryStore::RunsOfMode(int mode) {
   std::vector<HistoryRun> runs;
+  // Counted first (from the index alone), so that the list is made once at its size.
+  runs.reserve(
+      static_cast<size_t>(CountOf("SELECT count(*) FROM runs WHERE mode = ?", std::int64_t{mode})));
   SqliteStatement query(db_,
                         "SELECT id, mode, started_at, ended_at, end_reason, minutes, "
                         "last_record_at, percent_start, energy_start_wh, percent_end, "
@@ -221,6 +234,8 @@ std::vector<HistoryRun> HistoryStore::RunsOfMode(int mode) {
 
 std::vector<MinuteSample> HistoryStore::MinuteSamples(std::int64_t runId) {
   std::vector<MinuteSample> samples;
+  samples.reserve(
+      static_cast<size_t>(CountOf("SELECT count(*) FROM run_minutes WHERE run_id = ?", runId)));
   SqliteStatement query(db_,
                         "SELECT minute, recorded_at, percent, energy_wh, power_w, voltage_v "
                         "FROM run_minutes WHERE run_id = ? ORDER BY minute");

@@ -53,6 +53,8 @@ class HistoryStore {
 
  private:
   bool Commit();
+  // The count that sql (one parameter, key) gives; 0 when it fails.
+  std::int64_t CountOf(const char* sql, std::int64_t key);
 
   SqliteConnection db_;
 };

@@ -13,6 +13,7 @@
 #include "platform/core/RealClock.h"
 #include "platform/dialog/MessageBoxDialog.h"
 #include "platform/file/AtomicFile.h"
+#include "platform/file/FileFaults.h"
 #include "platform/file/ProgramFolder.h"
 #include "platform/gdi/GdiRegistry.h"
 #include "platform/help/HelpWindow.h"
@@ -49,6 +50,7 @@ PlatformCore::PlatformCore(Platform::Options options)
 
 PlatformCore::~PlatformCore() {
   SetWriteFaultHook(nullptr);
+  SetHardLinksRefused(false);
   // A wait cursor left behind would stay over the next context's windows.
   if (cursor_ && cursor_ == LoadCursor(0, IDC_WAIT)) QGuiApplication::restoreOverrideCursor();
   delete context_;  // also drops queued pump calls
