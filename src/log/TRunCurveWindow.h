@@ -8,10 +8,12 @@
 
 // One run's discharge curve from its minute samples: the charge in percent (green, scale on the
 // left) and the power drawn in watts (red, scale on the right) over the run's minutes. Drawn in
-// the chart window's style; a run without samples says so.
+// the chart window's style; a run without samples says so. The line breaks where the machine
+// slept (after the run's minute of each sleep).
 class TRunCurveWindow : public TWindow {
  public:
-  TRunCurveWindow(TWindow* parent, const char* caption, std::vector<MinuteSample> samples);
+  TRunCurveWindow(TWindow* parent, const char* caption, std::vector<MinuteSample> samples,
+                  std::vector<int> sleepMinutes = {});
 
   void GetWindowClass(WNDCLASS& wndClass) override;
   const char* GetClassName() override { return "TRunCurveWindow"; }
@@ -42,6 +44,7 @@ class TRunCurveWindow : public TWindow {
   void DrawMessage(HDC dc);
 
   std::vector<MinuteSample> Samples;
+  std::vector<int> SleepMinutes;
   int ClientWidth = 0;
   int ClientHeight = 0;
   int PlotLeft = 0;

@@ -116,14 +116,14 @@ TEST_F(BatteryRunsTest, UnpluggingStartsARunAndTheMainsStopsItWithoutAQuestion) 
   Supply(Battery(false));
   ASSERT_TRUE(Running());
   EXPECT_NE(ClockWindowHandle, nullptr);
-  platform.AdvanceSeconds(61);
+  platform.AdvanceSeconds(5 * 60 + 1);
   EXPECT_TRUE(folder.Exists("dischrge.txt"));
 
   Supply(Battery(true));
   EXPECT_FALSE(Running());
   EXPECT_EQ(ClockWindowHandle, nullptr);
   EXPECT_TRUE(platform.MessageBoxLog().empty());
-  EXPECT_EQ(RunLogEntries(), std::vector<std::string>{"1@16.12.126"});
+  EXPECT_EQ(RunLogEntries(), std::vector<std::string>{"5@16.12.126"});
 }
 
 TEST_F(BatteryRunsTest, OnlyAChangeOfTheSupplyCountsAndOnlyWhenSwitchedOn) {

@@ -54,9 +54,12 @@ class FakeBattery:
         return self._env
 
     def set_on_battery(self, on_battery):
-        self._process.stdin.write("battery\n" if on_battery else "mains\n")
+        self.command("battery" if on_battery else "mains")
+
+    def command(self, command):
+        self._process.stdin.write(command + "\n")
         self._process.stdin.flush()
-        assert self._process.stdout.readline().strip() == "ok"
+        assert self._process.stdout.readline().strip() == "ok", f"{command} failed"
 
     def stop(self):
         if self._process.poll() is None:
@@ -70,7 +73,8 @@ def run_with(ctx, name, fake):
     folder, config = ctx.new_folder(name)
     settings.write(config, StartMode=1)
     with open(settings.ini_path(config), "a", encoding="utf-8") as ini:
-        ini.write("[Battery]\nStartOnBattery=1\nStopOnMains=1\n")
+        # A run of a minute or two is kept: no shortest length for automatic runs.
+        ini.write("[Battery]\nStartOnBattery=1\nStopOnMains=1\nMinimumMinutes=0\n")
     app = ctx.start(folder, config, RATES[name], extra_env=fake.env())
     assert ctx.desktop.geometry(app.main)[3] >= MAIN_CLIENT_HEIGHT
     wait_for("the battery's state in the status bar",
