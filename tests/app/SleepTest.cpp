@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "battery/BatteryOptions.h"
+#include "power/BatteryOptions.h"
 #include "history/History.h"
 #include "history/HistoryStore.h"
 #include "history/HistoryText.h"
