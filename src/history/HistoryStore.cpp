@@ -152,6 +152,12 @@ bool HistoryStore::MarkRanToEmpty(std::int64_t runId) {
 }
 
 bool HistoryStore::MarkUnfinishedRunsCutOff() {
+  // A run whose last record had three minutes or less left at the power drawn then ran to empty.
+  if (!db_.Exec("UPDATE runs SET ran_to_empty = 1 WHERE ended_at IS NULL AND EXISTS (SELECT 1 "
+                "FROM run_minutes m WHERE m.run_id = runs.id AND m.minute = runs.minutes AND "
+                "m.power_w > 0 AND m.energy_wh / m.power_w * 60 <= 3)")) {
+    return false;
+  }
   return db_.Exec(
       "UPDATE runs SET ended_at = coalesce(last_record_at, started_at), end_reason = 'cut_off', "
       "average_power_w = (SELECT avg(power_w) FROM run_minutes WHERE run_id = runs.id) "

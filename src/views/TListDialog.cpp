@@ -184,22 +184,25 @@ void TListDialog::ShowRunCurve() {
   const std::vector<LoggedRun> runs = MatchLoggedRuns(CurrentMode, LogEntryKeys(*RunLog), store);
   if (index < 0 || index >= static_cast<long>(runs.size())) return;
   const LoggedRun& run = runs[static_cast<size_t>(index)];
-  char caption[128];
-  int length = std::snprintf(caption, sizeof caption, "Verlauf vom %02d.%02d.%04d, %d Minuten",
-                             run.Entry.Day, run.Entry.Month, run.Entry.Year, run.Entry.Minutes);
+  char caption[96];
+  std::snprintf(caption, sizeof caption, "Verlauf vom %02d.%02d.%04d, %d Minuten", run.Entry.Day,
+                run.Entry.Month, run.Entry.Year, run.Entry.Minutes);
   std::vector<MinuteSample> samples;
   std::vector<int> sleeps;
+  std::string range;
   if (run.Run) {
     samples = store->MinuteSamples(run.Run->Id);
     for (const RunSleep& sleep : store->Sleeps(run.Run->Id)) sleeps.push_back(sleep.Minute);
-    // A run that did not start full or did not end empty says how much of the charge it used.
-    if (run.Run->PercentStart && run.Run->PercentEnd && length > 0) {
-      std::snprintf(caption + length, sizeof caption - static_cast<size_t>(length),
-                    ", %.0f %% bis %.0f %%", *run.Run->PercentStart, *run.Run->PercentEnd);
+    // A run need not start full nor end empty: the curve says how much of the charge it used.
+    if (run.Run->PercentStart && run.Run->PercentEnd) {
+      char text[64];
+      std::snprintf(text, sizeof text, "von %.0f %% bis %.0f %%", *run.Run->PercentStart,
+                    *run.Run->PercentEnd);
+      range = text;
     }
   }
   GetApplication()->MakeWindow(
-      new TRunCurveWindow(this, caption, std::move(samples), std::move(sleeps)));
+      new TRunCurveWindow(this, caption, std::move(samples), std::move(sleeps), std::move(range)));
 }
 
 void TListDialog::HandleHelp(TMessage&) {

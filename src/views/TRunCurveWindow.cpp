@@ -43,8 +43,12 @@ int TextWidth(HDC dc, const char* text) {
 }  // namespace
 
 TRunCurveWindow::TRunCurveWindow(TWindow* parent, const char* caption,
-                                 std::vector<MinuteSample> samples, std::vector<int> sleepMinutes)
-    : TWindow(parent, caption), Samples(std::move(samples)), SleepMinutes(std::move(sleepMinutes)) {
+                                 std::vector<MinuteSample> samples, std::vector<int> sleepMinutes,
+                                 std::string range)
+    : TWindow(parent, caption),
+      Samples(std::move(samples)),
+      SleepMinutes(std::move(sleepMinutes)),
+      Range(std::move(range)) {
   Attr.X = 80;
   Attr.Y = 80;
   Attr.W = 380;
@@ -120,6 +124,10 @@ void TRunCurveWindow::Paint(HDC dc, PAINTSTRUCT&) {
     DrawCurve(dc, kPercentColour, false);
     DrawCurve(dc, kPowerColour, true);
     SelectObject(dc, oldPen);
+    if (!Range.empty()) {
+      SetTextAlign(dc, TA_CENTER | TA_TOP);
+      Text(dc, ClientWidth / 2, 3, Range.c_str());
+    }
   }
   SelectObject(dc, oldFont);
   DeleteObject(font);
