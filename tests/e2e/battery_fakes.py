@@ -13,7 +13,7 @@ installed (the tests themselves may run in another Python):
 
 prints the program's environment as one line of JSON, then plugs and unplugs on the commands
 "battery" and "mains" from its input (logind: waits for the program's delay lock on "locked",
-announces "sleep" and "wake"), answering each with "ok", until "quit" or the end of input.
+announces "sleep" and "wake"; UPower: "critical"), answering each with "ok", until "quit" or the end of input.
 """
 
 import glob
@@ -63,6 +63,15 @@ class UPowerMock:
         for path in (self._battery, display):
             self._mock_iface.SetDeviceProperties(path, {"State": state})
         self._props.Set("org.freedesktop.UPower", "OnBattery", dbus.Boolean(on_battery))
+
+    def command(self, command):
+        if command == "critical":
+            # UPower's warning level 4, as when the battery is about to end.
+            dbus = self._dbus
+            self._mock_iface.SetDeviceProperties(
+                "/org/freedesktop/UPower/devices/DisplayDevice",
+                {"WarningLevel": dbus.UInt32(4, variant_level=1),
+                 "Percentage": dbus.Double(3.0, variant_level=1)})
 
     def stop(self):
         self._system.stop()

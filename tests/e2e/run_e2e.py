@@ -48,6 +48,7 @@ SCENARIOS = {
     "wayland": wayland,
     "battery-upower": battery.run_upower,
     "battery-sysfs": battery.run_sysfs,
+    "battery-critical": battery.run_critical,
     "windows": windows,
     "sleep": sleep,
 }
