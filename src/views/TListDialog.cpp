@@ -194,10 +194,14 @@ void TListDialog::ShowRunCurve() {
     samples = store->MinuteSamples(run.Run->Id);
     for (const RunSleep& sleep : store->Sleeps(run.Run->Id)) sleeps.push_back(sleep.Minute);
     // A run need not start full nor end empty: the curve says how much of the charge it used.
-    if (run.Run->PercentStart && run.Run->PercentEnd) {
+    if (run.Run->PercentStart && (run.Run->PercentEnd || run.Run->RanToEmpty)) {
       char text[64];
-      std::snprintf(text, sizeof text, "von %.0f %% bis %.0f %%", *run.Run->PercentStart,
-                    *run.Run->PercentEnd);
+      if (run.Run->RanToEmpty) {
+        std::snprintf(text, sizeof text, "von %.0f %% bis leer", *run.Run->PercentStart);
+      } else {
+        std::snprintf(text, sizeof text, "von %.0f %% bis %.0f %%", *run.Run->PercentStart,
+                      *run.Run->PercentEnd);
+      }
       range = text;
     }
   }

@@ -154,6 +154,26 @@ TEST_F(HistoryViewsTest, TheCurveBreaksWhereTheMachineSleptAndSaysWhichChargeThe
   Command(131);
 }
 
+TEST_F(HistoryViewsTest, ARunThatRanToEmptySaysSoAboveItsCurve) {
+  {
+    SampleHistory history(folder.File("zellwart.db"));
+    history.Run(Discharge, kStart, {{10, 8}, {2, 8}});
+    ASSERT_TRUE(
+        history.Store.Connection().Exec("UPDATE runs SET percent_start = 12, ran_to_empty = 1"));
+  }
+  folder.Write("dischrge.txt", "1\r\n2\r\n16.12.126\r\n");
+  StartProgram();
+  std::string range;
+  platform.SetModalHook([&](HWND dialog) {
+    EXPECT_TRUE(DialogDriver::DoubleClickLine(dialog, kList, 0));
+    platform.ProcessMessages();
+    for (TRunCurveWindow* curve : CurvesOf(dialog)) range = curve->GetRange();
+    DialogDriver::Click(dialog, IDCANCEL);
+  });
+  Command(131);
+  EXPECT_EQ(range, "von 12 % bis leer");
+}
+
 TEST_F(HistoryViewsTest, WithoutAHistoryADoubleClickOnlySelects) {
   folder.Write("dischrge.txt", "1\r\n120\r\n14.03.95\r\n");
   StartProgram();
