@@ -4,11 +4,13 @@
 #include "platform/dialog/TDialog.h"
 
 class TCheckBox;
+class TScrollBar;
 class TStatic;
 
-// The battery dialog: the battery's live state and wear, and the two switches of the runs that
-// start when the mains is unplugged and stop when it comes back. OK stores the switches in the
-// program and in section "Battery" of zellwart.ini; Cancel and Esc store nothing.
+// The battery dialog: the battery's live state and wear, the two switches of the runs that start
+// when the mains is unplugged and stop when it comes back, and the shortest such run that is
+// kept. OK stores them in the program and in section "Battery" of zellwart.ini; Cancel and Esc
+// store nothing.
 class TBatteryDialog : public TDialog {
  public:
   TBatteryDialog(TWindow* parent, const char* name);
@@ -23,10 +25,16 @@ class TBatteryDialog : public TDialog {
   TCheckBox* StopCheck;
   TStatic* StateText;
   TStatic* WearText;
+  TScrollBar* MinimumBar;
+  TStatic* MinimumText;
 
   const ResponseTable& Responses() const override { return Table(); }
   static const ResponseTable& Table();
 
  protected:
   void HandleHelp(TMessage& msg);
+  void HandleMinimumScroll(TMessage& msg);
+
+ private:
+  void ShowMinimum(int minutes);
 };

@@ -16,11 +16,13 @@ namespace {
 // The value texts are the controls 1401 to 1411, one under the other.
 constexpr int kFirstValue = 1401;
 constexpr int kValueCount = 11;
+constexpr int kFullChargeValue = 1412;
 // What a figure that cannot be given shows.
 constexpr const char* kNone = "–";
-// The battery's rows of the template, "Laufzeit je Wh" to "vor einem Jahr" (dialog units).
+// The battery's rows of the template, "Laufzeit je Wh" to "Laufzeit auf 100 % hochgerechnet"
+// (dialog units).
 constexpr int kBatteryRowsTop = 96;
-constexpr int kBatteryRowsHeight = 33;
+constexpr int kBatteryRowsHeight = 44;
 
 std::string Minutes(double value) {
   const std::string number = GermanNumber(value, 1, true);
@@ -37,12 +39,14 @@ TStatisticsDialog::TStatisticsDialog(TWindow* parent, const char* name, const ch
     : TDialog(parent, name) {
   Title = caption ? caption : "";
   for (int i = 0; i < kValueCount; ++i) Values.push_back(new TStatic(this, kFirstValue + i, 64));
+  FullChargeValue = new TStatic(this, kFullChargeValue, 64);
   // Without a history the battery's figures can never be known: their rows stay out.
   if (!HistoryToRead()) LeaveOutBand(kBatteryRowsTop, kBatteryRowsHeight);
 }
 
 TStatisticsDialog::~TStatisticsDialog() {
   for (TStatic* value : Values) delete value;
+  delete FullChargeValue;
 }
 
 const ResponseTable& TStatisticsDialog::Table() {
@@ -74,6 +78,10 @@ std::vector<std::string> TStatisticsDialog::FigureTexts(const RunStatistics& f) 
   };
 }
 
+std::string TStatisticsDialog::FullChargeText(const RunStatistics& f) {
+  return f.FullChargeMinutes ? Minutes(*f.FullChargeMinutes) : kNone;
+}
+
 void TStatisticsDialog::SetupWindow() {
   TDialog::SetupWindow();
   HistoryStore* store = HistoryToRead();
@@ -84,6 +92,7 @@ void TStatisticsDialog::SetupWindow() {
       ComputeRunStatistics(runs, wear, CivilDays(today.Year, today.Month, today.Day));
   const std::vector<std::string> texts = FigureTexts(figures);
   for (size_t i = 0; i < Values.size(); ++i) Values[i]->SetText(texts[i].c_str());
+  FullChargeValue->SetText(FullChargeText(figures).c_str());
 }
 
 void TStatisticsDialog::HandleHelp(TMessage&) {
