@@ -347,7 +347,7 @@ void TMainWindow::TakeOutRunningEntry() {
     LoadRunLog(CurrentMode);
     return;
   }
-  CopyLogFile(log.c_str(), BackupFilePath(CurrentMode).c_str());
+  SaveLogFile(BackupFilePath(CurrentMode).c_str(), -1);
 }
 
 void TMainWindow::CMHideMainWindow() {
