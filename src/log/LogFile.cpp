@@ -342,11 +342,6 @@ std::int16_t SaveLogFile(const char* path, std::int16_t minutes, const char* bac
   return saved ? Done : CannotWrite;
 }
 
-std::int16_t CopyLogFile(const char* log, const char* backup) {
-  if (!log || !backup || !KeepDamagedLogAside(backup)) return CannotWrite;
-  return CopyFileAsBackup(log, backup) ? Done : CannotWrite;
-}
-
 void ShowFileError(HWND owner, const char* caption, const char* path) {
   std::string text = "Dateifehler!\nPrüfen Sie, ob der Datenträger voll oder er bzw. die Datei ";
   text += path ? path : "";

@@ -19,9 +19,5 @@ std::int16_t LoadLogFile(const char* path);
 // (a backup that cannot be made does not stop the save). RunLog is not changed.
 std::int16_t SaveLogFile(const char* path, std::int16_t minutes, const char* backup = nullptr);
 
-// Makes the backup an exact copy of the log file as it is now, replacing it as a whole or not
-// at all. −2 when the copy cannot be made (the log unreadable, the backup not writable).
-std::int16_t CopyLogFile(const char* log, const char* backup);
-
 // Tells the user that the log file at path cannot be written.
 void ShowFileError(HWND owner, const char* caption, const char* path);

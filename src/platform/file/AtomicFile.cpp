@@ -22,10 +22,6 @@ bool WriteFileKeepingBackup(const std::string& path, const std::string& backupPa
   return ReplaceFile(path, bytes, kKeepPermissions, pending ? pending->Folder() : -1);
 }
 
-bool CopyFileAsBackup(const std::string& path, const std::string& backupPath) {
-  return CopyBackup(path, backupPath);
-}
-
 namespace {
 
 // Removes the temporary files of the file at spot from its folder.

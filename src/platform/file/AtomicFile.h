@@ -22,10 +22,6 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes,
 bool WriteFileKeepingBackup(const std::string& path, const std::string& backupPath,
                             std::string_view bytes);
 
-// Makes backupPath a whole copy of the file at path as it is now, by copying its bytes (see
-// CopyBackup): the backup stays apart from the file, even where both hold the same bytes.
-bool CopyFileAsBackup(const std::string& path, const std::string& backupPath);
-
 // Removes the temporary files that writes of path left behind: a process killed (or a machine
 // that lost power) between creating the temporary file and renaming it leaves one. Other files
 // are left alone.
