@@ -347,7 +347,8 @@ void TMainWindow::TakeOutRunningEntry() {
     LoadRunLog(CurrentMode);
     return;
   }
-  CopyLogFile(log.c_str(), BackupFilePath(CurrentMode).c_str());
+  // Saved once more with the backup: it becomes the file as it is now, without the run.
+  SaveLogFile(log.c_str(), -1, BackupFilePath(CurrentMode).c_str());
 }
 
 void TMainWindow::CMHideMainWindow() {
