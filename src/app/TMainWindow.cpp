@@ -347,8 +347,7 @@ void TMainWindow::TakeOutRunningEntry() {
     LoadRunLog(CurrentMode);
     return;
   }
-  // Saved once more with the backup: it becomes the file as it is now, without the run.
-  SaveLogFile(log.c_str(), -1, BackupFilePath(CurrentMode).c_str());
+  SaveLogFile(BackupFilePath(CurrentMode).c_str(), -1);
 }
 
 void TMainWindow::CMHideMainWindow() {
