@@ -12,7 +12,9 @@
 #include "display/DrawRandomRectangle.h"
 #include "display/DrawVerse.h"
 #include "display/TClockWindow.h"
+#include "history/EarlierDischarges.h"
 #include "history/History.h"
+#include "history/HistoryStore.h"
 #include "history/RunHistory.h"
 #include "log/DamagedLogs.h"
 #include "log/ExportRuns.h"
@@ -27,6 +29,7 @@
 #include "log/TStatisticsDialog.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
+#include "platform/core/TimeApi.h"
 #include "platform/filedialog/FileDialogApi.h"
 #include "platform/menu/MenuApi.h"
 #include "platform/window/TApplication.h"
@@ -47,6 +50,10 @@ struct ButtonSpec {
   int left;
   int enabled;
 };
+// The timer that lets the remaining time count down between the battery's readings.
+constexpr UINT kEstimateTimer = 1;
+constexpr UINT kEstimateEveryMs = 60 * 1000;
+
 constexpr ButtonSpec kButtons[] = {
     {"EXIT", CM_EXIT, -1, 1},  {"START", CM_START, 53, 1},  {"STOP", CM_STOP, 107, 0},
     {"LIST", CM_LIST, 161, 1}, {"CHART", CM_CHART, 215, 1}, {"SETTINGS", CM_SETTINGS, 269, 1},
@@ -116,6 +123,7 @@ void TMainWindow::SetupWindow() {
   StatusBar->SetText(0, ReadyText.c_str());
 
   SetBatteryNotifyWindow(HWindow);
+  LearnFromHistory();
   FollowBattery();
 }
 
@@ -247,7 +255,9 @@ void TMainWindow::CMStart() {
   int minutes = 0;
   if (CurrentMode == Countdown) {
     const int count = RunLog->GetItemsInContainer();
-    if (Automatic && count > 0) {
+    if (Automatic && CountdownFromEstimate && Remaining.Shown().Kind == EstimateKind::ToEmpty) {
+      CountdownMinutes = static_cast<std::int16_t>(Remaining.Shown().Minutes);
+    } else if (Automatic && count > 0) {
       long sum = 0;
       for (int i = 0; i < count; ++i) {
         std::int16_t entryMinutes;
@@ -309,6 +319,7 @@ void TMainWindow::StopRun(RunEnd end) {
   ToolBar->EnableItem(CM_START, 1);
   ToolBar->EnableItem(CM_STOP, 0);
   if (RunHistory* history = CurrentHistory()) history->RunEnded(HWindow, end);
+  LearnFromHistory();
   // The stopped run's last minute record is in the file; it becomes an ordinary entry now, so
   // that the next run's first record keeps it.
   if (RunRecordsWritten > 0) {
@@ -345,7 +356,13 @@ void TMainWindow::CMChart() {
   EndCommand();
 }
 
-void TMainWindow::WMTimer(TMessage&) {
+void TMainWindow::WMTimer(TMessage& msg) {
+  if (msg.WParam == kEstimateTimer) {
+    const BatteryState state = GetBatteryState();
+    Remaining.Feed(state, CurrentTime());
+    ShowBattery(state);
+    return;
+  }
   if (CurrentMode == Countdown) {
     CountdownTick();
   } else {
@@ -407,7 +424,7 @@ void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
   ShowKeptAsideLogs(HWindow);
   if (saved) {
     if (RunHistory* history = CurrentHistory())
-      history->MinuteRecorded(HWindow, hours * 60 + minutes);
+      history->MinuteRecorded(HWindow, hours * 60 + minutes, ShownMinutesToEmpty());
     return;
   }
   NoticeWriteFailure(log);
@@ -469,7 +486,7 @@ void TMainWindow::CMAbout() {
 
 void TMainWindow::CMBattery() {
   BeginCommand(CM_BATTERY);
-  auto* dialog = new TBatteryDialog(this, "BATTERYDIALOG");
+  auto* dialog = new TBatteryDialog(this, "BATTERYDIALOG", Remaining.Shown());
   BatteryDialog = dialog;
   GetApplication()->ExecDialog(dialog);
   BatteryDialog = nullptr;
@@ -482,9 +499,8 @@ void TMainWindow::WMPowerBroadcast(TMessage&) {
 
 void TMainWindow::FollowBattery() {
   const BatteryState state = GetBatteryState();
-  StatusBar->SetStateText(BatteryStatusText(state).c_str());
-  ShowBatteryItem(state.Present);
-  if (BatteryDialog) BatteryDialog->ShowState(state);
+  Remaining.Feed(state, CurrentTime());
+  ShowBattery(state);
 
   // Only a change of the supply counts, never the state found at start: a program started on
   // battery does not start a run by itself. The new state is kept first, because starting or
@@ -497,6 +513,37 @@ void TMainWindow::FollowBattery() {
   } else if (*LastOnMains && StopOnMains && Stopwatch.IsRunning()) {
     StopRun(RunEnd::MainsBack);
   }
+}
+
+void TMainWindow::ShowBattery(const BatteryState& state) {
+  StatusBar->SetStateText(BatteryStatusText(state, Remaining.Shown()).c_str());
+  ShowBatteryItem(state.Present);
+  if (BatteryDialog) BatteryDialog->ShowState(state, Remaining.Shown());
+  // Only a machine with a battery has a remaining time to count down.
+  if (state.Present && !EstimateTimerSet) {
+    EstimateTimerSet = SetTimer(HWindow, kEstimateTimer, kEstimateEveryMs, nullptr) != 0;
+  } else if (!state.Present && EstimateTimerSet) {
+    KillTimer(HWindow, kEstimateTimer);
+    EstimateTimerSet = false;
+  }
+}
+
+void TMainWindow::LearnFromHistory() {
+  RunHistory* history = CurrentHistory();
+  if (HistoryStore* store = history ? history->Store() : nullptr) {
+    Remaining.SetHistory(EarlierDischarges(*store));
+  }
+}
+
+std::optional<int> TMainWindow::ShownMinutesToEmpty() const {
+  const RemainingEstimate left = Remaining.Shown();
+  if (left.Kind != EstimateKind::ToEmpty) return std::nullopt;
+  return left.Minutes;
+}
+
+void TMainWindow::BatteryWoke() {
+  Remaining.Restart(CurrentTime());
+  ShowBattery(GetBatteryState());
 }
 
 void TMainWindow::ShowBatteryItem(bool show) {

@@ -6,6 +6,7 @@
 
 #include "app/TTimer.h"
 #include "display/ActivityWindow.h"
+#include "estimate/RemainingTime.h"
 #include "history/RunEnd.h"
 #include "platform/window/TWindow.h"
 #include "state/ProgramState.h"
@@ -38,6 +39,9 @@ class TMainWindow : public TWindow {
   TClockWindow* GetClockWindow() const { return ClockWindow; }
   const TTimer& GetStopwatch() const { return Stopwatch; }
   std::int16_t GetActivityIndex() const { return ActivityIndex; }
+  const RemainingTime& GetRemainingTime() const { return Remaining; }
+  // The machine woke from sleep: the remaining time is worked out anew.
+  void BatteryWoke();
 
   // The client area between the toolbar and the status bar, where the load activities draw.
   RECT ActivityArea() const;
@@ -88,6 +92,11 @@ class TMainWindow : public TWindow {
   void DischargeTick();
   void WriteMinuteRecord(std::int16_t hours, std::int16_t minutes);
   void FollowBattery();
+  // The battery's state and remaining time in the status bar and the battery dialog.
+  void ShowBattery(const BatteryState& state);
+  // The earlier runs of the history teach the remaining time their rates.
+  void LearnFromHistory();
+  std::optional<int> ShownMinutesToEmpty() const;
   // The battery dialog's menu item is there only while the machine has a battery; the menu
   // of the resources does not have it.
   void ShowBatteryItem(bool show);
@@ -107,6 +116,8 @@ class TMainWindow : public TWindow {
   // Mains or battery at the last reading; empty while no battery has been seen.
   std::optional<bool> LastOnMains;
   TBatteryDialog* BatteryDialog = nullptr;
+  RemainingTime Remaining;
+  bool EstimateTimerSet = false;
   bool BatteryItemShown = false;
   // The file error of a minute record is shown.
   bool TellingOfRecord = false;

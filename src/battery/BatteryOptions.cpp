@@ -6,6 +6,7 @@
 
 std::int16_t StartOnBattery = 0;
 std::int16_t StopOnMains = 0;
+std::int16_t CountdownFromEstimate = 0;
 
 namespace {
 
@@ -27,9 +28,11 @@ void WriteFlag(const char* key, std::int16_t value) {
 void ReadBatteryOptions() {
   StartOnBattery = ReadFlag("StartOnBattery");
   StopOnMains = ReadFlag("StopOnMains");
+  CountdownFromEstimate = ReadFlag("CountdownFromEstimate");
 }
 
 void WriteBatteryOptions() {
   WriteFlag("StartOnBattery", StartOnBattery);
   WriteFlag("StopOnMains", StopOnMains);
+  WriteFlag("CountdownFromEstimate", CountdownFromEstimate);
 }

@@ -2,15 +2,19 @@
 
 #include <cstdint>
 
-// The runs that start and stop themselves, section "Battery" of zellwart.ini; both off unless
-// the user turns them on in the battery dialog.
+// The switches of section "Battery" of zellwart.ini; all off unless the user turns them on in
+// the battery dialog.
 
 // Start a run in the current mode when the mains is unplugged.
 extern std::int16_t StartOnBattery;
 // Stop the run, without a question, when the mains comes back.
 extern std::int16_t StopOnMains;
 
-// Reads both keys (missing means off); once at start-up.
+// A countdown started on battery with the automatic time takes the remaining time to empty as
+// its expected time, where there is one, instead of the log's average.
+extern std::int16_t CountdownFromEstimate;
+
+// Reads the keys (missing means off); once at start-up.
 void ReadBatteryOptions();
-// Writes both keys as "%d", leaving the rest of the file alone.
+// Writes the keys as "%d", leaving the rest of the file alone.
 void WriteBatteryOptions();

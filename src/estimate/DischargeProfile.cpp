@@ -22,7 +22,10 @@ double Median(std::vector<double> values) {
 void DischargeProfile::AddRun(const std::vector<Sample>& samples) {
   std::array<double, kBands> minutes{};
   std::array<double, kBands> drop{};
-  for (std::size_t i = 1; i < samples.size(); ++i) {
+  // A run may begin on the mains: its time before the charge first falls is no discharge.
+  std::size_t first = 1;
+  while (first < samples.size() && samples[first].Level >= samples[first - 1].Level) ++first;
+  for (std::size_t i = first; i < samples.size(); ++i) {
     const Sample& a = samples[i - 1];
     const Sample& b = samples[i];
     const double dt = b.Minute - a.Minute;

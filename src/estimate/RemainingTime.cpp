@@ -68,6 +68,15 @@ void RemainingTime::Feed(const BatteryState& battery, std::int64_t now) {
     }
   }
   lastFeedAt_ = now;
+  // Only a new reading tells how far the gauge has gone; a call between readings (the same
+  // reading again, to count down) knows nothing new of the charge.
+  const std::optional<double> power = battery.PowerW;
+  if (battery.ReadAt != lastReadAt_ || *level != lastLevel_ || power != lastPowerSeen_) {
+    readingAt_ = now;
+  }
+  lastReadAt_ = battery.ReadAt;
+  lastLevel_ = *level;
+  lastPowerSeen_ = power;
   if (battery.PowerW && std::isfinite(*battery.PowerW)) FollowPower(*battery.PowerW, now);
 
   if (!onMains_) {
@@ -148,9 +157,11 @@ double RemainingTime::LevelNow(double rate, std::int64_t now) const {
   const double edge = quantised_ ? (onMains_ ? -0.5 : 0.5) : 0;
   const double from = s.last.Level + (s.lastIsChange ? edge : 0);
   const double room = quantised_ ? 0.5 : std::max(0.5, s.largestStep);
-  const double moved = rate * static_cast<double>(now - s.last.At) / 60;
-  return onMains_ ? std::min(from + moved, s.last.Level + room)
-                  : std::max(from - moved, s.last.Level - room);
+  const std::int64_t readAt = std::clamp(readingAt_, s.last.At, now);
+  const double moved = rate * static_cast<double>(readAt - s.last.At) / 60;
+  const double since = rate * static_cast<double>(now - readAt) / 60;
+  return onMains_ ? std::min(from + moved, s.last.Level + room) + since
+                  : std::max(from - moved, s.last.Level - room) - since;
 }
 
 void RemainingTime::Observed(std::int64_t now, double& change, double& minutes) const {

@@ -68,6 +68,11 @@ class RemainingTime {
   bool haveEpisode_ = false;
   bool onMains_ = false;
   std::int64_t lastFeedAt_ = 0;
+  // The last reading that was new, and what it said.
+  std::int64_t readingAt_ = 0;
+  std::int64_t lastReadAt_ = -1;
+  double lastLevel_ = -1;
+  std::optional<double> lastPowerSeen_;
   std::int64_t settleUntil_ = 0;
   bool quantised_ = false;  // the level comes from a whole-percent gauge
   std::optional<double> whPerPercent_;

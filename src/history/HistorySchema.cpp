@@ -49,6 +49,10 @@ CREATE TABLE wear_samples (
   cycle_count INTEGER
 );
 )",
+    // 2: the remaining minutes to empty shown in each minute, NULL while unknown.
+    R"(
+ALTER TABLE run_minutes ADD COLUMN estimate_minutes INTEGER;
+)",
 };
 
 constexpr int kLatest = static_cast<int>(std::size(kMigrations));
