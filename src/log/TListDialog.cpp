@@ -188,8 +188,13 @@ void TListDialog::ShowRunCurve() {
   std::snprintf(caption, sizeof caption, "Verlauf vom %02d.%02d.%04d, %d Minuten", run.Entry.Day,
                 run.Entry.Month, run.Entry.Year, run.Entry.Minutes);
   std::vector<MinuteSample> samples;
-  if (run.Run) samples = store->MinuteSamples(run.Run->Id);
-  GetApplication()->MakeWindow(new TRunCurveWindow(this, caption, std::move(samples)));
+  std::optional<int> emptyAt;
+  if (run.Run) {
+    samples = store->MinuteSamples(run.Run->Id);
+    // A run cut off by the battery ran until it was empty: its last minute record.
+    if (run.Run->End == RunEnd::CutOff) emptyAt = run.Run->Minutes;
+  }
+  GetApplication()->MakeWindow(new TRunCurveWindow(this, caption, std::move(samples), emptyAt));
 }
 
 void TListDialog::HandleHelp(TMessage&) {

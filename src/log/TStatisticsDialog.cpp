@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "history/CivilDays.h"
+#include "history/EstimateError.h"
 #include "history/HistoryStore.h"
 #include "log/GermanNumber.h"
 #include "log/LoggedRuns.h"
@@ -13,9 +14,9 @@
 
 namespace {
 
-// The value texts are the controls 1401 to 1411, one under the other.
+// The value texts are the controls 1401 to 1412, one under the other.
 constexpr int kFirstValue = 1401;
-constexpr int kValueCount = 11;
+constexpr int kValueCount = 12;
 // What a figure that cannot be given shows.
 constexpr const char* kNone = "–";
 
@@ -26,6 +27,10 @@ std::string Minutes(double value) {
 
 std::string Percent(const std::optional<double>& value) {
   return value ? GermanNumber(*value, 1) + " %" : kNone;
+}
+
+std::string EstimateError(const std::optional<double>& value) {
+  return value ? Minutes(*value) : kNone;
 }
 
 }  // namespace
@@ -52,6 +57,7 @@ std::vector<std::string> TStatisticsDialog::FigureTexts(const RunStatistics& f) 
     texts[0] = "0";
     texts[9] = Percent(f.WearNowPercent);
     texts[10] = Percent(f.WearYearAgoPercent);
+    texts[11] = EstimateError(f.EstimateErrorMinutes);
     return texts;
   }
   return {
@@ -66,6 +72,7 @@ std::vector<std::string> TStatisticsDialog::FigureTexts(const RunStatistics& f) 
       f.MinutesPerWh ? GermanNumber(*f.MinutesPerWh, 1) + " Minuten" : kNone,
       Percent(f.WearNowPercent),
       Percent(f.WearYearAgoPercent),
+      EstimateError(f.EstimateErrorMinutes),
   };
 }
 
@@ -75,8 +82,9 @@ void TStatisticsDialog::SetupWindow() {
   const std::vector<LoggedRun> runs = ReadLoggedRuns(CurrentMode, store);
   const std::vector<WearSample> wear = store ? store->WearSamples() : std::vector<WearSample>{};
   const Clock::Date today = CurrentDate();
-  const RunStatistics figures =
+  RunStatistics figures =
       ComputeRunStatistics(runs, wear, CivilDays(today.Year, today.Month, today.Day));
+  if (store) figures.EstimateErrorMinutes = RecentEstimateError(*store, CurrentMode);
   const std::vector<std::string> texts = FigureTexts(figures);
   for (size_t i = 0; i < Values.size(); ++i) Values[i]->SetText(texts[i].c_str());
 }

@@ -107,10 +107,14 @@ TEST(RunStatisticsTest, TheDialogShowsFiguresInGermanNumberForm) {
       "0,8 Minuten",
       "87,3 %",
       "–",
+      "–",
   };
   EXPECT_EQ(texts, expected);
   EXPECT_EQ(TStatisticsDialog::FigureTexts({}),
-            (std::vector<std::string>{"0", "–", "–", "–", "–", "–", "–", "–", "–", "–", "–"}));
+            (std::vector<std::string>{"0", "–", "–", "–", "–", "–", "–", "–", "–", "–", "–", "–"}));
+  RunStatistics withError = f;
+  withError.EstimateErrorMinutes = 7.26;
+  EXPECT_EQ(TStatisticsDialog::FigureTexts(withError).back(), "7,3 Minuten");
 }
 
 TEST(MatchRunsToLogTest, EachEntryFindsItsOwnRunFromTheNewestBack) {
