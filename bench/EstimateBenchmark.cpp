@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "RatioReporter.h"
-#include "battery/BatteryText.h"
+#include "power/BatteryText.h"
 #include "estimate/RemainingTime.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "battery/TBatteryDialog.h"
+#include "power/TBatteryDialog.h"
 
-#include "battery/BatteryOptions.h"
-#include "battery/BatteryText.h"
+#include "commands/CommandIds.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/dialog/TCheckBox.h"
 #include "platform/dialog/TStatic.h"
 #include "platform/help/HelpApi.h"
-#include "ui/CommandIds.h"
+#include "power/BatteryOptions.h"
+#include "power/BatteryText.h"
 
 namespace {
 
