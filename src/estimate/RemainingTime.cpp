@@ -128,7 +128,9 @@ void RemainingTime::CloseStretch(std::int64_t) {
 void RemainingTime::FollowLevel(double level, std::int64_t now) {
   Stretch& s = stretch_;
   if (level == s.last.Level) return;
-  s.largestStep = std::max(s.largestStep, std::min(std::abs(level - s.last.Level), 5.0));
+  const double step = std::min(std::abs(level - s.last.Level), 5.0);
+  s.largestStep = std::max(s.largestStep, step);
+  s.smallestStep = s.smallestStep > 0 ? std::min(s.smallestStep, step) : step;
   s.last = {now, level};
   s.lastIsChange = true;
   levelSteadySince_ = now;
@@ -150,13 +152,17 @@ void RemainingTime::FollowPower(double watts, std::int64_t now) {
   powerAt_ = now;
 }
 
+double RemainingTime::Edge() const {
+  if (!quantised_) return 0;
+  const double half = (stretch_.smallestStep > 0 ? stretch_.smallestStep : 1) / 2;
+  return onMains_ ? -half : half;
+}
+
 double RemainingTime::LevelNow(double rate, std::int64_t now) const {
   const Stretch& s = stretch_;
-  // A whole-percent gauge changes when the charge crosses the half: at a change it is half a
-  // percent nearer where it came from than it reads.
-  const double edge = quantised_ ? (onMains_ ? -0.5 : 0.5) : 0;
+  const double edge = Edge();
   const double from = s.last.Level + (s.lastIsChange ? edge : 0);
-  const double room = quantised_ ? 0.5 : std::max(0.5, s.largestStep);
+  const double room = quantised_ ? std::abs(Edge()) : std::max(0.5, s.largestStep);
   const std::int64_t readAt = std::clamp(readingAt_, s.last.At, now);
   const double moved = rate * static_cast<double>(readAt - s.last.At) / 60;
   const double since = rate * static_cast<double>(now - readAt) / 60;
@@ -171,7 +177,7 @@ void RemainingTime::Observed(std::int64_t now, double& change, double& minutes) 
   if (!s.anchor || s.last.At <= s.anchor->At) return;
   const double stepMinutes = (s.last.At - s.anchor->At) / 60.0;
   const double stepRate = std::abs(s.anchor->Level - s.last.Level) / stepMinutes;
-  const double edge = quantised_ ? (onMains_ ? -0.5 : 0.5) : 0;
+  const double edge = Edge();
   change += std::abs(s.anchor->Level + edge - LevelNow(stepRate, now));
   minutes += (now - s.anchor->At) / 60.0;
 }
@@ -203,7 +209,7 @@ double RemainingTime::LiveFactor(double averageRate, std::int64_t now) const {
     const Stretch& s = stretch_;
     for (auto it = s.changes.rbegin(); it != s.changes.rend(); ++it) {
       if (it->At > now - kRecentSeconds) continue;
-      const double edge = quantised_ ? (onMains_ ? -0.5 : 0.5) : 0;
+      const double edge = Edge();
       const double recent = std::abs(it->Level + edge - LevelNow(averageRate, now)) /
                             (static_cast<double>(now - it->At) / 60);
       factor = recent / averageRate;
@@ -223,7 +229,7 @@ std::optional<double> RemainingTime::MinutesToEmpty(std::int64_t now) const {
     double observed = pastMinutes_;
     const Stretch& s = stretch_;
     if (s.anchor && now > s.anchor->At) {
-      const double edge = quantised_ ? 0.5 : 0;
+      const double edge = Edge();
       expected += history_.MinutesBetween(s.anchor->Level + edge, level);
       observed += (now - s.anchor->At) / 60.0;
     }

@@ -41,6 +41,7 @@ class RemainingTime {
     bool lastIsChange = false;
     std::deque<Change> changes;  // the recent ones, for the live rate without a power figure
     double largestStep = 0;
+    double smallestStep = 0;  // of a whole-percent gauge: how far it moves at once
   };
 
   void StartEpisode(bool onMains, std::int64_t now);
@@ -48,6 +49,9 @@ class RemainingTime {
   void CloseStretch(std::int64_t now);
   void FollowLevel(double level, std::int64_t now);
   void FollowPower(double watts, std::int64_t now);
+  // A whole-percent gauge changes when the charge crosses the middle between two of its steps:
+  // at a change the charge is half a step nearer where it came from than it reads.
+  double Edge() const;
   // The level now, carried on from the last change at the rate, never past what the gauge
   // still allows.
   double LevelNow(double rate, std::int64_t now) const;

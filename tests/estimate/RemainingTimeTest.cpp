@@ -22,6 +22,7 @@ struct MadeRun {
   double GaugeWh = 0.01;     // the energy reading moves in steps of this size
   bool PercentOnly = false;  // a gauge of whole percents, without energy or power
   int PowerEvery = 1;        // the power reading is renewed every this many minutes
+  double PercentStep = 1;    // a whole-percent gauge that moves in steps of this many
 };
 
 ReplayTrace Made(const MadeRun& run) {
@@ -35,7 +36,7 @@ ReplayTrace Made(const MadeRun& run) {
     state.Status = BatteryStatus::Discharging;
     if (minute % run.PowerEvery == 0) shownPower = run.Watts(minute);
     if (run.PercentOnly) {
-      state.Percent = std::round(100 * energy / kFullWh);
+      state.Percent = run.PercentStep * std::round(100 * energy / kFullWh / run.PercentStep);
     } else {
       state.EnergyFullWh = kFullWh;
       state.EnergyWh = std::ceil(energy / run.GaugeWh - 1e-9) * run.GaugeWh;
@@ -180,6 +181,7 @@ TEST(RemainingTimeTest, MadeDischargesMeetTheGoals) {
       {"load step", 40, [](int m) { return m >= 90 && m < 150 ? 12.0 : 3.0; }},
       {"0.6 Wh gauge", 40, [](int m) { return m < 60 ? 10.0 : 6.0; }, 0.6, false, 7},
       {"whole percents", 47.5, [](int) { return 7.0; }, 0.01, true},
+      {"3 % steps", 47.5, [](int m) { return m < 120 ? 9.0 : 5.0; }, 0.01, true, 1, 3},
   };
   for (const MadeRun& run : runs) {
     const ReplayTrace trace = Made(run);
