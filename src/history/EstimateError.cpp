@@ -22,7 +22,7 @@ std::optional<double> RecentEstimateError(HistoryStore& store, int mode, int las
   EstimateErrorSum sum;
   int counted = 0;
   for (auto run = runs.rbegin(); run != runs.rend() && counted < lastRuns; ++run) {
-    if (run->End != RunEnd::CutOff) continue;
+    if (!run->RanToEmpty) continue;
     sum.Add(store.MinuteSamples(run->Id), run->Minutes);
     ++counted;
   }

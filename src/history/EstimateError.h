@@ -17,5 +17,5 @@ struct EstimateErrorSum {
   std::optional<double> Mean() const;
 };
 
-// The same over the latest runs of a mode that ran until the battery was empty (cut off).
+// The same over the latest runs of a mode that ran until the battery was empty.
 std::optional<double> RecentEstimateError(HistoryStore& store, int mode, int lastRuns = 10);

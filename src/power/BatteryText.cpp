@@ -66,7 +66,9 @@ std::string BatteryStatusText(const BatteryState& state, const RemainingEstimate
   if (left.Kind == EstimateKind::ToEmpty) time = HoursText(left.Minutes);
   if (left.Kind == EstimateKind::ToFull) time = "voll in " + HoursText(left.Minutes);
   if (left.Kind == EstimateKind::Settling) time = "wird ermittelt";
-  return Joined({state.OnMains ? "Netz" : "", state.Percent ? Percent(*state.Percent) : "",
+  const bool low = !state.OnMains && state.Warning != BatteryWarning::None;
+  return Joined({state.OnMains ? "Netz" : "", low ? "schwach" : "",
+                 state.Percent ? Percent(*state.Percent) : "",
                  showPower ? Decimal(*state.PowerW) + " W" : "", time});
 }
 

@@ -1,8 +1,11 @@
 #include "power/TBatteryDialog.h"
 
+#include <cstdio>
 #include "commands/CommandIds.h"
 #include "platform/battery/BatteryApi.h"
+
 #include "platform/dialog/TCheckBox.h"
+#include "platform/dialog/TScrollBar.h"
 #include "platform/dialog/TStatic.h"
 #include "platform/help/HelpApi.h"
 #include "power/BatteryOptions.h"
@@ -14,8 +17,10 @@ constexpr int kStartOnBattery = 1401;
 constexpr int kStopOnMains = 1402;
 constexpr int kStateText = 1403;
 constexpr int kWearText = 1404;
-constexpr int kTimeText = 1405;
-constexpr int kCountdownFromEstimate = 1406;
+constexpr int kMinimumBar = 1405;
+constexpr int kMinimumText = 1406;
+constexpr int kTimeText = 1407;
+constexpr int kCountdownFromEstimate = 1408;
 constexpr int kBatteryHelp = CM_BATTERY;
 
 }  // namespace
@@ -28,6 +33,8 @@ TBatteryDialog::TBatteryDialog(TWindow* parent, const char* name, const Remainin
   StateText = new TStatic(this, kStateText, 256);
   TimeText = new TStatic(this, kTimeText, 256);
   WearText = new TStatic(this, kWearText, 256);
+  MinimumBar = new TScrollBar(this, kMinimumBar);
+  MinimumText = new TStatic(this, kMinimumText, 32);
 }
 
 TBatteryDialog::~TBatteryDialog() {
@@ -37,6 +44,8 @@ TBatteryDialog::~TBatteryDialog() {
   delete StateText;
   delete TimeText;
   delete WearText;
+  delete MinimumBar;
+  delete MinimumText;
 }
 
 const ResponseTable& TBatteryDialog::Table() {
@@ -44,6 +53,7 @@ const ResponseTable& TBatteryDialog::Table() {
                                    {
                                        OnChild(IDOK, &TBatteryDialog::Ok),
                                        OnChild(IDHELP, &TBatteryDialog::HandleHelp),
+                                       OnChild(kMinimumBar, &TBatteryDialog::HandleMinimumScroll),
                                    });
   return table;
 }
@@ -53,7 +63,24 @@ void TBatteryDialog::SetupWindow() {
   if (StartOnBattery) StartCheck->Check();
   if (StopOnMains) StopCheck->Check();
   if (CountdownFromEstimate) EstimateCheck->Check();
+  MinimumBar->LineMagnitude = 1;
+  MinimumBar->PageMagnitude = 5;
+  MinimumBar->SetRange(0, kMaximumMinimumMinutes);
+  MinimumBar->SetPosition(MinimumMinutes);
+  ShowMinimum(MinimumMinutes);
   ShowState(GetBatteryState(), FirstLeft);
+}
+
+void TBatteryDialog::ShowMinimum(int minutes) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%d Minuten", minutes);
+  MinimumText->SetText(text);
+}
+
+void TBatteryDialog::HandleMinimumScroll(TMessage& msg) {
+  // The bar moves itself; the text catches up once a scroll action is finished.
+  if (msg.WParam != SB_ENDSCROLL) return;
+  ShowMinimum(MinimumBar->GetPosition());
 }
 
 void TBatteryDialog::ShowState(const BatteryState& state, const RemainingEstimate& left) {
@@ -66,6 +93,7 @@ void TBatteryDialog::Ok(TMessage& msg) {
   StartOnBattery = StartCheck->GetCheck() == BF_CHECKED ? 1 : 0;
   StopOnMains = StopCheck->GetCheck() == BF_CHECKED ? 1 : 0;
   CountdownFromEstimate = EstimateCheck->GetCheck() == BF_CHECKED ? 1 : 0;
+  MinimumMinutes = static_cast<std::int16_t>(MinimumBar->GetPosition());
   WriteBatteryOptions();
   TDialog::Ok(msg);
 }

@@ -5,13 +5,14 @@
 #include "platform/dialog/TDialog.h"
 
 class TCheckBox;
+class TScrollBar;
 class TStatic;
 
 // The battery dialog: the battery's live state, remaining time and wear, the two switches of the
-// runs that start when the mains is unplugged and stop when it comes back, and the switch that
-// lets a countdown on battery take the remaining time as its expected time. OK stores the
-// switches in the program and in section "Battery" of zellwart.ini; Cancel and Esc store
-// nothing.
+// runs that start when the mains is unplugged and stop when it comes back, the shortest such run
+// that is kept, and the switch that lets a countdown on battery take the remaining time as its
+// expected time. OK stores them in the program and in section "Battery" of zellwart.ini; Cancel
+// and Esc store nothing.
 class TBatteryDialog : public TDialog {
  public:
   // The main window gives the remaining time it shows at the moment the dialog opens.
@@ -29,13 +30,17 @@ class TBatteryDialog : public TDialog {
   TStatic* StateText;
   TStatic* TimeText;
   TStatic* WearText;
+  TScrollBar* MinimumBar;
+  TStatic* MinimumText;
 
   const ResponseTable& Responses() const override { return Table(); }
   static const ResponseTable& Table();
 
  protected:
   void HandleHelp(TMessage& msg);
+  void HandleMinimumScroll(TMessage& msg);
 
  private:
+  void ShowMinimum(int minutes);
   RemainingEstimate FirstLeft;
 };

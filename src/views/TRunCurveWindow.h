@@ -2,20 +2,24 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "history/HistoryRecords.h"
 #include "platform/window/TWindow.h"
 
 // One run's discharge curve from its minute samples: the charge in percent (green, scale on the
-// left) and the power drawn in watts (red, scale on the right) over the run's minutes. Where the
-// samples kept the remaining time that was shown, it is drawn too (blue), in minutes on the scale
-// of the minute axis, and for a run that went on until the battery was empty, beside it the time
-// that was really left (grey). Drawn in the chart window's style; a run without samples says so.
+// left) and the power drawn in watts (red, scale on the right) over the run's minutes. Drawn in
+// the chart window's style; a run without samples says so. The line breaks where the machine
+// slept (after the run's minute of each sleep); a range text ("von 100 % bis 8 %") stands at
+// the top. Where the samples kept the remaining time that was shown, it is drawn too (blue), in
+// minutes on the scale of the minute axis, and for a run that went on until the battery was
+// empty, beside it the time that was really left (grey).
 class TRunCurveWindow : public TWindow {
  public:
   // emptyAt: the minute the battery was empty, for a run that ran until then.
   TRunCurveWindow(TWindow* parent, const char* caption, std::vector<MinuteSample> samples,
+                  std::vector<int> sleepMinutes = {}, std::string range = "",
                   std::optional<int> emptyAt = std::nullopt);
 
   void GetWindowClass(WNDCLASS& wndClass) override;
@@ -34,6 +38,7 @@ class TRunCurveWindow : public TWindow {
   int GetMaxMinute() const { return MaxMinute; }
   int GetMaxPower() const { return MaxPower; }
   const std::vector<MinuteSample>& GetSamples() const { return Samples; }
+  const std::string& GetRange() const { return Range; }
 
  protected:
   void WMGetMinMaxInfo(TMessage& msg);
@@ -51,6 +56,8 @@ class TRunCurveWindow : public TWindow {
   void DrawRemainingTime(HDC dc);
 
   std::vector<MinuteSample> Samples;
+  std::vector<int> SleepMinutes;
+  std::string Range;
   std::optional<int> EmptyAt;
   int ClientWidth = 0;
   int ClientHeight = 0;

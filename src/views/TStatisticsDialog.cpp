@@ -16,7 +16,9 @@ namespace {
 
 // The value texts are the controls 1401 to 1412, one under the other.
 constexpr int kFirstValue = 1401;
-constexpr int kValueCount = 12;
+constexpr int kValueCount = 11;
+constexpr int kFullChargeValue = 1412;
+constexpr int kEstimateErrorValue = 1413;
 // What a figure that cannot be given shows.
 constexpr const char* kNone = "–";
 
@@ -29,20 +31,20 @@ std::string Percent(const std::optional<double>& value) {
   return value ? GermanNumber(*value, 1) + " %" : kNone;
 }
 
-std::string EstimateError(const std::optional<double>& value) {
-  return value ? Minutes(*value) : kNone;
-}
-
 }  // namespace
 
 TStatisticsDialog::TStatisticsDialog(TWindow* parent, const char* name, const char* caption)
     : TDialog(parent, name) {
   Title = caption ? caption : "";
   for (int i = 0; i < kValueCount; ++i) Values.push_back(new TStatic(this, kFirstValue + i, 64));
+  FullChargeValue = new TStatic(this, kFullChargeValue, 64);
+  EstimateErrorValue = new TStatic(this, kEstimateErrorValue, 64);
 }
 
 TStatisticsDialog::~TStatisticsDialog() {
   for (TStatic* value : Values) delete value;
+  delete FullChargeValue;
+  delete EstimateErrorValue;
 }
 
 const ResponseTable& TStatisticsDialog::Table() {
@@ -57,7 +59,6 @@ std::vector<std::string> TStatisticsDialog::FigureTexts(const RunStatistics& f) 
     texts[0] = "0";
     texts[9] = Percent(f.WearNowPercent);
     texts[10] = Percent(f.WearYearAgoPercent);
-    texts[11] = EstimateError(f.EstimateErrorMinutes);
     return texts;
   }
   return {
@@ -72,8 +73,15 @@ std::vector<std::string> TStatisticsDialog::FigureTexts(const RunStatistics& f) 
       f.MinutesPerWh ? GermanNumber(*f.MinutesPerWh, 1) + " Minuten" : kNone,
       Percent(f.WearNowPercent),
       Percent(f.WearYearAgoPercent),
-      EstimateError(f.EstimateErrorMinutes),
   };
+}
+
+std::string TStatisticsDialog::EstimateErrorText(const RunStatistics& f) {
+  return f.EstimateErrorMinutes ? Minutes(*f.EstimateErrorMinutes) : kNone;
+}
+
+std::string TStatisticsDialog::FullChargeText(const RunStatistics& f) {
+  return f.FullChargeMinutes ? Minutes(*f.FullChargeMinutes) : kNone;
 }
 
 void TStatisticsDialog::SetupWindow() {
@@ -87,6 +95,8 @@ void TStatisticsDialog::SetupWindow() {
   if (store) figures.EstimateErrorMinutes = RecentEstimateError(*store, CurrentMode);
   const std::vector<std::string> texts = FigureTexts(figures);
   for (size_t i = 0; i < Values.size(); ++i) Values[i]->SetText(texts[i].c_str());
+  FullChargeValue->SetText(FullChargeText(figures).c_str());
+  EstimateErrorValue->SetText(EstimateErrorText(figures).c_str());
 }
 
 void TStatisticsDialog::HandleHelp(TMessage&) {

@@ -18,7 +18,8 @@ BatteryState Percent(double percent) {
   return state;
 }
 
-// A run of the mode in the store: a minute sample per estimate (empty: none kept), ended as told.
+// A run of the mode in the store: a minute sample per estimate (empty: none kept), ended as told;
+// a run cut off ran until the battery was empty.
 void AddRun(HistoryStore& store, int mode, const std::vector<std::optional<int>>& estimates,
             RunEnd end) {
   const std::int64_t id = store.BeginRun(mode, kNoon, Percent(90));
@@ -28,6 +29,7 @@ void AddRun(HistoryStore& store, int mode, const std::vector<std::optional<int>>
         store.RecordMinute(id, minute, kNoon + minute * 60, Percent(90.0 - minute), estimates[i]));
   }
   ASSERT_TRUE(store.EndRun(id, end, kNoon + 3600, Percent(80)));
+  if (end == RunEnd::CutOff) ASSERT_TRUE(store.MarkRanToEmpty(id));
 }
 
 TEST(EstimateErrorTest, TheMeanErrorCountsOnlyRunsToEmptyAndMinutesWithAnEstimate) {
