@@ -358,7 +358,8 @@ void TMainWindow::TakeOutRunningEntry() {
     LoadRunLog(CurrentMode);
     return;
   }
-  CopyLogFile(log.c_str(), BackupFilePath(CurrentMode).c_str());
+  // The backup holds the same stored entries.
+  SaveLogFile(BackupFilePath(CurrentMode).c_str(), -1);
 }
 
 void TMainWindow::CMHideMainWindow() {

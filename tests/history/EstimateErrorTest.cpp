@@ -29,7 +29,9 @@ void AddRun(HistoryStore& store, int mode, const std::vector<std::optional<int>>
         store.RecordMinute(id, minute, kNoon + minute * 60, Percent(90.0 - minute), estimates[i]));
   }
   ASSERT_TRUE(store.EndRun(id, end, kNoon + 3600, Percent(80)));
-  if (end == RunEnd::CutOff) ASSERT_TRUE(store.MarkRanToEmpty(id));
+  if (end == RunEnd::CutOff) {
+    ASSERT_TRUE(store.MarkRanToEmpty(id));
+  }
 }
 
 TEST(EstimateErrorTest, TheMeanErrorCountsOnlyRunsToEmptyAndMinutesWithAnEstimate) {

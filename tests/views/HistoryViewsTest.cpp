@@ -98,7 +98,7 @@ TEST_F(HistoryViewsTest, TheCurveDrawsTheRemainingTimeShownAgainstTheTimeReallyL
     if (i > 0) samples[i].EstimateMinutes = 15 - samples[i].Minute + 10;
   }
   for (const std::optional<int> emptyAt : {std::optional<int>(15), std::optional<int>()}) {
-    auto* curve = new TRunCurveWindow(Main(), "Verlauf", samples, emptyAt);
+    auto* curve = new TRunCurveWindow(Main(), "Verlauf", samples, {}, "", emptyAt);
     ASSERT_NE(app->MakeWindow(curve), nullptr);
     platform.ProcessMessages();
     ASSERT_EQ(curve->GetMaxMinute(), 15);
