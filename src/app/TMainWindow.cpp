@@ -358,7 +358,6 @@ void TMainWindow::TakeOutRunningEntry() {
     LoadRunLog(CurrentMode);
     return;
   }
-  // The backup holds the same stored entries.
   SaveLogFile(BackupFilePath(CurrentMode).c_str(), -1);
 }
 
