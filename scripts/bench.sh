@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The performance budget in one command: builds build-bench/ (optimised), measures Zellwart side
 # by side with its baselines in the same run and prints the table of ratios (also kept in
-# build-bench/bench-results/table.md). Takes about ten minutes; needs an X server only for the
+# build-bench/bench-results/table.md). Takes about 35 minutes (the steady load alone 24); needs
+# an X server only for the
 # programs it starts under its own xvfb-run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -26,6 +27,8 @@ echo "== processor share"
 desktop cpu "$build/zellwart" 30 10 66 | tee "$out/cpu.txt"
 echo "== processor share with a battery source"
 desktop battery "$build/zellwart" 66 | tee "$out/battery.txt"
+echo "== steady load (8 minutes for each of 6, 10 and 14 W)"
+python3 "$root/scripts/bench-steady-load.py" "$build/zellwart" | tee "$out/steady-load.txt"
 echo "== log file"
 "$build/bench/LogFileBenchmark" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   | tee "$out/logfile.txt"

@@ -14,6 +14,8 @@
 #include "display/TClockWindow.h"
 #include "history/History.h"
 #include "history/RunHistory.h"
+#include "load/LoadMeter.h"
+#include "load/SteadyLoadRun.h"
 #include "log/DamagedLogs.h"
 #include "log/ExportRuns.h"
 #include "log/LogFile.h"
@@ -27,6 +29,7 @@
 #include "log/TStatisticsDialog.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
+#include "platform/core/TimeApi.h"
 #include "platform/filedialog/FileDialogApi.h"
 #include "platform/menu/MenuApi.h"
 #include "platform/window/TApplication.h"
@@ -67,6 +70,8 @@ TMainWindow::TMainWindow(TWindow* parent, const char* title) : TWindow(parent, t
 }
 
 TMainWindow::~TMainWindow() {
+  // A quit during a run ends its load here: the workers stop before the program goes.
+  SteadyLoadNow.reset();
   SetBatteryNotifyWindow(0);
   delete ToolBar;
   delete StatusBar;
@@ -282,7 +287,51 @@ void TMainWindow::CMStart() {
   ToolBar->EnableItem(CM_START, 0);
   ToolBar->EnableItem(CM_STOP, 1);
   if (RunHistory* history = CurrentHistory()) history->RunStarted(HWindow, CurrentMode);
+  StartRunLoad();
   EndCommand();
+}
+
+void TMainWindow::StartRunLoad() {
+  const BatteryState state = GetBatteryState();
+  if (!state.Present) return;
+  const bool steady = CurrentMode == Discharge && SteadyLoad;
+  // A steady load's first minutes find the target; its spread counts from the fourth minute.
+  RunMeter = std::make_unique<LoadMeter>(static_cast<double>(CurrentTime()), steady ? 180 : 0);
+  if (steady) SteadyLoadNow = std::make_unique<SteadyLoadRun>(LoadWatts);
+  MeasureRun();
+}
+
+void TMainWindow::EndRunLoad() {
+  if (RunMeter) RecordRunLoad();
+  RunMeter.reset();
+  SteadyLoadNow.reset();
+  ShowBatteryState(GetBatteryState());
+}
+
+void TMainWindow::MeasureRun() {
+  const BatteryState state = GetBatteryState();
+  if (SteadyLoadNow) {
+    SteadyLoadNow->Follow(state);
+    ShowBatteryState(state);
+  }
+  // Only the battery's own discharge counts; a reading on mains is the charge going in.
+  if (RunMeter && state.Present && !state.OnMains && state.PowerW) {
+    RunMeter->Add(static_cast<double>(CurrentTime()), *state.PowerW);
+  }
+}
+
+void TMainWindow::RecordRunLoad() {
+  RunHistory* history = CurrentHistory();
+  if (!history || !RunMeter) return;
+  RunLoad load;
+  if (CurrentMode == Discharge) load.Kind = SteadyLoadNow ? LoadKind::Steady : LoadKind::Pictures;
+  if (SteadyLoadNow) load.TargetW = SteadyLoadNow->TargetW();
+  if (RunMeter->AveragePowerW()) {
+    load.EnergyUsedWh = RunMeter->EnergyWh();
+    load.MeasuredPowerW = RunMeter->AveragePowerW();
+  }
+  load.MinuteDeviationW = RunMeter->MinuteDeviationW();
+  history->LoadMeasured(HWindow, load);
 }
 
 void TMainWindow::CMStop() {
@@ -308,6 +357,7 @@ void TMainWindow::StopRun(RunEnd end) {
   EnableMenuItem(MenuHandle, CM_STOP, MF_BYCOMMAND | MF_GRAYED);
   ToolBar->EnableItem(CM_START, 1);
   ToolBar->EnableItem(CM_STOP, 0);
+  EndRunLoad();
   if (RunHistory* history = CurrentHistory()) history->RunEnded(HWindow, end);
   // The stopped run's last minute record is in the file; it becomes an ordinary entry now, so
   // that the next run's first record keeps it.
@@ -351,6 +401,7 @@ void TMainWindow::WMTimer(TMessage&) {
   } else {
     DischargeTick();
   }
+  if (Stopwatch.IsRunning()) MeasureRun();
 }
 
 void TMainWindow::CountdownTick() {
@@ -408,6 +459,7 @@ void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
   if (saved) {
     if (RunHistory* history = CurrentHistory())
       history->MinuteRecorded(HWindow, hours * 60 + minutes);
+    RecordRunLoad();
     return;
   }
   NoticeWriteFailure(log);
@@ -482,7 +534,7 @@ void TMainWindow::WMPowerBroadcast(TMessage&) {
 
 void TMainWindow::FollowBattery() {
   const BatteryState state = GetBatteryState();
-  StatusBar->SetStateText(BatteryStatusText(state).c_str());
+  ShowBatteryState(state);
   ShowBatteryItem(state.Present);
   if (BatteryDialog) BatteryDialog->ShowState(state);
 
@@ -497,6 +549,13 @@ void TMainWindow::FollowBattery() {
   } else if (*LastOnMains && StopOnMains && Stopwatch.IsRunning()) {
     StopRun(RunEnd::MainsBack);
   }
+}
+
+void TMainWindow::ShowBatteryState(const BatteryState& state) {
+  std::string text = BatteryStatusText(state);
+  const std::string note = SteadyLoadNow ? SteadyLoadNow->Note() : "";
+  if (!note.empty()) text = text.empty() ? note : text + " · " + note;
+  StatusBar->SetStateText(text.c_str());
 }
 
 void TMainWindow::ShowBatteryItem(bool show) {

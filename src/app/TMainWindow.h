@@ -1,15 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/TTimer.h"
 #include "display/ActivityWindow.h"
 #include "history/RunEnd.h"
+#include "platform/battery/BatteryState.h"
 #include "platform/window/TWindow.h"
 #include "state/ProgramState.h"
 
+class LoadMeter;
+class SteadyLoadRun;
 class TBatteryDialog;
 class TClockWindow;
 class TStatusBar;
@@ -38,6 +42,8 @@ class TMainWindow : public TWindow {
   TClockWindow* GetClockWindow() const { return ClockWindow; }
   const TTimer& GetStopwatch() const { return Stopwatch; }
   std::int16_t GetActivityIndex() const { return ActivityIndex; }
+  // The steady load of the running discharge run; null for the pictures alone.
+  const SteadyLoadRun* GetSteadyLoad() const { return SteadyLoadNow.get(); }
 
   // The client area between the toolbar and the status bar, where the load activities draw.
   RECT ActivityArea() const;
@@ -88,6 +94,14 @@ class TMainWindow : public TWindow {
   void DischargeTick();
   void WriteMinuteRecord(std::int16_t hours, std::int16_t minutes);
   void FollowBattery();
+  // The battery's state at the right end of the status bar, with the steady load's note.
+  void ShowBatteryState(const BatteryState& state);
+  // Once a tick of a run: the power readings into the run's meter and the steady load.
+  void MeasureRun();
+  // The run's load and its figures, for the history.
+  void RecordRunLoad();
+  void StartRunLoad();
+  void EndRunLoad();
   // The battery dialog's menu item is there only while the machine has a battery; the menu
   // of the resources does not have it.
   void ShowBatteryItem(bool show);
@@ -110,4 +124,7 @@ class TMainWindow : public TWindow {
   bool BatteryItemShown = false;
   // The file error of a minute record is shown.
   bool TellingOfRecord = false;
+  // What the battery's power readings say of the running run, on a machine with a battery.
+  std::unique_ptr<LoadMeter> RunMeter;
+  std::unique_ptr<SteadyLoadRun> SteadyLoadNow;
 };

@@ -6,6 +6,8 @@
 
 std::int16_t StartOnBattery = 0;
 std::int16_t StopOnMains = 0;
+std::int16_t SteadyLoad = 0;
+std::int16_t LoadWatts = kDefaultLoadWatts;
 
 namespace {
 
@@ -16,10 +18,10 @@ std::int16_t ReadFlag(const char* key) {
   return GetPrivateProfileInt(kSection, key, 0, kIniFile) != 0 ? 1 : 0;
 }
 
-void WriteFlag(const char* key, std::int16_t value) {
+bool WriteNumber(const char* key, std::int16_t value) {
   char text[16];
   std::snprintf(text, sizeof text, "%d", value);
-  WritePrivateProfileString(kSection, key, text, kIniFile);
+  return WritePrivateProfileString(kSection, key, text, kIniFile) != FALSE;
 }
 
 }  // namespace
@@ -27,9 +29,16 @@ void WriteFlag(const char* key, std::int16_t value) {
 void ReadBatteryOptions() {
   StartOnBattery = ReadFlag("StartOnBattery");
   StopOnMains = ReadFlag("StopOnMains");
+  SteadyLoad = ReadFlag("SteadyLoad");
+  const int watts = GetPrivateProfileInt(kSection, "LoadWatts", kDefaultLoadWatts, kIniFile);
+  LoadWatts = static_cast<std::int16_t>(watts < kLowestLoadWatts    ? kLowestLoadWatts
+                                        : watts > kHighestLoadWatts ? kHighestLoadWatts
+                                                                    : watts);
 }
 
-void WriteBatteryOptions() {
-  WriteFlag("StartOnBattery", StartOnBattery);
-  WriteFlag("StopOnMains", StopOnMains);
+bool WriteBatteryOptions() {
+  bool saved = WriteNumber("StartOnBattery", StartOnBattery);
+  saved = WriteNumber("StopOnMains", StopOnMains) && saved;
+  saved = WriteNumber("SteadyLoad", SteadyLoad) && saved;
+  return WriteNumber("LoadWatts", LoadWatts) && saved;
 }

@@ -1,11 +1,19 @@
 #include "battery/TBatteryDialog.h"
 
+#include <cstdio>
+#include <string>
 #include "battery/BatteryOptions.h"
 #include "battery/BatteryText.h"
+
 #include "platform/battery/BatteryApi.h"
+#include "platform/dialog/MessageBoxApi.h"
 #include "platform/dialog/TCheckBox.h"
+#include "platform/dialog/TRadioButton.h"
+#include "platform/dialog/TScrollBar.h"
 #include "platform/dialog/TStatic.h"
+#include "platform/file/ProfileApi.h"
 #include "platform/help/HelpApi.h"
+#include "platform/window/WindowApi.h"
 #include "ui/CommandIds.h"
 
 namespace {
@@ -14,6 +22,10 @@ constexpr int kStartOnBattery = 1401;
 constexpr int kStopOnMains = 1402;
 constexpr int kStateText = 1403;
 constexpr int kWearText = 1404;
+constexpr int kPictures = 1405;
+constexpr int kSteady = 1406;
+constexpr int kWattsBar = 1407;
+constexpr int kWattsText = 1408;
 constexpr int kBatteryHelp = CM_BATTERY;
 
 }  // namespace
@@ -23,6 +35,10 @@ TBatteryDialog::TBatteryDialog(TWindow* parent, const char* name) : TDialog(pare
   StopCheck = new TCheckBox(this, kStopOnMains);
   StateText = new TStatic(this, kStateText, 256);
   WearText = new TStatic(this, kWearText, 256);
+  PicturesButton = new TRadioButton(this, kPictures);
+  SteadyButton = new TRadioButton(this, kSteady);
+  WattsBar = new TScrollBar(this, kWattsBar);
+  WattsText = new TStatic(this, kWattsText, 32);
 }
 
 TBatteryDialog::~TBatteryDialog() {
@@ -30,6 +46,10 @@ TBatteryDialog::~TBatteryDialog() {
   delete StopCheck;
   delete StateText;
   delete WearText;
+  delete PicturesButton;
+  delete SteadyButton;
+  delete WattsBar;
+  delete WattsText;
 }
 
 const ResponseTable& TBatteryDialog::Table() {
@@ -37,6 +57,9 @@ const ResponseTable& TBatteryDialog::Table() {
                                    {
                                        OnChild(IDOK, &TBatteryDialog::Ok),
                                        OnChild(IDHELP, &TBatteryDialog::HandleHelp),
+                                       OnChild(kPictures, &TBatteryDialog::HandlePictures),
+                                       OnChild(kSteady, &TBatteryDialog::HandleSteady),
+                                       OnChild(kWattsBar, &TBatteryDialog::HandleWattsScroll),
                                    });
   return table;
 }
@@ -45,7 +68,38 @@ void TBatteryDialog::SetupWindow() {
   TDialog::SetupWindow();
   if (StartOnBattery) StartCheck->Check();
   if (StopOnMains) StopCheck->Check();
+  (SteadyLoad ? SteadyButton : PicturesButton)->Check();
+  WattsBar->LineMagnitude = 1;
+  WattsBar->PageMagnitude = 5;
+  WattsBar->SetRange(kLowestLoadWatts, kHighestLoadWatts);
+  WattsBar->SetPosition(LoadWatts);
+  ShowWatts(LoadWatts);
+  EnableWatts(SteadyLoad ? TRUE : FALSE);
   ShowState(GetBatteryState());
+}
+
+void TBatteryDialog::EnableWatts(BOOL enable) {
+  EnableWindow(WattsBar->HWindow, enable);
+  EnableWindow(WattsText->HWindow, enable);
+}
+
+void TBatteryDialog::ShowWatts(int watts) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%d W", watts);
+  WattsText->SetText(text);
+}
+
+void TBatteryDialog::HandlePictures(TMessage&) {
+  EnableWatts(FALSE);
+}
+
+void TBatteryDialog::HandleSteady(TMessage&) {
+  EnableWatts(TRUE);
+}
+
+void TBatteryDialog::HandleWattsScroll(TMessage& msg) {
+  if (msg.WParam != SB_ENDSCROLL) return;
+  ShowWatts(WattsBar->GetPosition());
 }
 
 void TBatteryDialog::ShowState(const BatteryState& state) {
@@ -56,7 +110,16 @@ void TBatteryDialog::ShowState(const BatteryState& state) {
 void TBatteryDialog::Ok(TMessage& msg) {
   StartOnBattery = StartCheck->GetCheck() == BF_CHECKED ? 1 : 0;
   StopOnMains = StopCheck->GetCheck() == BF_CHECKED ? 1 : 0;
-  WriteBatteryOptions();
+  SteadyLoad = SteadyButton->GetCheck() == BF_CHECKED ? 1 : 0;
+  LoadWatts = static_cast<std::int16_t>(WattsBar->GetPosition());
+  if (!WriteBatteryOptions()) {
+    // The choices hold for this program run; the user learns they will not be there next time.
+    const std::string text =
+        "Die Einstellungen konnten nicht gespeichert werden.\nPrüfen Sie, "
+        "ob der Datenträger voll oder die Datei " +
+        ProfileFilePath("zellwart.ini") + " schreibgeschützt ist.";
+    MessageBox(HWindow, text.c_str(), "Einstellungen speichern", MB_OK | MB_ICONEXCLAMATION);
+  }
   TDialog::Ok(msg);
 }
 

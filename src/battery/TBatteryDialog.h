@@ -4,11 +4,14 @@
 #include "platform/dialog/TDialog.h"
 
 class TCheckBox;
+class TRadioButton;
+class TScrollBar;
 class TStatic;
 
-// The battery dialog: the battery's live state and wear, and the two switches of the runs that
-// start when the mains is unplugged and stop when it comes back. OK stores the switches in the
-// program and in section "Battery" of zellwart.ini; Cancel and Esc store nothing.
+// The battery dialog: the battery's live state and wear, the two switches of the runs that
+// start when the mains is unplugged and stop when it comes back, and the load of a discharge
+// run (the pictures, or a steady load at a target power). OK stores the choices in the program
+// and in section "Battery" of zellwart.ini; Cancel and Esc store nothing.
 class TBatteryDialog : public TDialog {
  public:
   TBatteryDialog(TWindow* parent, const char* name);
@@ -23,10 +26,21 @@ class TBatteryDialog : public TDialog {
   TCheckBox* StopCheck;
   TStatic* StateText;
   TStatic* WearText;
+  TRadioButton* PicturesButton;
+  TRadioButton* SteadyButton;
+  TScrollBar* WattsBar;
+  TStatic* WattsText;
 
   const ResponseTable& Responses() const override { return Table(); }
   static const ResponseTable& Table();
 
  protected:
   void HandleHelp(TMessage& msg);
+  void HandlePictures(TMessage& msg);
+  void HandleSteady(TMessage& msg);
+  void HandleWattsScroll(TMessage& msg);
+
+ private:
+  void EnableWatts(BOOL enable);
+  void ShowWatts(int watts);
 };

@@ -30,6 +30,8 @@ class HistoryStore {
   std::int64_t BeginRun(int mode, std::int64_t at, const BatteryState& battery);
   // The minute record of a run: its sample and the run's minutes, in one transaction.
   bool RecordMinute(std::int64_t runId, int minute, std::int64_t at, const BatteryState& battery);
+  // The run's load and its figures so far, replacing those written before.
+  bool RecordLoad(std::int64_t runId, const RunLoad& load);
   bool EndRun(std::int64_t runId, RunEnd how, std::int64_t at, const BatteryState& battery);
   // Ends every run left unfinished as cut off, at its latest minute record (or its start).
   bool MarkUnfinishedRunsCutOff();

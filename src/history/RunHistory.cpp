@@ -106,6 +106,14 @@ void RunHistory::MinuteRecorded(HWND owner, int minutes) {
   Tell(owner);
 }
 
+void RunHistory::LoadMeasured(HWND owner, const RunLoad& load) {
+  if (!runActive_) return;
+  if (EnsureOpen(GetBatteryState()) && EnsureRunRow() && !store_.RecordLoad(runId_, load)) {
+    Failed();
+  }
+  Tell(owner);
+}
+
 void RunHistory::RunEnded(HWND owner, RunEnd how) {
   if (!runActive_) return;
   runActive_ = false;

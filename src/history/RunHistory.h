@@ -33,6 +33,9 @@ class RunHistory {
   // The owner is the window any message is shown over.
   void RunStarted(HWND owner, int mode);
   void MinuteRecorded(HWND owner, int minutes);
+  // The run's load and its figures so far; the main window passes them after each minute
+  // record and at the end, so a cut-off run keeps its last minute's.
+  void LoadMeasured(HWND owner, const RunLoad& load);
   // Ends the run going on, if any; a second call for the same run does nothing, so a caller
   // that knows better (the mains came back) calls first and the plain stop after it.
   void RunEnded(HWND owner, RunEnd how);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "battery/BatteryOptions.h"
 #include "history/CivilDays.h"
 #include "history/HistoryStore.h"
 #include "log/GermanNumber.h"
@@ -16,6 +17,9 @@ namespace {
 // The value texts are the controls 1401 to 1411, one under the other.
 constexpr int kFirstValue = 1401;
 constexpr int kValueCount = 11;
+// The runtimes at a load: the label that names the target, and their two values.
+constexpr int kRuntimeLabel = 1414;
+constexpr int kFirstRuntimeValue = 1412;
 // What a figure that cannot be given shows.
 constexpr const char* kNone = "–";
 
@@ -34,10 +38,15 @@ TStatisticsDialog::TStatisticsDialog(TWindow* parent, const char* name, const ch
     : TDialog(parent, name) {
   Title = caption ? caption : "";
   for (int i = 0; i < kValueCount; ++i) Values.push_back(new TStatic(this, kFirstValue + i, 64));
+  RuntimeLabel = new TStatic(this, kRuntimeLabel, 64);
+  for (int i = 0; i < 2; ++i)
+    RuntimeValues.push_back(new TStatic(this, kFirstRuntimeValue + i, 64));
 }
 
 TStatisticsDialog::~TStatisticsDialog() {
   for (TStatic* value : Values) delete value;
+  delete RuntimeLabel;
+  for (TStatic* value : RuntimeValues) delete value;
 }
 
 const ResponseTable& TStatisticsDialog::Table() {
@@ -69,6 +78,15 @@ std::vector<std::string> TStatisticsDialog::FigureTexts(const RunStatistics& f) 
   };
 }
 
+std::vector<std::string> TStatisticsDialog::RuntimeTexts(const RuntimeAtLoad& runtime,
+                                                         int targetW) {
+  return {
+      "Laufzeit bei " + std::to_string(targetW) + " W:",
+      runtime.AtTargetMinutes ? Minutes(*runtime.AtTargetMinutes) : kNone,
+      runtime.AtOwnLoadMinutes ? Minutes(*runtime.AtOwnLoadMinutes) : kNone,
+  };
+}
+
 void TStatisticsDialog::SetupWindow() {
   TDialog::SetupWindow();
   HistoryStore* store = HistoryToRead();
@@ -79,6 +97,11 @@ void TStatisticsDialog::SetupWindow() {
       ComputeRunStatistics(runs, wear, CivilDays(today.Year, today.Month, today.Day));
   const std::vector<std::string> texts = FigureTexts(figures);
   for (size_t i = 0; i < Values.size(); ++i) Values[i]->SetText(texts[i].c_str());
+  const std::vector<std::string> runtime =
+      RuntimeTexts(ComputeRuntimeAtLoad(runs, LoadWatts), LoadWatts);
+  RuntimeLabel->SetText(runtime[0].c_str());
+  for (size_t i = 0; i < RuntimeValues.size(); ++i)
+    RuntimeValues[i]->SetText(runtime[i + 1].c_str());
 }
 
 void TStatisticsDialog::HandleHelp(TMessage&) {

@@ -43,7 +43,7 @@ class FakeBattery:
     def __init__(self, kind):
         script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "battery_fakes.py")
         # The testbed's own udev calls must see the fake sysfs too.
-        wrapper = ["umockdev-wrapper"] if kind == "sysfs" else []
+        wrapper = ["umockdev-wrapper"] if kind in ("sysfs", "load") else []
         self._process = subprocess.Popen(wrapper + ["/usr/bin/python3", script, kind], text=True,
                                          stdin=subprocess.PIPE, stdout=subprocess.PIPE)
         line = self._process.stdout.readline()
@@ -54,7 +54,10 @@ class FakeBattery:
         return self._env
 
     def set_on_battery(self, on_battery):
-        self._process.stdin.write("battery\n" if on_battery else "mains\n")
+        self.command("battery" if on_battery else "mains")
+
+    def command(self, line):
+        self._process.stdin.write(line + "\n")
         self._process.stdin.flush()
         assert self._process.stdout.readline().strip() == "ok"
 
