@@ -76,7 +76,7 @@ def measure(binary, target, minutes, work):
     app = None
     try:
         app = Zellwart(desktop, binary, folder, config, extra_env=fake.env())
-        fake.command(f"follow {app.pid()}")
+        fake.command(f"follow {app.pid}")
         app.click_toolbar("START")
         app.wait_clock("00:00")
         fake.command(f"log {power_log}")

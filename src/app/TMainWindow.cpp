@@ -70,7 +70,9 @@ TMainWindow::TMainWindow(TWindow* parent, const char* title) : TWindow(parent, t
 }
 
 TMainWindow::~TMainWindow() {
-  // A quit during a run ends its load here: the workers stop before the program goes.
+  // A quit during a run ends its load here: the workers stop before the program goes, and the
+  // history keeps the figures so far while it is still open.
+  if (RunMeter) RecordRunLoad();
   SteadyLoadNow.reset();
   SetBatteryNotifyWindow(0);
   delete ToolBar;
@@ -299,6 +301,8 @@ void TMainWindow::StartRunLoad() {
   RunMeter = std::make_unique<LoadMeter>(static_cast<double>(CurrentTime()), steady ? 180 : 0);
   if (steady) SteadyLoadNow = std::make_unique<SteadyLoadRun>(LoadWatts);
   MeasureRun();
+  // The kind of load is known from the start, even for a run that ends within its first minute.
+  RecordRunLoad();
 }
 
 void TMainWindow::EndRunLoad() {

@@ -100,22 +100,22 @@ def run_with(ctx, folder, config, buses, fake):
         ini.write(f"[Battery]\nSteadyLoad=1\nLoadWatts={TARGET_W}\n")
     env = dict(fake.env(), **buses.env())
     app = ctx.start(folder, config, RATE, extra_env=env)
-    fake.command(f"follow {app.pid()}")
+    fake.command(f"follow {app.pid}")
     fake.command(f"log {os.path.join(ctx.artifacts, 'steady-load-power.txt')}")
-    resting = threads(app.pid())
+    resting = threads(app.pid)
 
     app.click_toolbar("START")
     app.wait_clock("00:00")
     wait_for("the desktop asked not to blank", lambda: buses.saver_calls("Inhibit") == 1)
     wait_for("logind asked not to sleep", lambda: "sleep:idle" in buses.sleep_locks())
-    wait_for("the load's workers", lambda: threads(app.pid()) > resting)
+    wait_for("the load's workers", lambda: threads(app.pid) > resting)
     app.wait_clock("00:03", timeout=90)
     ctx.shot(app.main, "steady-load-running.png")
 
     app.click_toolbar("STOP")
     app.answer("Entladung stoppen", "Ja")
     stopped = time.monotonic()
-    wait_for("the workers to end", lambda: threads(app.pid()) <= resting, timeout=5)
+    wait_for("the workers to end", lambda: threads(app.pid) <= resting, timeout=5)
     ctx.note(f"workers gone {time.monotonic() - stopped:.2f} s after the stop")
     wait_for("the screensaver's cookie back", lambda: buses.saver_calls("UnInhibit") == 1)
     wait_for("logind's lock given back", lambda: "sleep:idle" not in buses.sleep_locks())
@@ -123,8 +123,8 @@ def run_with(ctx, folder, config, buses, fake):
 
     # A second run, ended from outside: the program and its workers go at once.
     app.click_toolbar("START")
-    wait_for("the load's workers", lambda: threads(app.pid()) > resting)
-    os.kill(app.pid(), 15)
+    wait_for("the load's workers", lambda: threads(app.pid) > resting)
+    os.kill(app.pid, 15)
     assert app.wait_exit(timeout=5) == 0
 
     with sqlite3.connect(os.path.join(folder, "zellwart.db")) as db:
