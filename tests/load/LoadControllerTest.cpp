@@ -103,10 +103,11 @@ INSTANTIATE_TEST_SUITE_P(Plants, HoldsTheTarget,
 
 TEST(LoadController, FindsTheTargetAgainAfterTheIdlePowerSteps) {
   // Something else starts drawing 2 W in the sixth minute, and stops in the twelfth.
-  const SimulatedRun run = Simulate(Plant{.idleW = 4, .gainW = 12}, 10, 18, [](Plant& p, int second) {
-    if (second == 6 * 60) p.idleW = 6;
-    if (second == 12 * 60) p.idleW = 4;
-  });
+  const SimulatedRun run =
+      Simulate(Plant{.idleW = 4, .gainW = 12}, 10, 18, [](Plant& p, int second) {
+        if (second == 6 * 60) p.idleW = 6;
+        if (second == 12 * 60) p.idleW = 4;
+      });
   std::vector<double> beforeStep(run.minuteMeans.begin(), run.minuteMeans.begin() + 6);
   EXPECT_TRUE(Holds({beforeStep, {}, 0}, 10, 3));
   std::vector<double> afterStep(run.minuteMeans.begin() + 6, run.minuteMeans.begin() + 12);
@@ -129,9 +130,10 @@ TEST(LoadController, SaysWhenTheTargetCannotBeReached) {
 
 TEST(LoadController, HoldsAgainWhenTheTargetComesWithinReach) {
   // The idle power falls below the target after five minutes (a program quit).
-  const SimulatedRun run = Simulate(Plant{.idleW = 12, .gainW = 12}, 10, 12, [](Plant& p, int second) {
-    if (second == 5 * 60) p.idleW = 4;
-  });
+  const SimulatedRun run =
+      Simulate(Plant{.idleW = 12, .gainW = 12}, 10, 12, [](Plant& p, int second) {
+        if (second == 5 * 60) p.idleW = 4;
+      });
   EXPECT_EQ(run.reach, LoadController::Reach::Holding);
   std::vector<double> after(run.minuteMeans.begin() + 5, run.minuteMeans.end());
   EXPECT_TRUE(Holds({after, {}, 0}, 10, 3));

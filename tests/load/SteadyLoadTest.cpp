@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "battery/BatteryOptions.h"
 #include "history/HistoryStore.h"
 #include "load/SteadyLoadRun.h"
+#include "log/TChartWindow.h"
+#include "log/TPointArray.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
+#include "platform/core/PlatformCore.h"
 #include "platform/inhibit/InhibitApi.h"
 #include "platform/load/LoadApi.h"
 #include "support/RunFixture.h"
@@ -113,6 +117,31 @@ TEST_F(SteadyLoadTest, AQuitInTheMiddleOfARunEndsTheLoad) {
   app.reset();
   EXPECT_EQ(GetLoadDuty(), 0);
   EXPECT_FALSE(KeepingAwake());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SteadyLoadTest, TheChartCanShowTheSteadyLoadRunsAlone) {
+  StartWith("1", 4);
+  RunFor(2 * 60);
+  Command(122);
+  // The next run with the pictures.
+  SteadyLoad = 0;
+  StartRun();
+  RunFor(2 * 60);
+  Command(122);
+
+  Command(132);
+  auto* chart = dynamic_cast<TChartWindow*>(platform.Core().Find(ChartWindowHandle));
+  ASSERT_NE(chart, nullptr);
+  EXPECT_EQ(chart->GetPoints().GetItemsInContainer(), 2);
+  SendMessage(chart->HWindow, WM_SYSCOMMAND, TChartWindow::SC_STEADYONLY, 0);
+  EXPECT_TRUE(chart->ShowsSteadyLoadOnly());
+  EXPECT_EQ(chart->GetPoints().GetItemsInContainer(), 1);
+  SendMessage(chart->HWindow, WM_SYSCOMMAND, TChartWindow::SC_STEADYONLY, 0);
+  EXPECT_EQ(chart->GetPoints().GetItemsInContainer(), 2);
 }
 
 }  // namespace
