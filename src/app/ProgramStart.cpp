@@ -7,7 +7,6 @@
 #include <system_error>
 
 #include "app/TMainApp.h"
-#include "battery/BatteryOptions.h"
 #include "history/History.h"
 #include "log/LogPaths.h"
 #include "log/RunLog.h"
@@ -17,6 +16,7 @@
 #include "platform/core/WinConstants.h"
 #include "platform/file/AtomicFile.h"
 #include "platform/file/ProgramFolder.h"
+#include "power/BatteryOptions.h"
 #include "state/ProgramState.h"
 
 namespace {

@@ -2,18 +2,18 @@
 
 #include <string>
 
-#include "battery/BatteryOptions.h"
 #include "history/HistoryStore.h"
 #include "load/SteadyLoadRun.h"
-#include "log/TChartWindow.h"
-#include "log/TPointArray.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
 #include "platform/core/PlatformCore.h"
 #include "platform/inhibit/InhibitApi.h"
 #include "platform/load/LoadApi.h"
+#include "power/BatteryOptions.h"
 #include "support/RunFixture.h"
 #include "ui/TStatusBar.h"
+#include "views/TChartWindow.h"
+#include "views/TPointArray.h"
 
 namespace {
 

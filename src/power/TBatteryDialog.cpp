@@ -1,10 +1,9 @@
-#include "battery/TBatteryDialog.h"
+#include "power/TBatteryDialog.h"
 
 #include <cstdio>
 #include <string>
-#include "battery/BatteryOptions.h"
-#include "battery/BatteryText.h"
 
+#include "commands/CommandIds.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/dialog/MessageBoxApi.h"
 #include "platform/dialog/TCheckBox.h"
@@ -14,7 +13,8 @@
 #include "platform/file/ProfileApi.h"
 #include "platform/help/HelpApi.h"
 #include "platform/window/WindowApi.h"
-#include "ui/CommandIds.h"
+#include "power/BatteryOptions.h"
+#include "power/BatteryText.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "history/LoggedRun.h"
-#include "log/WearLine.h"
 #include "platform/window/TWindow.h"
+#include "views/WearLine.h"
 
 class BarSummary;
 class TPointArray;
