@@ -12,19 +12,24 @@
 namespace {
 
 // A laptop as the controller sees it: the battery's power is the idle power plus the gain
-// times the duty, reaching the reading with a lag (the battery averages) and with noise.
+// times the duty, reaching the reading with a lag (the battery averages) and with noise; many
+// batteries renew their figure only every few seconds, and the reading holds in between.
 struct Plant {
   double idleW;
   double gainW;
   double noiseW = 0.2;
   double lagS = 4;
+  int renewS = 1;
   double effectiveDuty = 0;
+  int second = 0;
+  double held = 0;
   std::mt19937 random{4711};
 
   double Read(double duty) {
     effectiveDuty += (duty - effectiveDuty) / lagS;
     std::normal_distribution<double> noise(0, noiseW);
-    return idleW + gainW * effectiveDuty + noise(random);
+    if (second++ % renewS == 0) held = idleW + gainW * effectiveDuty + noise(random);
+    return held;
   }
 };
 
@@ -79,6 +84,7 @@ struct Case {
   double gainW;
   double targetW;
   double noiseW = 0.2;
+  int renewS = 1;
 };
 
 class HoldsTheTarget : public ::testing::TestWithParam<Case> {};
@@ -88,7 +94,8 @@ class HoldsTheTarget : public ::testing::TestWithParam<Case> {};
 TEST_P(HoldsTheTarget, AfterTheSettle) {
   const Case c = GetParam();
   const SimulatedRun run =
-      Simulate(Plant{.idleW = c.idleW, .gainW = c.gainW, .noiseW = c.noiseW}, c.targetW, 15);
+      Simulate(Plant{.idleW = c.idleW, .gainW = c.gainW, .noiseW = c.noiseW, .renewS = c.renewS},
+               c.targetW, 15);
   EXPECT_TRUE(Holds(run, c.targetW, 3));
   EXPECT_EQ(run.reach, LoadController::Reach::Holding);
 }
@@ -98,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(Plants, HoldsTheTarget,
                                            Case{"FourteenWatts", 4, 12, 14},
                                            Case{"StrongMachine", 6, 45, 20},
                                            Case{"WeakMachine", 3, 5, 6},
-                                           Case{"NoisyReadings", 4, 12, 10, 1.5}),
+                                           Case{"NoisyReadings", 4, 12, 10, 1.5},
+                                           Case{"SlowBattery", 4, 12, 10, 0.2, 15},
+                                           Case{"StrongMachineSlowBattery", 6, 45, 20, 0.2, 10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LoadController, FindsTheTargetAgainAfterTheIdlePowerSteps) {
