@@ -49,7 +49,25 @@ CREATE TABLE wear_samples (
   cycle_count INTEGER
 );
 )",
-    // 2: the load of a run and what the battery's power readings say of it: the kind of load
+    // 2: the runs that a start finds unfinished, found without reading every run.
+    R"(
+CREATE INDEX runs_unfinished ON runs (ended_at) WHERE ended_at IS NULL;
+)",
+    // 3: the sleeps of a run (when, and at which of its minutes, so that a curve breaks there),
+    // runs left out of the figures (an automatic run that ended too short), and runs whose
+    // last record came as the battery ran empty.
+    R"(
+CREATE TABLE run_sleeps (
+  run_id INTEGER NOT NULL REFERENCES runs (id) ON DELETE CASCADE,
+  slept_at TEXT NOT NULL,
+  woke_at TEXT,
+  minute INTEGER NOT NULL,
+  PRIMARY KEY (run_id, slept_at)
+) WITHOUT ROWID;
+ALTER TABLE runs ADD COLUMN discarded INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE runs ADD COLUMN ran_to_empty INTEGER NOT NULL DEFAULT 0;
+)",
+    // 4: the load of a run and what the battery's power readings say of it: the kind of load
     // (0 the pictures, 1 a steady load), the target power of a steady load, the energy drawn,
     // the average power and the standard deviation of the per-minute mean power.
     R"(

@@ -10,6 +10,11 @@ extern std::int16_t StartOnBattery;
 // Stop the run, without a question, when the mains comes back.
 extern std::int16_t StopOnMains;
 
+// An automatically started run that ends before this many minutes leaves no log entry (0 keeps
+// every run); key "MinimumMinutes", 5 when missing.
+extern std::int16_t MinimumMinutes;
+inline constexpr std::int16_t kMaximumMinimumMinutes = 60;
+
 // The load of a discharge run on battery: 0 the pictures, 1 a steady load that holds the
 // battery's power at LoadWatts.
 extern std::int16_t SteadyLoad;

@@ -22,10 +22,12 @@ constexpr int kStartOnBattery = 1401;
 constexpr int kStopOnMains = 1402;
 constexpr int kStateText = 1403;
 constexpr int kWearText = 1404;
-constexpr int kPictures = 1405;
-constexpr int kSteady = 1406;
-constexpr int kWattsBar = 1407;
-constexpr int kWattsText = 1408;
+constexpr int kMinimumBar = 1405;
+constexpr int kMinimumText = 1406;
+constexpr int kPictures = 1407;
+constexpr int kSteady = 1408;
+constexpr int kWattsBar = 1409;
+constexpr int kWattsText = 1410;
 constexpr int kBatteryHelp = CM_BATTERY;
 
 }  // namespace
@@ -35,6 +37,8 @@ TBatteryDialog::TBatteryDialog(TWindow* parent, const char* name) : TDialog(pare
   StopCheck = new TCheckBox(this, kStopOnMains);
   StateText = new TStatic(this, kStateText, 256);
   WearText = new TStatic(this, kWearText, 256);
+  MinimumBar = new TScrollBar(this, kMinimumBar);
+  MinimumText = new TStatic(this, kMinimumText, 32);
   PicturesButton = new TRadioButton(this, kPictures);
   SteadyButton = new TRadioButton(this, kSteady);
   WattsBar = new TScrollBar(this, kWattsBar);
@@ -46,6 +50,8 @@ TBatteryDialog::~TBatteryDialog() {
   delete StopCheck;
   delete StateText;
   delete WearText;
+  delete MinimumBar;
+  delete MinimumText;
   delete PicturesButton;
   delete SteadyButton;
   delete WattsBar;
@@ -57,6 +63,7 @@ const ResponseTable& TBatteryDialog::Table() {
                                    {
                                        OnChild(IDOK, &TBatteryDialog::Ok),
                                        OnChild(IDHELP, &TBatteryDialog::HandleHelp),
+                                       OnChild(kMinimumBar, &TBatteryDialog::HandleMinimumScroll),
                                        OnChild(kPictures, &TBatteryDialog::HandlePictures),
                                        OnChild(kSteady, &TBatteryDialog::HandleSteady),
                                        OnChild(kWattsBar, &TBatteryDialog::HandleWattsScroll),
@@ -68,6 +75,11 @@ void TBatteryDialog::SetupWindow() {
   TDialog::SetupWindow();
   if (StartOnBattery) StartCheck->Check();
   if (StopOnMains) StopCheck->Check();
+  MinimumBar->LineMagnitude = 1;
+  MinimumBar->PageMagnitude = 5;
+  MinimumBar->SetRange(0, kMaximumMinimumMinutes);
+  MinimumBar->SetPosition(MinimumMinutes);
+  ShowMinimum(MinimumMinutes);
   (SteadyLoad ? SteadyButton : PicturesButton)->Check();
   WattsBar->LineMagnitude = 1;
   WattsBar->PageMagnitude = 5;
@@ -76,6 +88,18 @@ void TBatteryDialog::SetupWindow() {
   ShowWatts(LoadWatts);
   EnableWatts(SteadyLoad ? TRUE : FALSE);
   ShowState(GetBatteryState());
+}
+
+void TBatteryDialog::ShowMinimum(int minutes) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%d Minuten", minutes);
+  MinimumText->SetText(text);
+}
+
+void TBatteryDialog::HandleMinimumScroll(TMessage& msg) {
+  // The bar moves itself; the text catches up once a scroll action is finished.
+  if (msg.WParam != SB_ENDSCROLL) return;
+  ShowMinimum(MinimumBar->GetPosition());
 }
 
 void TBatteryDialog::EnableWatts(BOOL enable) {
@@ -110,6 +134,7 @@ void TBatteryDialog::ShowState(const BatteryState& state) {
 void TBatteryDialog::Ok(TMessage& msg) {
   StartOnBattery = StartCheck->GetCheck() == BF_CHECKED ? 1 : 0;
   StopOnMains = StopCheck->GetCheck() == BF_CHECKED ? 1 : 0;
+  MinimumMinutes = static_cast<std::int16_t>(MinimumBar->GetPosition());
   SteadyLoad = SteadyButton->GetCheck() == BF_CHECKED ? 1 : 0;
   LoadWatts = static_cast<std::int16_t>(WattsBar->GetPosition());
   if (!WriteBatteryOptions()) {

@@ -8,10 +8,10 @@ class TRadioButton;
 class TScrollBar;
 class TStatic;
 
-// The battery dialog: the battery's live state and wear, the two switches of the runs that
-// start when the mains is unplugged and stop when it comes back, and the load of a discharge
-// run (the pictures, or a steady load at a target power). OK stores the choices in the program
-// and in section "Battery" of zellwart.ini; Cancel and Esc store nothing.
+// The battery dialog: the battery's live state and wear, the two switches of the runs that start
+// when the mains is unplugged and stop when it comes back, the shortest such run that is kept,
+// and the load of a discharge run (the pictures, or a steady load at a target power). OK stores
+// them in the program and in section "Battery" of zellwart.ini; Cancel and Esc store nothing.
 class TBatteryDialog : public TDialog {
  public:
   TBatteryDialog(TWindow* parent, const char* name);
@@ -26,6 +26,8 @@ class TBatteryDialog : public TDialog {
   TCheckBox* StopCheck;
   TStatic* StateText;
   TStatic* WearText;
+  TScrollBar* MinimumBar;
+  TStatic* MinimumText;
   TRadioButton* PicturesButton;
   TRadioButton* SteadyButton;
   TScrollBar* WattsBar;
@@ -36,11 +38,13 @@ class TBatteryDialog : public TDialog {
 
  protected:
   void HandleHelp(TMessage& msg);
+  void HandleMinimumScroll(TMessage& msg);
   void HandlePictures(TMessage& msg);
   void HandleSteady(TMessage& msg);
   void HandleWattsScroll(TMessage& msg);
 
  private:
+  void ShowMinimum(int minutes);
   void EnableWatts(BOOL enable);
   void ShowWatts(int watts);
 };

@@ -17,9 +17,10 @@ namespace {
 // The value texts are the controls 1401 to 1411, one under the other.
 constexpr int kFirstValue = 1401;
 constexpr int kValueCount = 11;
+constexpr int kFullChargeValue = 1412;
 // The runtimes at a load: the label that names the target, and their two values.
-constexpr int kRuntimeLabel = 1414;
-constexpr int kFirstRuntimeValue = 1412;
+constexpr int kRuntimeLabel = 1415;
+constexpr int kFirstRuntimeValue = 1413;
 // What a figure that cannot be given shows.
 constexpr const char* kNone = "–";
 
@@ -38,6 +39,7 @@ TStatisticsDialog::TStatisticsDialog(TWindow* parent, const char* name, const ch
     : TDialog(parent, name) {
   Title = caption ? caption : "";
   for (int i = 0; i < kValueCount; ++i) Values.push_back(new TStatic(this, kFirstValue + i, 64));
+  FullChargeValue = new TStatic(this, kFullChargeValue, 64);
   RuntimeLabel = new TStatic(this, kRuntimeLabel, 64);
   for (int i = 0; i < 2; ++i)
     RuntimeValues.push_back(new TStatic(this, kFirstRuntimeValue + i, 64));
@@ -45,6 +47,7 @@ TStatisticsDialog::TStatisticsDialog(TWindow* parent, const char* name, const ch
 
 TStatisticsDialog::~TStatisticsDialog() {
   for (TStatic* value : Values) delete value;
+  delete FullChargeValue;
   delete RuntimeLabel;
   for (TStatic* value : RuntimeValues) delete value;
 }
@@ -78,6 +81,10 @@ std::vector<std::string> TStatisticsDialog::FigureTexts(const RunStatistics& f) 
   };
 }
 
+std::string TStatisticsDialog::FullChargeText(const RunStatistics& f) {
+  return f.FullChargeMinutes ? Minutes(*f.FullChargeMinutes) : kNone;
+}
+
 std::vector<std::string> TStatisticsDialog::RuntimeTexts(const RuntimeAtLoad& runtime,
                                                          int targetW) {
   return {
@@ -97,6 +104,7 @@ void TStatisticsDialog::SetupWindow() {
       ComputeRunStatistics(runs, wear, CivilDays(today.Year, today.Month, today.Day));
   const std::vector<std::string> texts = FigureTexts(figures);
   for (size_t i = 0; i < Values.size(); ++i) Values[i]->SetText(texts[i].c_str());
+  FullChargeValue->SetText(FullChargeText(figures).c_str());
   const std::vector<std::string> runtime =
       RuntimeTexts(ComputeRuntimeAtLoad(runs, LoadWatts), LoadWatts);
   RuntimeLabel->SetText(runtime[0].c_str());

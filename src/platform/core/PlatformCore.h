@@ -25,6 +25,7 @@ class LoadWorkers;
 class ProgramFolder;
 class QObject;
 class QTimer;
+class SleepWatch;
 class SoundPlayer;
 class TWindow;
 class TApplication;
@@ -56,6 +57,8 @@ class PlatformCore {
   IdleInhibitor& Inhibitor();
   bool KeepingAwake() const { return keepingAwake_; }
   void SetKeepingAwake(bool on) { keepingAwake_ = on; }
+  // The announcements of sleep and the window that hears of them, made on first use.
+  SleepWatch& Sleep();
 
   // Windows and their handles.
   HWND Register(TWindow* window);
@@ -99,6 +102,8 @@ class PlatformCore {
   // Message boxes.
   int AskMessageBox(const MessageBoxRequest& request);
   const std::vector<MessageBoxRequest>& MessageBoxLog() const { return messageBoxLog_; }
+  // Closes the open boxes of this owner and caption as if refused.
+  void CloseMessageBoxes(HWND owner, const std::string& caption);
   void SetMessageBoxResponder(std::function<int(const MessageBoxRequest&)> responder) {
     messageBoxResponder_ = std::move(responder);
   }
@@ -154,6 +159,7 @@ class PlatformCore {
   double loadDuty_ = 0;
   std::unique_ptr<IdleInhibitor> inhibitor_;
   bool keepingAwake_ = false;
+  std::unique_ptr<SleepWatch> sleep_;
   MessageQueue queue_;
   MenuRegistry menus_;
   TimerTable timers_;
@@ -171,6 +177,13 @@ class PlatformCore {
   bool scriptedUser_ = false;
   std::function<void()> bell_;
   std::vector<MessageBoxRequest> messageBoxLog_;
+  // The boxes open now, innermost last, and whether each was closed from outside.
+  struct OpenBox {
+    HWND Owner;
+    std::string Caption;
+    bool Closed;
+  };
+  std::vector<OpenBox> openBoxes_;
   std::function<int(const MessageBoxRequest&)> messageBoxResponder_;
   std::function<void(HWND)> modalHook_;
   std::vector<FileDialogRequest> fileDialogLog_;
