@@ -401,7 +401,6 @@ void TMainWindow::TakeOutRunningEntry() {
     LoadRunLog(CurrentMode);
     return;
   }
-  // The backup too: written from the stored entries, as the copy of the file it stands for.
   SaveLogFile(BackupFilePath(CurrentMode).c_str(), -1);
 }
 
