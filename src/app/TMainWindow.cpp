@@ -10,7 +10,9 @@
 #include "display/DrawRandomRectangle.h"
 #include "display/DrawVerse.h"
 #include "display/TClockWindow.h"
+#include "history/EarlierDischarges.h"
 #include "history/History.h"
+#include "history/HistoryStore.h"
 #include "history/RunHistory.h"
 #include "load/LoadMeter.h"
 #include "load/SteadyLoadRun.h"
@@ -51,6 +53,10 @@ struct ButtonSpec {
   int left;
   int enabled;
 };
+// The timer that lets the remaining time count down between the battery's readings.
+constexpr UINT kEstimateTimer = 1;
+constexpr UINT kEstimateEveryMs = 60 * 1000;
+
 constexpr ButtonSpec kButtons[] = {
     {"EXIT", CM_EXIT, -1, 1},  {"START", CM_START, 53, 1},  {"STOP", CM_STOP, 107, 0},
     {"LIST", CM_LIST, 161, 1}, {"CHART", CM_CHART, 215, 1}, {"SETTINGS", CM_SETTINGS, 269, 1},
@@ -126,6 +132,7 @@ void TMainWindow::SetupWindow() {
 
   SetBatteryNotifyWindow(HWindow);
   SetSleepNotifyWindow(HWindow);
+  LearnFromHistory();
   FollowBattery();
 }
 
@@ -260,7 +267,9 @@ void TMainWindow::CMStart() {
   int minutes = 0;
   if (CurrentMode == Countdown) {
     const int count = RunLog->GetItemsInContainer();
-    if (Automatic && count > 0) {
+    if (Automatic && CountdownFromEstimate && Remaining.Shown().Kind == EstimateKind::ToEmpty) {
+      CountdownMinutes = static_cast<std::int16_t>(Remaining.Shown().Minutes);
+    } else if (Automatic && count > 0) {
       long sum = 0;
       for (int i = 0; i < count; ++i) {
         std::int16_t entryMinutes;
@@ -374,6 +383,7 @@ void TMainWindow::StopRun(RunEnd end) {
     if (tooShort) history->DiscardRun(HWindow);
     history->RunEnded(HWindow, end);
   }
+  LearnFromHistory();
   if (tooShort) {
     TakeOutRunningEntry();
   } else if (RunRecordsWritten > 0) {
@@ -432,7 +442,13 @@ void TMainWindow::CMChart() {
   EndCommand();
 }
 
-void TMainWindow::WMTimer(TMessage&) {
+void TMainWindow::WMTimer(TMessage& msg) {
+  if (msg.WParam == kEstimateTimer) {
+    const BatteryState state = GetBatteryState();
+    Remaining.Feed(state, CurrentTime());
+    ShowBattery(state);
+    return;
+  }
   NoteUnannouncedSleep();
   if (CurrentMode == Countdown) {
     CountdownTick();
@@ -495,7 +511,7 @@ void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
   ShowKeptAsideLogs(HWindow);
   if (saved) {
     if (RunHistory* history = CurrentHistory())
-      history->MinuteRecorded(HWindow, hours * 60 + minutes);
+      history->MinuteRecorded(HWindow, hours * 60 + minutes, ShownMinutesToEmpty());
     RecordRunLoad();
     return;
   }
@@ -560,7 +576,7 @@ void TMainWindow::CMAbout() {
 
 void TMainWindow::CMBattery() {
   BeginCommand(CM_BATTERY);
-  auto* dialog = new TBatteryDialog(this, "BATTERYDIALOG");
+  auto* dialog = new TBatteryDialog(this, "BATTERYDIALOG", Remaining.Shown());
   BatteryDialog = dialog;
   GetApplication()->ExecDialog(dialog);
   BatteryDialog = nullptr;
@@ -590,6 +606,7 @@ void TMainWindow::GoingToSleep() {
 }
 
 void TMainWindow::WokeUp() {
+  BatteryWoke();
   if (!Stopwatch.Sleeping()) return;
   Stopwatch.EndSleep();
   SleepSeen = Stopwatch.SleptMilliseconds();
@@ -610,9 +627,8 @@ void TMainWindow::NoteUnannouncedSleep() {
 
 void TMainWindow::FollowBattery() {
   const BatteryState state = GetBatteryState();
-  ShowBatteryState(state);
-  ShowBatteryItem(state.Present);
-  if (BatteryDialog) BatteryDialog->ShowState(state);
+  Remaining.Feed(state, CurrentTime());
+  ShowBattery(state);
   if (RunHistory* history = CurrentHistory()) history->BatteryRead(HWindow);
   FollowWarning(state);
 
@@ -673,10 +689,41 @@ void TMainWindow::CloseRunQuestions() {
 }
 
 void TMainWindow::ShowBatteryState(const BatteryState& state) {
-  std::string text = BatteryStatusText(state);
+  std::string text = BatteryStatusText(state, Remaining.Shown());
   const std::string note = SteadyLoadNow ? SteadyLoadNow->Note() : "";
   if (!note.empty()) text = text.empty() ? note : text + " · " + note;
   StatusBar->SetStateText(text.c_str());
+}
+
+void TMainWindow::ShowBattery(const BatteryState& state) {
+  ShowBatteryState(state);
+  ShowBatteryItem(state.Present);
+  if (BatteryDialog) BatteryDialog->ShowState(state, Remaining.Shown());
+  // Only a machine with a battery has a remaining time to count down.
+  if (state.Present && !EstimateTimerSet) {
+    EstimateTimerSet = SetTimer(HWindow, kEstimateTimer, kEstimateEveryMs, nullptr) != 0;
+  } else if (!state.Present && EstimateTimerSet) {
+    KillTimer(HWindow, kEstimateTimer);
+    EstimateTimerSet = false;
+  }
+}
+
+void TMainWindow::LearnFromHistory() {
+  RunHistory* history = CurrentHistory();
+  if (HistoryStore* store = history ? history->Store() : nullptr) {
+    Remaining.SetHistory(EarlierDischarges(*store));
+  }
+}
+
+std::optional<int> TMainWindow::ShownMinutesToEmpty() const {
+  const RemainingEstimate left = Remaining.Shown();
+  if (left.Kind != EstimateKind::ToEmpty) return std::nullopt;
+  return left.Minutes;
+}
+
+void TMainWindow::BatteryWoke() {
+  Remaining.Restart(CurrentTime());
+  ShowBattery(GetBatteryState());
 }
 
 void TMainWindow::ShowBatteryItem(bool show) {

@@ -7,6 +7,7 @@
 
 #include "app/TTimer.h"
 #include "display/ActivityWindow.h"
+#include "estimate/RemainingTime.h"
 #include "history/RunEnd.h"
 #include "platform/battery/BatteryState.h"
 #include "platform/window/TWindow.h"
@@ -44,6 +45,9 @@ class TMainWindow : public TWindow {
   std::int16_t GetActivityIndex() const { return ActivityIndex; }
   // The steady load of the running discharge run; null for the pictures alone.
   const SteadyLoadRun* GetSteadyLoad() const { return SteadyLoadNow.get(); }
+  const RemainingTime& GetRemainingTime() const { return Remaining; }
+  // The machine woke from sleep: the remaining time is worked out anew.
+  void BatteryWoke();
 
   // The client area between the toolbar and the status bar, where the load activities draw.
   RECT ActivityArea() const;
@@ -98,7 +102,8 @@ class TMainWindow : public TWindow {
   bool EndsTooShort();
   void TakeOutRunningEntry();
   void FollowBattery();
-  // The battery's state at the right end of the status bar, with the steady load's note.
+  // The battery's state and remaining time at the right end of the status bar, with the steady
+  // load's note.
   void ShowBatteryState(const BatteryState& state);
   // Once a tick of a run: the power readings into the run's meter and the steady load.
   void MeasureRun();
@@ -106,6 +111,11 @@ class TMainWindow : public TWindow {
   void RecordRunLoad();
   void StartRunLoad();
   void EndRunLoad();
+  // The battery's state and remaining time in the status bar and the battery dialog.
+  void ShowBattery(const BatteryState& state);
+  // The earlier runs of the history teach the remaining time their rates.
+  void LearnFromHistory();
+  std::optional<int> ShownMinutesToEmpty() const;
   // Low: a note; critical or worse: a run ends with a last record, as cut off.
   void FollowWarning(const BatteryState& state);
   void CutOffRun(const BatteryState& state);
@@ -137,6 +147,8 @@ class TMainWindow : public TWindow {
   // Mains or battery at the last reading; empty while no battery has been seen.
   std::optional<bool> LastOnMains;
   TBatteryDialog* BatteryDialog = nullptr;
+  RemainingTime Remaining;
+  bool EstimateTimerSet = false;
   bool BatteryItemShown = false;
   // The run going on was started by the unplugged mains, not by hand.
   bool StartedByUnplug = false;

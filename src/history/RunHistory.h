@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,8 @@ class RunHistory {
 
   // The owner is the window any message is shown over.
   void RunStarted(HWND owner, int mode);
-  void MinuteRecorded(HWND owner, int minutes);
+  // The estimate is the remaining minutes to empty shown in that minute, empty while unknown.
+  void MinuteRecorded(HWND owner, int minutes, std::optional<int> estimate = std::nullopt);
   // The run's load and its figures so far; the main window passes them after each minute
   // record and at the end, so a cut-off run keeps its last minute's.
   void LoadMeasured(HWND owner, const RunLoad& load);

@@ -8,6 +8,7 @@ std::int16_t StartOnBattery = 0;
 std::int16_t StopOnMains = 0;
 std::int16_t SteadyLoad = 0;
 std::int16_t LoadWatts = kDefaultLoadWatts;
+std::int16_t CountdownFromEstimate = 0;
 std::int16_t MinimumMinutes = 5;
 
 namespace {
@@ -35,6 +36,7 @@ void ReadBatteryOptions() {
   LoadWatts = static_cast<std::int16_t>(watts < kLowestLoadWatts    ? kLowestLoadWatts
                                         : watts > kHighestLoadWatts ? kHighestLoadWatts
                                                                     : watts);
+  CountdownFromEstimate = ReadFlag("CountdownFromEstimate");
   // A hand-edited value outside what the dialog offers is taken to its nearest end.
   const int minimum = GetPrivateProfileInt(kSection, "MinimumMinutes", 5, kIniFile);
   MinimumMinutes =
@@ -48,5 +50,6 @@ bool WriteBatteryOptions() {
   saved = WriteNumber("StopOnMains", StopOnMains) && saved;
   saved = WriteNumber("MinimumMinutes", MinimumMinutes) && saved;
   saved = WriteNumber("SteadyLoad", SteadyLoad) && saved;
-  return WriteNumber("LoadWatts", LoadWatts) && saved;
+  saved = WriteNumber("LoadWatts", LoadWatts) && saved;
+  return WriteNumber("CountdownFromEstimate", CountdownFromEstimate) && saved;
 }

@@ -24,18 +24,23 @@ constexpr int kStateText = 1403;
 constexpr int kWearText = 1404;
 constexpr int kMinimumBar = 1405;
 constexpr int kMinimumText = 1406;
-constexpr int kPictures = 1407;
-constexpr int kSteady = 1408;
-constexpr int kWattsBar = 1409;
-constexpr int kWattsText = 1410;
+constexpr int kTimeText = 1407;
+constexpr int kCountdownFromEstimate = 1408;
+constexpr int kPictures = 1409;
+constexpr int kSteady = 1410;
+constexpr int kWattsBar = 1411;
+constexpr int kWattsText = 1412;
 constexpr int kBatteryHelp = CM_BATTERY;
 
 }  // namespace
 
-TBatteryDialog::TBatteryDialog(TWindow* parent, const char* name) : TDialog(parent, name) {
+TBatteryDialog::TBatteryDialog(TWindow* parent, const char* name, const RemainingEstimate& left)
+    : TDialog(parent, name), FirstLeft(left) {
   StartCheck = new TCheckBox(this, kStartOnBattery);
   StopCheck = new TCheckBox(this, kStopOnMains);
+  EstimateCheck = new TCheckBox(this, kCountdownFromEstimate);
   StateText = new TStatic(this, kStateText, 256);
+  TimeText = new TStatic(this, kTimeText, 256);
   WearText = new TStatic(this, kWearText, 256);
   MinimumBar = new TScrollBar(this, kMinimumBar);
   MinimumText = new TStatic(this, kMinimumText, 32);
@@ -48,7 +53,9 @@ TBatteryDialog::TBatteryDialog(TWindow* parent, const char* name) : TDialog(pare
 TBatteryDialog::~TBatteryDialog() {
   delete StartCheck;
   delete StopCheck;
+  delete EstimateCheck;
   delete StateText;
+  delete TimeText;
   delete WearText;
   delete MinimumBar;
   delete MinimumText;
@@ -75,6 +82,7 @@ void TBatteryDialog::SetupWindow() {
   TDialog::SetupWindow();
   if (StartOnBattery) StartCheck->Check();
   if (StopOnMains) StopCheck->Check();
+  if (CountdownFromEstimate) EstimateCheck->Check();
   MinimumBar->LineMagnitude = 1;
   MinimumBar->PageMagnitude = 5;
   MinimumBar->SetRange(0, kMaximumMinimumMinutes);
@@ -87,7 +95,7 @@ void TBatteryDialog::SetupWindow() {
   WattsBar->SetPosition(LoadWatts);
   ShowWatts(LoadWatts);
   EnableWatts(SteadyLoad ? TRUE : FALSE);
-  ShowState(GetBatteryState());
+  ShowState(GetBatteryState(), FirstLeft);
 }
 
 void TBatteryDialog::ShowMinimum(int minutes) {
@@ -126,14 +134,16 @@ void TBatteryDialog::HandleWattsScroll(TMessage& msg) {
   ShowWatts(WattsBar->GetPosition());
 }
 
-void TBatteryDialog::ShowState(const BatteryState& state) {
+void TBatteryDialog::ShowState(const BatteryState& state, const RemainingEstimate& left) {
   StateText->SetText(BatteryStateLine(state).c_str());
+  TimeText->SetText(state.Present ? RemainingTimeLine(left).c_str() : "");
   WearText->SetText(BatteryWearLine(state).c_str());
 }
 
 void TBatteryDialog::Ok(TMessage& msg) {
   StartOnBattery = StartCheck->GetCheck() == BF_CHECKED ? 1 : 0;
   StopOnMains = StopCheck->GetCheck() == BF_CHECKED ? 1 : 0;
+  CountdownFromEstimate = EstimateCheck->GetCheck() == BF_CHECKED ? 1 : 0;
   MinimumMinutes = static_cast<std::int16_t>(MinimumBar->GetPosition());
   SteadyLoad = SteadyButton->GetCheck() == BF_CHECKED ? 1 : 0;
   LoadWatts = static_cast<std::int16_t>(WattsBar->GetPosition());

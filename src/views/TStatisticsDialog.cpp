@@ -4,6 +4,7 @@
 
 #include "commands/CommandIds.h"
 #include "history/CivilDays.h"
+#include "history/EstimateError.h"
 #include "history/HistoryStore.h"
 #include "platform/core/TimeApi.h"
 #include "platform/dialog/TStatic.h"
@@ -14,13 +15,14 @@
 
 namespace {
 
-// The value texts are the controls 1401 to 1411, one under the other.
+// The value texts are the controls 1401 to 1412, one under the other.
 constexpr int kFirstValue = 1401;
 constexpr int kValueCount = 11;
 constexpr int kFullChargeValue = 1412;
+constexpr int kEstimateErrorValue = 1413;
 // The runtimes at a load: the label that names the target, and their two values.
-constexpr int kRuntimeLabel = 1415;
-constexpr int kFirstRuntimeValue = 1413;
+constexpr int kRuntimeLabel = 1416;
+constexpr int kFirstRuntimeValue = 1414;
 // What a figure that cannot be given shows.
 constexpr const char* kNone = "–";
 
@@ -40,6 +42,7 @@ TStatisticsDialog::TStatisticsDialog(TWindow* parent, const char* name, const ch
   Title = caption ? caption : "";
   for (int i = 0; i < kValueCount; ++i) Values.push_back(new TStatic(this, kFirstValue + i, 64));
   FullChargeValue = new TStatic(this, kFullChargeValue, 64);
+  EstimateErrorValue = new TStatic(this, kEstimateErrorValue, 64);
   RuntimeLabel = new TStatic(this, kRuntimeLabel, 64);
   for (int i = 0; i < 2; ++i)
     RuntimeValues.push_back(new TStatic(this, kFirstRuntimeValue + i, 64));
@@ -48,6 +51,7 @@ TStatisticsDialog::TStatisticsDialog(TWindow* parent, const char* name, const ch
 TStatisticsDialog::~TStatisticsDialog() {
   for (TStatic* value : Values) delete value;
   delete FullChargeValue;
+  delete EstimateErrorValue;
   delete RuntimeLabel;
   for (TStatic* value : RuntimeValues) delete value;
 }
@@ -81,6 +85,10 @@ std::vector<std::string> TStatisticsDialog::FigureTexts(const RunStatistics& f) 
   };
 }
 
+std::string TStatisticsDialog::EstimateErrorText(const RunStatistics& f) {
+  return f.EstimateErrorMinutes ? Minutes(*f.EstimateErrorMinutes) : kNone;
+}
+
 std::string TStatisticsDialog::FullChargeText(const RunStatistics& f) {
   return f.FullChargeMinutes ? Minutes(*f.FullChargeMinutes) : kNone;
 }
@@ -100,11 +108,13 @@ void TStatisticsDialog::SetupWindow() {
   const std::vector<LoggedRun> runs = ReadLoggedRuns(CurrentMode, store);
   const std::vector<WearSample> wear = store ? store->WearSamples() : std::vector<WearSample>{};
   const Clock::Date today = CurrentDate();
-  const RunStatistics figures =
+  RunStatistics figures =
       ComputeRunStatistics(runs, wear, CivilDays(today.Year, today.Month, today.Day));
+  if (store) figures.EstimateErrorMinutes = RecentEstimateError(*store, CurrentMode);
   const std::vector<std::string> texts = FigureTexts(figures);
   for (size_t i = 0; i < Values.size(); ++i) Values[i]->SetText(texts[i].c_str());
   FullChargeValue->SetText(FullChargeText(figures).c_str());
+  EstimateErrorValue->SetText(EstimateErrorText(figures).c_str());
   const std::vector<std::string> runtime =
       RuntimeTexts(ComputeRuntimeAtLoad(runs, LoadWatts), LoadWatts);
   RuntimeLabel->SetText(runtime[0].c_str());

@@ -27,6 +27,8 @@ class TStatisticsDialog : public TDialog {
   static std::string FullChargeText(const RunStatistics& figures);
   // The label and the two value texts of the runtimes at a load, for a target in W.
   static std::vector<std::string> RuntimeTexts(const RuntimeAtLoad& runtime, int targetW);
+  // The mean error of the remaining time over the latest runs to empty.
+  static std::string EstimateErrorText(const RunStatistics& figures);
 
   const ResponseTable& Responses() const override { return Table(); }
   static const ResponseTable& Table();
@@ -39,4 +41,5 @@ class TStatisticsDialog : public TDialog {
   TStatic* FullChargeValue;
   TStatic* RuntimeLabel;
   std::vector<TStatic*> RuntimeValues;
+  TStatic* EstimateErrorValue;
 };
