@@ -114,6 +114,14 @@ void RunHistory::MinuteRecorded(HWND owner, int minutes, std::optional<int> esti
   Tell(owner);
 }
 
+void RunHistory::LoadMeasured(HWND owner, const RunLoad& load) {
+  if (!runActive_) return;
+  if (EnsureOpen(GetBatteryState()) && EnsureRunRow() && !store_.RecordLoad(runId_, load)) {
+    Failed();
+  }
+  Tell(owner);
+}
+
 void RunHistory::RunEnded(HWND owner, RunEnd how) {
   if (!runActive_) return;
   // A run that ends in its sleep (the mains came back meanwhile) woke as it ended.

@@ -6,6 +6,8 @@
 
 std::int16_t StartOnBattery = 0;
 std::int16_t StopOnMains = 0;
+std::int16_t SteadyLoad = 0;
+std::int16_t LoadWatts = kDefaultLoadWatts;
 std::int16_t CountdownFromEstimate = 0;
 std::int16_t MinimumMinutes = 5;
 
@@ -18,10 +20,10 @@ std::int16_t ReadFlag(const char* key) {
   return GetPrivateProfileInt(kSection, key, 0, kIniFile) != 0 ? 1 : 0;
 }
 
-void WriteNumber(const char* key, std::int16_t value) {
+bool WriteNumber(const char* key, std::int16_t value) {
   char text[16];
   std::snprintf(text, sizeof text, "%d", value);
-  WritePrivateProfileString(kSection, key, text, kIniFile);
+  return WritePrivateProfileString(kSection, key, text, kIniFile) != FALSE;
 }
 
 }  // namespace
@@ -29,6 +31,11 @@ void WriteNumber(const char* key, std::int16_t value) {
 void ReadBatteryOptions() {
   StartOnBattery = ReadFlag("StartOnBattery");
   StopOnMains = ReadFlag("StopOnMains");
+  SteadyLoad = ReadFlag("SteadyLoad");
+  const int watts = GetPrivateProfileInt(kSection, "LoadWatts", kDefaultLoadWatts, kIniFile);
+  LoadWatts = static_cast<std::int16_t>(watts < kLowestLoadWatts    ? kLowestLoadWatts
+                                        : watts > kHighestLoadWatts ? kHighestLoadWatts
+                                                                    : watts);
   CountdownFromEstimate = ReadFlag("CountdownFromEstimate");
   // A hand-edited value outside what the dialog offers is taken to its nearest end.
   const int minimum = GetPrivateProfileInt(kSection, "MinimumMinutes", 5, kIniFile);
@@ -38,9 +45,11 @@ void ReadBatteryOptions() {
                                                                    : minimum);
 }
 
-void WriteBatteryOptions() {
-  WriteNumber("StartOnBattery", StartOnBattery);
-  WriteNumber("StopOnMains", StopOnMains);
-  WriteNumber("MinimumMinutes", MinimumMinutes);
-  WriteNumber("CountdownFromEstimate", CountdownFromEstimate);
+bool WriteBatteryOptions() {
+  bool saved = WriteNumber("StartOnBattery", StartOnBattery);
+  saved = WriteNumber("StopOnMains", StopOnMains) && saved;
+  saved = WriteNumber("MinimumMinutes", MinimumMinutes) && saved;
+  saved = WriteNumber("SteadyLoad", SteadyLoad) && saved;
+  saved = WriteNumber("LoadWatts", LoadWatts) && saved;
+  return WriteNumber("CountdownFromEstimate", CountdownFromEstimate) && saved;
 }

@@ -1,13 +1,18 @@
 #include "power/TBatteryDialog.h"
 
 #include <cstdio>
+#include <string>
+
 #include "commands/CommandIds.h"
 #include "platform/battery/BatteryApi.h"
-
+#include "platform/dialog/MessageBoxApi.h"
 #include "platform/dialog/TCheckBox.h"
+#include "platform/dialog/TRadioButton.h"
 #include "platform/dialog/TScrollBar.h"
 #include "platform/dialog/TStatic.h"
+#include "platform/file/ProfileApi.h"
 #include "platform/help/HelpApi.h"
+#include "platform/window/WindowApi.h"
 #include "power/BatteryOptions.h"
 #include "power/BatteryText.h"
 
@@ -21,6 +26,10 @@ constexpr int kMinimumBar = 1405;
 constexpr int kMinimumText = 1406;
 constexpr int kTimeText = 1407;
 constexpr int kCountdownFromEstimate = 1408;
+constexpr int kPictures = 1409;
+constexpr int kSteady = 1410;
+constexpr int kWattsBar = 1411;
+constexpr int kWattsText = 1412;
 constexpr int kBatteryHelp = CM_BATTERY;
 
 }  // namespace
@@ -35,6 +44,10 @@ TBatteryDialog::TBatteryDialog(TWindow* parent, const char* name, const Remainin
   WearText = new TStatic(this, kWearText, 256);
   MinimumBar = new TScrollBar(this, kMinimumBar);
   MinimumText = new TStatic(this, kMinimumText, 32);
+  PicturesButton = new TRadioButton(this, kPictures);
+  SteadyButton = new TRadioButton(this, kSteady);
+  WattsBar = new TScrollBar(this, kWattsBar);
+  WattsText = new TStatic(this, kWattsText, 32);
 }
 
 TBatteryDialog::~TBatteryDialog() {
@@ -46,6 +59,10 @@ TBatteryDialog::~TBatteryDialog() {
   delete WearText;
   delete MinimumBar;
   delete MinimumText;
+  delete PicturesButton;
+  delete SteadyButton;
+  delete WattsBar;
+  delete WattsText;
 }
 
 const ResponseTable& TBatteryDialog::Table() {
@@ -54,6 +71,9 @@ const ResponseTable& TBatteryDialog::Table() {
                                        OnChild(IDOK, &TBatteryDialog::Ok),
                                        OnChild(IDHELP, &TBatteryDialog::HandleHelp),
                                        OnChild(kMinimumBar, &TBatteryDialog::HandleMinimumScroll),
+                                       OnChild(kPictures, &TBatteryDialog::HandlePictures),
+                                       OnChild(kSteady, &TBatteryDialog::HandleSteady),
+                                       OnChild(kWattsBar, &TBatteryDialog::HandleWattsScroll),
                                    });
   return table;
 }
@@ -68,6 +88,13 @@ void TBatteryDialog::SetupWindow() {
   MinimumBar->SetRange(0, kMaximumMinimumMinutes);
   MinimumBar->SetPosition(MinimumMinutes);
   ShowMinimum(MinimumMinutes);
+  (SteadyLoad ? SteadyButton : PicturesButton)->Check();
+  WattsBar->LineMagnitude = 1;
+  WattsBar->PageMagnitude = 5;
+  WattsBar->SetRange(kLowestLoadWatts, kHighestLoadWatts);
+  WattsBar->SetPosition(LoadWatts);
+  ShowWatts(LoadWatts);
+  EnableWatts(SteadyLoad ? TRUE : FALSE);
   ShowState(GetBatteryState(), FirstLeft);
 }
 
@@ -83,6 +110,30 @@ void TBatteryDialog::HandleMinimumScroll(TMessage& msg) {
   ShowMinimum(MinimumBar->GetPosition());
 }
 
+void TBatteryDialog::EnableWatts(BOOL enable) {
+  EnableWindow(WattsBar->HWindow, enable);
+  EnableWindow(WattsText->HWindow, enable);
+}
+
+void TBatteryDialog::ShowWatts(int watts) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%d W", watts);
+  WattsText->SetText(text);
+}
+
+void TBatteryDialog::HandlePictures(TMessage&) {
+  EnableWatts(FALSE);
+}
+
+void TBatteryDialog::HandleSteady(TMessage&) {
+  EnableWatts(TRUE);
+}
+
+void TBatteryDialog::HandleWattsScroll(TMessage& msg) {
+  if (msg.WParam != SB_ENDSCROLL) return;
+  ShowWatts(WattsBar->GetPosition());
+}
+
 void TBatteryDialog::ShowState(const BatteryState& state, const RemainingEstimate& left) {
   StateText->SetText(BatteryStateLine(state).c_str());
   TimeText->SetText(state.Present ? RemainingTimeLine(left).c_str() : "");
@@ -94,7 +145,16 @@ void TBatteryDialog::Ok(TMessage& msg) {
   StopOnMains = StopCheck->GetCheck() == BF_CHECKED ? 1 : 0;
   CountdownFromEstimate = EstimateCheck->GetCheck() == BF_CHECKED ? 1 : 0;
   MinimumMinutes = static_cast<std::int16_t>(MinimumBar->GetPosition());
-  WriteBatteryOptions();
+  SteadyLoad = SteadyButton->GetCheck() == BF_CHECKED ? 1 : 0;
+  LoadWatts = static_cast<std::int16_t>(WattsBar->GetPosition());
+  if (!WriteBatteryOptions()) {
+    // The choices hold for this program run; the user learns they will not be there next time.
+    const std::string text =
+        "Die Einstellungen konnten nicht gespeichert werden.\nPrüfen Sie, "
+        "ob der Datenträger voll oder die Datei " +
+        ProfileFilePath("zellwart.ini") + " schreibgeschützt ist.";
+    MessageBox(HWindow, text.c_str(), "Einstellungen speichern", MB_OK | MB_ICONEXCLAMATION);
+  }
   TDialog::Ok(msg);
 }
 

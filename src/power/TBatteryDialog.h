@@ -5,14 +5,16 @@
 #include "platform/dialog/TDialog.h"
 
 class TCheckBox;
+class TRadioButton;
 class TScrollBar;
 class TStatic;
 
 // The battery dialog: the battery's live state, remaining time and wear, the two switches of the
 // runs that start when the mains is unplugged and stop when it comes back, the shortest such run
-// that is kept, and the switch that lets a countdown on battery take the remaining time as its
-// expected time. OK stores them in the program and in section "Battery" of zellwart.ini; Cancel
-// and Esc store nothing.
+// that is kept, the load of a discharge run (the pictures, or a steady load at a target power),
+// and the switch that lets a countdown on battery take the remaining time as its expected time.
+// OK stores them in the program and in section "Battery" of zellwart.ini; Cancel and Esc store
+// nothing.
 class TBatteryDialog : public TDialog {
  public:
   // The main window gives the remaining time it shows at the moment the dialog opens.
@@ -32,6 +34,10 @@ class TBatteryDialog : public TDialog {
   TStatic* WearText;
   TScrollBar* MinimumBar;
   TStatic* MinimumText;
+  TRadioButton* PicturesButton;
+  TRadioButton* SteadyButton;
+  TScrollBar* WattsBar;
+  TStatic* WattsText;
 
   const ResponseTable& Responses() const override { return Table(); }
   static const ResponseTable& Table();
@@ -39,8 +45,13 @@ class TBatteryDialog : public TDialog {
  protected:
   void HandleHelp(TMessage& msg);
   void HandleMinimumScroll(TMessage& msg);
+  void HandlePictures(TMessage& msg);
+  void HandleSteady(TMessage& msg);
+  void HandleWattsScroll(TMessage& msg);
 
  private:
   void ShowMinimum(int minutes);
+  void EnableWatts(BOOL enable);
+  void ShowWatts(int watts);
   RemainingEstimate FirstLeft;
 };

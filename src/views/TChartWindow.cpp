@@ -91,7 +91,8 @@ TChartWindow::~TChartWindow() {
 
 const ResponseTable& TChartWindow::Table() {
   static const ResponseTable table(&TWindow::Table(),
-                                   {OnMessage(WM_GETMINMAXINFO, &TChartWindow::WMGetMinMaxInfo)});
+                                   {OnMessage(WM_GETMINMAXINFO, &TChartWindow::WMGetMinMaxInfo),
+                                    OnMessage(WM_SYSCOMMAND, &TChartWindow::WMSysCommand)});
   return table;
 }
 
@@ -104,23 +105,48 @@ void TChartWindow::SetupWindow() {
   TWindow::SetupWindow();
   // During a run the file's last entry is the running run's; the chart shows stored runs only.
   LoadRunLog(CurrentMode);
-  const int count = RunLog->GetItemsInContainer();
-  Points->Reserve(count);
-  for (int i = 0; i < count; ++i) {
-    std::int16_t minutes;
-    LogDate date;
-    RunLog->GetRecord(i, minutes, date);
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d.%02d.%02d", date.Day, date.Month, date.Year);
-    Points->Add(new TPoint(DateToDay(text), minutes));
+  HistoryStore* store = HistoryToRead();
+  Runs = MatchLoggedRuns(CurrentMode, LogEntryKeys(*RunLog), store);
+  FillPoints();
+  const bool anySteady = std::any_of(Runs.begin(), Runs.end(), [](const LoggedRun& r) {
+    return r.Run && r.Run->Load.Kind == LoadKind::Steady;
+  });
+  if (anySteady) {
+    HMENU system = GetSystemMenu(HWindow, FALSE);
+    AppendMenu(system, MF_SEPARATOR, 0, nullptr);
+    AppendMenu(system, MF_STRING, SC_STEADYONLY, "Nur gleichmäßige Last");
   }
-  Bars = std::make_unique<BarSummary>(*Points);
-  if (HistoryStore* store = HistoryToRead()) Wear.SetSamples(store->WearSamples());
+  if (store) Wear.SetSamples(store->WearSamples());
   HMENU menu = GetMenu(MainWindow->HWindow);
   EnableMenuItem(menu, CM_CHART, MF_BYCOMMAND | MF_GRAYED);
   CheckMenuItem(menu, CM_CHART, MF_BYCOMMAND | MF_CHECKED);
   ToolBar->EnableItem(CM_CHART, 0);
   ChartWindowHandle = HWindow;
+}
+
+void TChartWindow::FillPoints() {
+  Points = std::make_unique<TPointArray>(5, 0, 5);
+  Points->Reserve(static_cast<int>(Runs.size()));
+  for (const LoggedRun& run : Runs) {
+    if (SteadyOnly && !(run.Run && run.Run->Load.Kind == LoadKind::Steady)) continue;
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d.%02d.%02d", run.Entry.Day, run.Entry.Month,
+                  run.Entry.Year - 1900);
+    Points->Add(new TPoint(DateToDay(text), run.Entry.Minutes));
+  }
+  Bars = std::make_unique<BarSummary>(*Points);
+}
+
+void TChartWindow::WMSysCommand(TMessage& msg) {
+  if ((msg.WParam & 0xFFF0) == SC_STEADYONLY) {
+    SteadyOnly = !SteadyOnly;
+    CheckMenuItem(GetSystemMenu(HWindow, FALSE), SC_STEADYONLY,
+                  MF_BYCOMMAND | (SteadyOnly ? MF_CHECKED : MF_UNCHECKED));
+    FillPoints();
+    InvalidateRect(HWindow, nullptr, TRUE);
+    return;
+  }
+  DefWndProc(msg);
 }
 
 void TChartWindow::WMGetMinMaxInfo(TMessage& msg) {

@@ -30,6 +30,7 @@ import power_loss  # noqa: E402
 import recent_log  # noqa: E402
 import session  # noqa: E402
 import sleep  # noqa: E402
+import steady_load  # noqa: E402
 import wayland  # noqa: E402
 import windows  # noqa: E402
 from desktop import Desktop  # noqa: E402
@@ -53,6 +54,7 @@ SCENARIOS = {
     "estimate-sysfs": estimate.run_sysfs,
     "windows": windows,
     "sleep": sleep,
+    "steady-load": steady_load,
 }
 
 # Windows that other branches are still building; the session uses each once its class is in

@@ -20,6 +20,8 @@
 class BatteryMonitor;
 class GdiRegistry;
 class HelpWindow;
+class IdleInhibitor;
+class LoadWorkers;
 class ProgramFolder;
 class QObject;
 class QTimer;
@@ -48,6 +50,13 @@ class PlatformCore {
   SoundPlayer& Sound();
   // The battery's state and the window that hears of its changes, made on first use.
   BatteryMonitor& Battery();
+  // The worker threads of a load; none run under the manual clock, where the duty is only kept.
+  void SetLoadDuty(double duty);
+  double LoadDuty() const { return loadDuty_; }
+  // The desktop's idle locks, made on first use; and what the program last asked of them.
+  IdleInhibitor& Inhibitor();
+  bool KeepingAwake() const { return keepingAwake_; }
+  void SetKeepingAwake(bool on) { keepingAwake_ = on; }
   // The announcements of sleep and the window that hears of them, made on first use.
   SleepWatch& Sleep();
 
@@ -146,6 +155,10 @@ class PlatformCore {
   std::unique_ptr<HelpWindow> help_;
   std::unique_ptr<SoundPlayer> sound_;
   std::unique_ptr<BatteryMonitor> battery_;
+  std::unique_ptr<LoadWorkers> load_;
+  double loadDuty_ = 0;
+  std::unique_ptr<IdleInhibitor> inhibitor_;
+  bool keepingAwake_ = false;
   std::unique_ptr<SleepWatch> sleep_;
   MessageQueue queue_;
   MenuRegistry menus_;
