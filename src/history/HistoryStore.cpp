@@ -4,6 +4,7 @@
 
 #include "history/HistorySchema.h"
 #include "history/LocalIsoTime.h"
+#include "history/MatchRunsToLog.h"
 #include "history/RunEndName.h"
 #include "history/SqliteStatement.h"
 
@@ -15,12 +16,6 @@ std::optional<RunEnd> EndOfName(const std::optional<std::string>& name) {
     if (*name == RunEndName(how)) return how;
   }
   return std::nullopt;
-}
-
-std::string DayText(const LogEntryKey& entry) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", entry.Year, entry.Month, entry.Day);
-  return text;
 }
 
 }  // namespace
@@ -137,42 +132,17 @@ bool HistoryStore::RecordWear(std::int64_t at, const BatteryState& battery) {
   return insert.Run();
 }
 
-bool HistoryStore::DeleteRunsOfLogEntries(int mode,
-                                          const std::vector<LogEntryKey>& entriesNewestFirst,
+bool HistoryStore::DeleteRunsOfLogEntries(int mode, const std::vector<LogEntryKey>& entries,
                                           const std::vector<bool>& deleted,
                                           std::int64_t exceptRunId) {
-  struct Candidate {
-    std::int64_t id;
-    int minutes;
-    std::string day;
-  };
-  std::vector<Candidate> runs;
-  {
-    SqliteStatement query(db_,
-                          "SELECT id, minutes, substr(last_record_at, 1, 10) FROM runs "
-                          "WHERE mode = ? AND ended_at IS NOT NULL AND minutes > 0 AND id <> ? "
-                          "ORDER BY id DESC");
-    query.Bind(1, std::int64_t{mode}).Bind(2, exceptRunId);
-    while (query.Next())
-      runs.push_back({query.Int(0), static_cast<int>(query.Int(1)), query.Text(2)});
-    if (!query.Succeeded()) return false;
-  }
-
-  // Both lists run from the newest back. An entry pairs with the next run of its minutes and
-  // day; an entry that finds none (older than the history, or written while the history could
-  // not be) has no run. Runs of a later day than the entry are passed over for good, and the
-  // search for an entry ends at the first run of an earlier day.
+  std::vector<HistoryRun> runs;
+  if (!ReadRuns(mode, runs)) return false;
+  std::erase_if(runs, [&](const HistoryRun& run) { return run.Id == exceptRunId; });
+  // The same pairing as the views use, so that a deleted entry takes the run its curve showed.
+  const std::vector<LoggedRun> logged = MatchRunsToLog(mode, entries, runs);
   std::vector<std::int64_t> doomed;
-  size_t next = 0;
-  for (size_t i = 0; i < entriesNewestFirst.size() && next < runs.size(); ++i) {
-    const std::string day = DayText(entriesNewestFirst[i]);
-    while (next < runs.size() && runs[next].day > day) ++next;
-    for (size_t j = next; j < runs.size() && runs[j].day == day; ++j) {
-      if (runs[j].minutes != entriesNewestFirst[i].Minutes) continue;
-      if (i < deleted.size() && deleted[i]) doomed.push_back(runs[j].id);
-      next = j + 1;
-      break;
-    }
+  for (size_t i = 0; i < logged.size() && i < deleted.size(); ++i) {
+    if (deleted[i] && logged[i].Run) doomed.push_back(logged[i].Run->Id);
   }
   if (doomed.empty()) return true;
 
@@ -190,6 +160,11 @@ bool HistoryStore::DeleteRunsOfLogEntries(int mode,
 
 std::vector<HistoryRun> HistoryStore::RunsOfMode(int mode) {
   std::vector<HistoryRun> runs;
+  if (!ReadRuns(mode, runs)) runs.clear();
+  return runs;
+}
+
+bool HistoryStore::ReadRuns(int mode, std::vector<HistoryRun>& runs) {
   SqliteStatement query(db_,
                         "SELECT id, mode, started_at, ended_at, end_reason, minutes, "
                         "last_record_at, percent_start, energy_start_wh, percent_end, "
@@ -215,8 +190,7 @@ std::vector<HistoryRun> HistoryStore::RunsOfMode(int mode) {
     run.AveragePowerW = query.OptionalDouble(14);
     runs.push_back(std::move(run));
   }
-  if (!query.Succeeded()) runs.clear();
-  return runs;
+  return query.Succeeded();
 }
 
 std::vector<MinuteSample> HistoryStore::MinuteSamples(std::int64_t runId) {

@@ -35,11 +35,10 @@ class HistoryStore {
   bool MarkUnfinishedRunsCutOff();
   // The battery's wear of the local day of `at`, unless that day has one already.
   bool RecordWear(std::int64_t at, const BatteryState& battery);
-  // The log entries of a mode as they were before a deletion, newest first, and which of them
-  // were deleted: the runs that match deleted entries are deleted with their minutes. Entries
-  // match ended runs of the same minutes and date, walking both from the newest; the run
-  // `exceptRunId` (the one going on) takes no part.
-  bool DeleteRunsOfLogEntries(int mode, const std::vector<LogEntryKey>& entriesNewestFirst,
+  // The log entries of a mode as they were before a deletion, oldest first, and which of them
+  // were deleted: the runs that pair with deleted entries (MatchRunsToLog) are deleted with
+  // their minutes. The run `exceptRunId` (the one going on) takes no part.
+  bool DeleteRunsOfLogEntries(int mode, const std::vector<LogEntryKey>& entries,
                               const std::vector<bool>& deleted, std::int64_t exceptRunId);
 
   // Reading. Each gives an empty list when the database cannot be read.
@@ -53,6 +52,8 @@ class HistoryStore {
 
  private:
   bool Commit();
+  // The runs of a mode, oldest first; false when they cannot be read.
+  bool ReadRuns(int mode, std::vector<HistoryRun>& runs);
 
   SqliteConnection db_;
 };

@@ -118,12 +118,11 @@ void RunHistory::RunEnded(HWND owner, RunEnd how) {
   Tell(owner);
 }
 
-void RunHistory::LogEntriesDeleted(HWND owner, int mode,
-                                   const std::vector<LogEntryKey>& entriesNewestFirst,
+void RunHistory::LogEntriesDeleted(HWND owner, int mode, const std::vector<LogEntryKey>& entries,
                                    const std::vector<bool>& deleted) {
   // Only a database that exists has runs to forget: none is made for a deletion.
   if (!EnsureOpen(BatteryState{})) return;
-  if (!store_.DeleteRunsOfLogEntries(mode, entriesNewestFirst, deleted, runActive_ ? runId_ : 0)) {
+  if (!store_.DeleteRunsOfLogEntries(mode, entries, deleted, runActive_ ? runId_ : 0)) {
     Failed();
   }
   Tell(owner);

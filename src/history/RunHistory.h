@@ -36,9 +36,9 @@ class RunHistory {
   // Ends the run going on, if any; a second call for the same run does nothing, so a caller
   // that knows better (the mains came back) calls first and the plain stop after it.
   void RunEnded(HWND owner, RunEnd how);
-  // The log entries of a mode before the list dialog's deletion, newest first, and which of
+  // The log entries of a mode before the list dialog's deletion, oldest first, and which of
   // them went.
-  void LogEntriesDeleted(HWND owner, int mode, const std::vector<LogEntryKey>& entriesNewestFirst,
+  void LogEntriesDeleted(HWND owner, int mode, const std::vector<LogEntryKey>& entries,
                          const std::vector<bool>& deleted);
 
   bool RunActive() const { return runActive_; }

@@ -231,7 +231,7 @@ TEST_F(HistoryStoreTest, ADamagedDatabaseFailsEveryCallWithoutHarm) {
   }
 }
 
-// Deleting log entries deletes the runs they match, walking the log and the history from the
+// Deleting log entries deletes the runs they pair with, walking the log and the history from the
 // newest. Days: 1 to 3 December 2026; each run's last minute record is at noon of its day.
 struct DeleteCase {
   const char* name;
@@ -258,7 +258,7 @@ TEST_P(HistoryDeleteTest, DeletesTheRunsOfTheDeletedEntries) {
 
   std::vector<LogEntryKey> entries;
   std::vector<bool> deleted;
-  for (size_t i = c.entries.size(); i-- > 0;) {
+  for (size_t i = 0; i < c.entries.size(); ++i) {
     entries.push_back({c.entries[i].first, 2026, 12, c.entries[i].second});
     deleted.push_back(std::find(c.deleted.begin(), c.deleted.end(), static_cast<int>(i)) !=
                       c.deleted.end());
