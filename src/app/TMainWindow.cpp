@@ -358,6 +358,10 @@ void TMainWindow::CountdownTick() {
   Stopwatch.GetElapsed(h, m, s);
   if (m == LastMinute) return;
   LastMinute = m;
+  // The record first: the beeps go to the desktop's sound server, and however long that takes,
+  // the minute is on the disk.
+  WriteMinuteRecord(h, m);
+  if (!Stopwatch.IsRunning()) return;
   const int remaining = CountdownMinutes - (h * 60 + m);
   if (remaining >= 0) {
     if (remaining <= 10) {
@@ -371,7 +375,6 @@ void TMainWindow::CountdownTick() {
                            static_cast<std::int16_t>(remaining % 60));
     }
   }
-  WriteMinuteRecord(h, m);
 }
 
 void TMainWindow::DischargeTick() {

@@ -28,6 +28,7 @@ import installed  # noqa: E402
 import power_loss  # noqa: E402
 import recent_log  # noqa: E402
 import session  # noqa: E402
+import sound_hang  # noqa: E402
 import wayland  # noqa: E402
 import windows  # noqa: E402
 from desktop import Desktop  # noqa: E402
@@ -48,6 +49,7 @@ SCENARIOS = {
     "battery-upower": battery.run_upower,
     "battery-sysfs": battery.run_sysfs,
     "windows": windows,
+    "sound-hang": sound_hang,
 }
 
 # Windows that other branches are still building; the session uses each once its class is in
