@@ -269,6 +269,7 @@ void TMainWindow::CMStart() {
   }
 
   RunRecordsWritten = 0;
+  ++RunNumber;
   auto* clock = new TClockWindow(this, 101);
   ClockWindow = static_cast<TClockWindow*>(GetApplication()->MakeWindow(clock));
   if (ClockWindow) {
@@ -401,9 +402,11 @@ void TMainWindow::RunActivity() {
 }
 
 void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
-  // The timer goes on while the file error is shown; no record is tried until it is closed, so
-  // that one failure shows one message and the run ends when it is answered.
-  if (TellingOfRecord) return;
+  // The timer goes on while the file error is shown; no record of that run is tried until it
+  // is closed, so that one failure shows one message and the run ends when it is answered. A
+  // run started meanwhile (the mains went and came) is another run: it records, and the answer
+  // does not end it.
+  if (TellingOfRecord == RunNumber) return;
   const std::string log = LogFilePath(CurrentMode);
   CopyLogFile(log.c_str(), BackupFilePath(CurrentMode).c_str());
   const bool saved = SaveMinuteRecord(static_cast<std::int16_t>(hours * 60 + minutes)) != -2;
@@ -414,10 +417,12 @@ void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
     return;
   }
   NoticeWriteFailure(log);
-  TellingOfRecord = true;
+  const std::uint32_t run = RunNumber;
+  const std::uint32_t telling = TellingOfRecord;
+  TellingOfRecord = run;
   ShowFileError(HWindow, "Minutendatei schreiben", log.c_str());
-  TellingOfRecord = false;
-  StopRun();
+  TellingOfRecord = telling;
+  if (Stopwatch.IsRunning() && RunNumber == run) StopRun();
 }
 
 void TMainWindow::CMList() {

@@ -108,6 +108,8 @@ class TMainWindow : public TWindow {
   std::optional<bool> LastOnMains;
   TBatteryDialog* BatteryDialog = nullptr;
   bool BatteryItemShown = false;
-  // The file error of a minute record is shown.
-  bool TellingOfRecord = false;
+  // Counts the runs started, so that what belongs to one run can tell it from the next.
+  std::uint32_t RunNumber = 0;
+  // The run whose minute record's file error is shown, 0 for none.
+  std::uint32_t TellingOfRecord = 0;
 };

@@ -126,6 +126,39 @@ TEST_F(BatteryRunsTest, UnpluggingStartsARunAndTheMainsStopsItWithoutAQuestion) 
   EXPECT_EQ(RunLogEntries(), std::vector<std::string>{"1@16.12.126"});
 }
 
+// A run's minute record fails, and while its file error is still unanswered the mains comes
+// back and goes again: the new run records its minutes, and the answer ends nothing of it.
+TEST_F(BatteryRunsTest, ARunStartedUnderAnOldFileErrorRecordsAndOutlivesTheAnswer) {
+  WriteBattery("StartOnBattery", "1");
+  WriteBattery("StopOnMains", "1");
+  WriteSetting("StartMode", "1");
+  StartProgram();
+  Supply(Battery(true));
+  platform.AdvanceSeconds(10);
+  Supply(Battery(false));
+  platform.AdvanceSeconds(10);
+  ASSERT_TRUE(Running());
+  platform.SetWriteFaultAfterBytes(0, folder.File("dischrge.txt"));
+  int errors = 0;
+  platform.SetMessageBoxResponder([&](const MessageBoxRequest& box) {
+    if (box.Caption != "Minutendatei schreiben" || ++errors > 1) return IDOK;
+    Supply(Battery(true));
+    platform.AdvanceSeconds(10);
+    EXPECT_FALSE(Running());
+    Supply(Battery(false));
+    platform.AdvanceSeconds(10);
+    EXPECT_TRUE(Running());
+    platform.AdvanceSeconds(2 * 60);
+    EXPECT_EQ(folder.Read("dischrge.txt"), "1\r\n2\r\n16.12.126\r\n");
+    return IDOK;
+  });
+  platform.AdvanceSeconds(60);
+  ASSERT_EQ(errors, 1);
+  EXPECT_TRUE(Running());
+  platform.AdvanceSeconds(60);
+  EXPECT_EQ(folder.Read("dischrge.txt"), "1\r\n3\r\n16.12.126\r\n");
+}
+
 TEST_F(BatteryRunsTest, OnlyAChangeOfTheSupplyCountsAndOnlyWhenSwitchedOn) {
   // Started on battery: no run of its own accord.
   WriteBattery("StartOnBattery", "1");
