@@ -34,7 +34,19 @@ void AddField(std::string& line, std::string_view text) {
   line += CsvField(text);
 }
 
+// A field of text from the database: a spreadsheet must not take it for a formula.
+void AddTextField(std::string& line, std::string_view text) {
+  line += ',';
+  line += CsvField(Unformula(text));
+}
+
 }  // namespace
+
+std::string Unformula(std::string_view text) {
+  if (text.empty() || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos)
+    return std::string(text);
+  return "'" + std::string(text);
+}
 
 std::string CsvField(std::string_view text) {
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
@@ -56,8 +68,8 @@ std::string RunsCsv(const std::vector<LoggedRun>& runs) {
     AddField(line, date);
     AddField(line, std::to_string(run.Entry.Minutes));
     if (const auto& h = run.Run) {
-      AddField(line, h->StartedAt);
-      AddField(line, h->EndedAt.value_or(""));
+      AddTextField(line, h->StartedAt);
+      AddTextField(line, h->EndedAt.value_or(""));
       AddField(line, h->End ? RunEndName(*h->End) : "");
       for (const auto& figure : {h->PercentStart, h->PercentEnd, h->EnergyStartWh, h->EnergyEndWh,
                                  h->EnergyFullWh, h->EnergyDesignWh}) {
