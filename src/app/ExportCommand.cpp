@@ -12,21 +12,37 @@
 
 int RunExportCommand(const std::string& path, const std::string& mode,
                      const std::string& logFolder) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(logFolder, error)) {
+    std::fprintf(stderr,
+                 "zellwart: der Ordner der Protokolle %s fehlt oder ist kein Ordner; nichts "
+                 "exportiert\n",
+                 logFolder.c_str());
+    return 1;
+  }
   ProgramDir = logFolder;
-  // Only an existing history is read; the export never makes one.
+  // Only an existing history is read, and only read: the export never makes or changes one.
   HistoryStore store;
   const std::string database = ProgramDir + "zellwart.db";
-  std::error_code error;
-  if (std::filesystem::exists(database, error)) {
-    store.Open(database, false, RunHistory::kDefaultBusyTimeoutMs);
-  }
+  const bool hasHistory = std::filesystem::exists(database, error);
+  const bool opened =
+      hasHistory && store.OpenForReading(database, RunHistory::kDefaultBusyTimeoutMs);
   const std::vector<RunMode> modes = mode == "countdown" ? std::vector<RunMode>{Countdown}
                                      : mode == "discharge"
                                          ? std::vector<RunMode>{Discharge}
                                          : std::vector<RunMode>{Countdown, Discharge};
-  if (!ExportRuns(path, modes, store.IsOpen() ? &store : nullptr)) {
+  const ExportResult result = ExportRuns(path, modes, opened ? &store : nullptr);
+  if (!result.Written) {
     std::fprintf(stderr, "zellwart: die Datei %s konnte nicht geschrieben werden\n", path.c_str());
     return 1;
+  }
+  if (hasHistory && (!opened || result.WithoutHistory)) {
+    const std::string why = opened ? result.HistoryError : store.LastError();
+    std::fprintf(stderr,
+                 "zellwart: der Verlauf %s konnte nicht gelesen werden (%s); die Datei %s wurde "
+                 "ohne Verlauf geschrieben\n",
+                 database.c_str(), why.c_str(), path.c_str());
+    return kExportWithoutHistory;
   }
   return 0;
 }

@@ -454,11 +454,19 @@ void TMainWindow::CMExport() {
   request.lpstrDefExt = "csv";
   request.Flags = OFN_OVERWRITEPROMPT;
   // Both modes go into one file; its first column tells them apart.
-  if (GetSaveFileName(&request) && !ExportRuns(path, {Countdown, Discharge}, HistoryToRead())) {
-    const std::string text = "Die Datei " + std::string(path) +
-                             " konnte nicht geschrieben werden.\nPrüfen Sie, ob der Datenträger "
-                             "voll oder der Ordner schreibgeschützt ist.";
-    MessageBox(HWindow, text.c_str(), "Entleerungen exportieren", 0x30);
+  if (GetSaveFileName(&request)) {
+    const ExportResult result = ExportRuns(path, {Countdown, Discharge}, HistoryToRead());
+    if (!result.Written) {
+      const std::string text = "Die Datei " + std::string(path) +
+                               " konnte nicht geschrieben werden.\nPrüfen Sie, ob der Datenträger "
+                               "voll oder der Ordner schreibgeschützt ist.";
+      MessageBox(HWindow, text.c_str(), "Entleerungen exportieren", 0x30);
+    } else if (result.WithoutHistory) {
+      const std::string text =
+          "Die Datei " + std::string(path) + " wurde ohne Verlauf geschrieben: der Verlauf " +
+          ProgramDir + "zellwart.db konnte nicht gelesen werden (" + result.HistoryError + ").";
+      MessageBox(HWindow, text.c_str(), "Entleerungen exportieren", 0x30);
+    }
   }
   EndCommand();
 }

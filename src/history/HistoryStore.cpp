@@ -37,6 +37,19 @@ bool HistoryStore::Open(const std::string& path, bool create, int busyTimeoutMs)
   return ok;
 }
 
+bool HistoryStore::OpenForReading(const std::string& path, int busyTimeoutMs) {
+  empty_ = false;
+  if (!db_.OpenReadOnly(path, busyTimeoutMs)) return false;
+  const long long version = db_.QueryInt("PRAGMA user_version", -1);
+  if (version < 0 || version > HistorySchema::LatestVersion()) {
+    if (version > 0) db_.Fail(SQLITE_CANTOPEN, "made by a newer program");
+    db_.Close();
+    return false;
+  }
+  empty_ = version == 0;
+  return true;
+}
+
 bool HistoryStore::Commit() {
   if (db_.Exec("COMMIT")) return true;
   db_.Rollback();
@@ -165,6 +178,8 @@ std::vector<HistoryRun> HistoryStore::RunsOfMode(int mode) {
 }
 
 bool HistoryStore::ReadRuns(int mode, std::vector<HistoryRun>& runs) {
+  runs.clear();
+  if (empty_) return true;
   SqliteStatement query(db_,
                         "SELECT id, mode, started_at, ended_at, end_reason, minutes, "
                         "last_record_at, percent_start, energy_start_wh, percent_end, "

@@ -22,6 +22,9 @@ class HistoryStore {
 
   // Opens the database (with create, makes it when missing) and brings its schema up to date.
   bool Open(const std::string& path, bool create, int busyTimeoutMs);
+  // Opens an existing database for reading only, as it is: no schema is made or brought up to
+  // date. A database that holds no history yet (version 0) opens as empty.
+  bool OpenForReading(const std::string& path, int busyTimeoutMs);
   bool IsOpen() const { return db_.IsOpen(); }
   void Close() { db_.Close(); }
 
@@ -43,6 +46,8 @@ class HistoryStore {
 
   // Reading. Each gives an empty list when the database cannot be read.
   std::vector<HistoryRun> RunsOfMode(int mode);  // oldest first
+  // The same, false when the runs cannot be read.
+  bool ReadRuns(int mode, std::vector<HistoryRun>& runs);
   std::vector<MinuteSample> MinuteSamples(std::int64_t runId);
   std::vector<WearSample> WearSamples();  // oldest first
 
@@ -52,8 +57,8 @@ class HistoryStore {
 
  private:
   bool Commit();
-  // The runs of a mode, oldest first; false when they cannot be read.
-  bool ReadRuns(int mode, std::vector<HistoryRun>& runs);
+
+  bool empty_ = false;  // opened for reading with no history in it
 
   SqliteConnection db_;
 };

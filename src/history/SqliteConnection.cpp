@@ -5,9 +5,16 @@ SqliteConnection::~SqliteConnection() {
 }
 
 bool SqliteConnection::Open(const std::string& path, bool create, int busyTimeoutMs) {
+  return OpenWith(path, SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0), busyTimeoutMs);
+}
+
+bool SqliteConnection::OpenReadOnly(const std::string& path, int busyTimeoutMs) {
+  return OpenWith(path, SQLITE_OPEN_READONLY, busyTimeoutMs);
+}
+
+bool SqliteConnection::OpenWith(const std::string& path, int flags, int busyTimeoutMs) {
   Close();
-  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
-  if (create) flags |= SQLITE_OPEN_CREATE;
+  flags |= SQLITE_OPEN_NOMUTEX;
   const int code = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
   if (code != SQLITE_OK) {
     Fail(code);

@@ -1,14 +1,29 @@
 #include "log/ExportRuns.h"
 
+#include "history/HistoryStore.h"
+#include "history/MatchRunsToLog.h"
 #include "history/RunsCsv.h"
 #include "log/LoggedRuns.h"
 #include "platform/file/AtomicFile.h"
 
-bool ExportRuns(const std::string& path, const std::vector<RunMode>& modes, HistoryStore* store) {
+ExportResult ExportRuns(const std::string& path, const std::vector<RunMode>& modes,
+                        HistoryStore* store) {
+  ExportResult result;
   std::vector<LoggedRun> runs;
   for (RunMode mode : modes) {
-    std::vector<LoggedRun> ofMode = ReadLoggedRuns(mode, store);
+    std::vector<HistoryRun> history;
+    if (store && !result.WithoutHistory && !store->ReadRuns(mode, history)) {
+      result.WithoutHistory = true;
+      result.HistoryError = store->LastError();
+    }
+    if (result.WithoutHistory) history.clear();
+    std::vector<LoggedRun> ofMode = MatchRunsToLog(mode, ReadLogEntries(mode), history);
     runs.insert(runs.end(), ofMode.begin(), ofMode.end());
   }
-  return WriteFileAtomically(path, RunsCsv(runs));
+  // A history that failed part-way takes no part at all: every row is from the logs alone.
+  if (result.WithoutHistory) {
+    for (LoggedRun& run : runs) run.Run.reset();
+  }
+  result.Written = WriteFileAtomically(path, RunsCsv(runs));
+  return result;
 }
