@@ -9,6 +9,7 @@
 #include "app/TMainApp.h"
 #include "battery/BatteryOptions.h"
 #include "history/History.h"
+#include "log/CompleteCutOffRuns.h"
 #include "log/LogPaths.h"
 #include "log/RunLog.h"
 #include "log/RunLogLoader.h"
@@ -102,6 +103,7 @@ bool InitProgramState() {
 
   LoadRunLog(CurrentMode);
   OpenHistory(ProgramDir + "zellwart.db");
+  CompleteCutOffRuns();
   return true;
 }
 

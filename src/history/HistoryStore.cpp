@@ -125,11 +125,25 @@ bool HistoryStore::EndRun(std::int64_t runId, RunEnd how, std::int64_t at,
   return end.Run();
 }
 
-bool HistoryStore::MarkUnfinishedRunsCutOff() {
+bool HistoryStore::MarkUnfinishedRunsCutOff(std::vector<int>& modes) {
+  modes.clear();
+  {
+    SqliteStatement query(db_, "SELECT DISTINCT mode FROM runs WHERE ended_at IS NULL");
+    while (query.Next()) modes.push_back(static_cast<int>(query.Int(0)));
+    if (!query.Succeeded()) return false;
+  }
   return db_.Exec(
       "UPDATE runs SET ended_at = coalesce(last_record_at, started_at), end_reason = 'cut_off', "
       "average_power_w = (SELECT avg(power_w) FROM run_minutes WHERE run_id = runs.id) "
       "WHERE ended_at IS NULL");
+}
+
+bool HistoryStore::CompleteRunMinutes(std::int64_t runId, int minutes) {
+  SqliteStatement update(db_,
+                         "UPDATE runs SET minutes = ? WHERE id = ? AND end_reason = 'cut_off' "
+                         "AND minutes = ? - 1");
+  update.Bind(1, std::int64_t{minutes}).Bind(2, runId).Bind(3, std::int64_t{minutes});
+  return update.Run();
 }
 
 bool HistoryStore::RecordWear(std::int64_t at, const BatteryState& battery) {

@@ -34,8 +34,12 @@ class HistoryStore {
   // The minute record of a run: its sample and the run's minutes, in one transaction.
   bool RecordMinute(std::int64_t runId, int minute, std::int64_t at, const BatteryState& battery);
   bool EndRun(std::int64_t runId, RunEnd how, std::int64_t at, const BatteryState& battery);
-  // Ends every run left unfinished as cut off, at its latest minute record (or its start).
-  bool MarkUnfinishedRunsCutOff();
+  // Ends every run left unfinished as cut off, at its latest minute record (or its start), and
+  // gives the modes of those runs.
+  bool MarkUnfinishedRunsCutOff(std::vector<int>& modes);
+  // A cut-off run whose last minute reached the log but not the history: its minutes as the
+  // log has them.
+  bool CompleteRunMinutes(std::int64_t runId, int minutes);
   // The battery's wear of the local day of `at`, unless that day has one already.
   bool RecordWear(std::int64_t at, const BatteryState& battery);
   // The log entries of a mode as they were before a deletion, oldest first, and which of them

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "history/LocalIsoTime.h"
+#include "history/MatchRunsToLog.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/TimeApi.h"
 #include "platform/core/WinConstants.h"
@@ -72,17 +73,46 @@ void RunHistory::Tell(HWND owner) {
 void RunHistory::ProgramStarted() {
   const BatteryState battery = GetBatteryState();
   if (!EnsureOpen(battery)) return;
-  if (!store_.MarkUnfinishedRunsCutOff()) Failed();
+  if (!store_.MarkUnfinishedRunsCutOff(cutOffModes_)) Failed();
   if (store_.IsOpen()) SampleWear(battery);
+}
+
+void RunHistory::CompleteFromLog(int mode, const std::vector<LogEntryKey>& entries) {
+  if (!store_.IsOpen()) return;
+  std::vector<HistoryRun> runs;
+  if (!store_.ReadRuns(mode, runs)) return;
+  for (const LoggedRun& logged : MatchRunsToLog(mode, entries, runs)) {
+    const auto& run = logged.Run;
+    if (run && run->End == RunEnd::CutOff && run->Minutes + 1 == logged.Entry.Minutes &&
+        !store_.CompleteRunMinutes(run->Id, logged.Entry.Minutes)) {
+      Failed();
+      return;
+    }
+  }
 }
 
 void RunHistory::ProgramEnded() {
   RunEnded(0, RunEnd::Quit);
+  if (!pendingEnds_.empty() && store_.IsOpen()) {
+    // The last chance: a longer wait for the lock, still short enough not to hold up the end.
+    sqlite3_busy_timeout(store_.Connection().Handle(), kQuitBusyTimeoutMs);
+    WritePendingEnds();
+  }
   store_.Close();
+}
+
+bool RunHistory::WritePendingEnds() {
+  while (!pendingEnds_.empty()) {
+    const PendingEnd& end = pendingEnds_.front();
+    if (!store_.IsOpen() || !store_.EndRun(end.runId, end.how, end.at, end.battery)) return false;
+    pendingEnds_.erase(pendingEnds_.begin());
+  }
+  return true;
 }
 
 void RunHistory::RunStarted(HWND owner, int mode) {
   const BatteryState battery = GetBatteryState();
+  if (EnsureOpen(battery)) WritePendingEnds();
   runActive_ = true;
   runId_ = 0;
   runMode_ = mode;
@@ -96,6 +126,7 @@ void RunHistory::RunStarted(HWND owner, int mode) {
 void RunHistory::MinuteRecorded(HWND owner, int minutes) {
   if (!runActive_) return;
   const BatteryState battery = GetBatteryState();
+  if (EnsureOpen(battery)) WritePendingEnds();
   if (EnsureOpen(battery) && EnsureRunRow()) {
     if (store_.RecordMinute(runId_, minutes, CurrentTime(), battery)) {
       SampleWear(battery);
@@ -110,9 +141,11 @@ void RunHistory::RunEnded(HWND owner, RunEnd how) {
   if (!runActive_) return;
   runActive_ = false;
   const BatteryState battery = GetBatteryState();
-  if (EnsureOpen(battery) && EnsureRunRow() &&
-      !store_.EndRun(runId_, how, CurrentTime(), battery)) {
-    Failed();
+  if (EnsureOpen(battery) && EnsureRunRow()) {
+    // An end that cannot be written now (another program holds a lock) is kept and written at
+    // the next chance: the next run's start or minute, or the end of the program.
+    pendingEnds_.push_back({runId_, how, CurrentTime(), battery});
+    if (!WritePendingEnds()) Failed();
   }
   runId_ = 0;
   Tell(owner);
@@ -122,6 +155,7 @@ void RunHistory::LogEntriesDeleted(HWND owner, int mode, const std::vector<LogEn
                                    const std::vector<bool>& deleted) {
   // Only a database that exists has runs to forget: none is made for a deletion.
   if (!EnsureOpen(BatteryState{})) return;
+  WritePendingEnds();
   if (!store_.DeleteRunsOfLogEntries(mode, entries, deleted, runActive_ ? runId_ : 0)) {
     Failed();
   }

@@ -20,6 +20,7 @@
 class RunHistory {
  public:
   static constexpr int kDefaultBusyTimeoutMs = 250;
+  static constexpr int kQuitBusyTimeoutMs = 2000;
   static constexpr const char* kCaption = "Verlauf speichern";
 
   explicit RunHistory(std::string path, int busyTimeoutMs = kDefaultBusyTimeoutMs);
@@ -27,8 +28,14 @@ class RunHistory {
   // At start-up, before there is a window: ends runs left unfinished as cut off and takes the
   // day's wear sample. A failure is told at the next call that has a window.
   void ProgramStarted();
-  // At the end of the program: a run still going on ends as quit.
+  // At the end of the program: a run still going on ends as quit, and an end that could not be
+  // written yet is tried once more, waiting a little longer for a lock.
   void ProgramEnded();
+  // The modes whose runs the start found cut off: their logs may hold one minute more.
+  const std::vector<int>& CutOffModes() const { return cutOffModes_; }
+  // The log entries of such a mode (oldest first): a cut-off run that trails its entry by the
+  // minute the power loss took takes the entry's minutes.
+  void CompleteFromLog(int mode, const std::vector<LogEntryKey>& entries);
 
   // The owner is the window any message is shown over.
   void RunStarted(HWND owner, int mode);
@@ -54,6 +61,9 @@ class RunHistory {
   void SampleWear(const BatteryState& battery);
   // Notes a failed write; damage closes the database until the next run.
   void Failed();
+  // Writes the ends of runs that could not be written when they ended (a lock held by another
+  // program); false while one still cannot be.
+  bool WritePendingEnds();
   // Tells the user about a failure, once per program run, when a window is there to show it.
   void Tell(HWND owner);
 
@@ -70,4 +80,13 @@ class RunHistory {
   std::int64_t runStartedAt_ = 0;
   BatteryState runStartBattery_;
   std::string wearDay_;  // the day of the last wear sample taken
+
+  struct PendingEnd {
+    std::int64_t runId;
+    RunEnd how;
+    std::int64_t at;
+    BatteryState battery;
+  };
+  std::vector<PendingEnd> pendingEnds_;  // oldest first
+  std::vector<int> cutOffModes_;
 };

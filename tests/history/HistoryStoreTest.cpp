@@ -116,7 +116,8 @@ TEST_F(HistoryStoreTest, RunsLeftUnfinishedEndAsCutOffAtTheirLastMinuteRecord) {
   store.Close();
   HistoryStore next;
   ASSERT_TRUE(next.Open(path, false, 0));
-  ASSERT_TRUE(next.MarkUnfinishedRunsCutOff());
+  std::vector<int> modes;
+  ASSERT_TRUE(next.MarkUnfinishedRunsCutOff(modes));
   const std::vector<HistoryRun> runs = next.RunsOfMode(1);
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(runs[0].Id, stopped);
