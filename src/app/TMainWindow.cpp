@@ -346,7 +346,11 @@ void TMainWindow::CMChart() {
   EndCommand();
 }
 
-void TMainWindow::WMTimer(TMessage&) {
+void TMainWindow::WMTimer(TMessage& msg) {
+  if (msg.WParam == kMainsTimer) {
+    MainsSettled();
+    return;
+  }
   if (CurrentMode == Countdown) {
     CountdownTick();
   } else {
@@ -503,14 +507,38 @@ void TMainWindow::FollowBattery() {
   if (BatteryDialog) BatteryDialog->ShowState(state);
 
   // Only a change of the supply counts, never the state found at start: a program started on
-  // battery does not start a run by itself. The new state is kept first, because starting or
-  // stopping may wait in a message box while further readings arrive.
-  const std::optional<bool> before = LastOnMains;
-  LastOnMains = state.Present ? std::optional<bool>(state.OnMains) : std::nullopt;
-  if (!before || !LastOnMains || *before == *LastOnMains) return;
-  if (!*LastOnMains && StartOnBattery && !Stopwatch.IsRunning()) {
+  // battery does not start a run by itself. A change counts once it has held for a few seconds,
+  // so that a plug that flaps makes no runs.
+  const std::optional<bool> now = state.Present ? std::optional<bool>(state.OnMains) : std::nullopt;
+  if (!LastOnMains || !now) {
+    LastOnMains = now;
+    KillTimer(HWindow, kMainsTimer);
+    MainsChanging = false;
+    return;
+  }
+  if (*now == *LastOnMains) {
+    if (MainsChanging) KillTimer(HWindow, kMainsTimer);
+    MainsChanging = false;
+    return;
+  }
+  if (!MainsChanging) {
+    MainsChanging = true;
+    SetTimer(HWindow, kMainsTimer, kMainsHoldMs, nullptr);
+  }
+}
+
+void TMainWindow::MainsSettled() {
+  KillTimer(HWindow, kMainsTimer);
+  if (!MainsChanging) return;
+  MainsChanging = false;
+  const BatteryState state = GetBatteryState();
+  if (!state.Present || !LastOnMains || state.OnMains == *LastOnMains) return;
+  // The new state is kept first, because starting or stopping may wait in a message box while
+  // further readings arrive.
+  LastOnMains = state.OnMains;
+  if (!state.OnMains && StartOnBattery && !Stopwatch.IsRunning()) {
     CMStart();
-  } else if (*LastOnMains && StopOnMains && Stopwatch.IsRunning()) {
+  } else if (state.OnMains && StopOnMains && Stopwatch.IsRunning()) {
     StopRun(RunEnd::MainsBack);
   }
 }

@@ -88,6 +88,9 @@ class TMainWindow : public TWindow {
   void DischargeTick();
   void WriteMinuteRecord(std::int16_t hours, std::int16_t minutes);
   void FollowBattery();
+  // A change of the supply has held for kMainsHoldMs: the run that follows the mains starts or
+  // stops.
+  void MainsSettled();
   // The battery dialog's menu item is there only while the machine has a battery; the menu
   // of the resources does not have it.
   void ShowBatteryItem(bool show);
@@ -104,8 +107,12 @@ class TMainWindow : public TWindow {
   std::int16_t LastMinute = 0;
   // The desktop has been told that this countdown is in its last minutes.
   bool LastMinutesNoticed = false;
-  // Mains or battery at the last reading; empty while no battery has been seen.
+  // Mains or battery as last settled; empty while no battery has been seen.
   std::optional<bool> LastOnMains;
+  // A change of the supply is waiting to hold (timer kMainsTimer).
+  bool MainsChanging = false;
+  static constexpr UINT kMainsTimer = 2;
+  static constexpr UINT kMainsHoldMs = 3000;
   TBatteryDialog* BatteryDialog = nullptr;
   bool BatteryItemShown = false;
   // Counts the runs started, so that what belongs to one run can tell it from the next.

@@ -53,9 +53,11 @@ class BatteryRunsTest : public ProgramFixture {
  protected:
   ~BatteryRunsTest() override { SetBatteryOverride(std::nullopt); }
 
+  // A new state of the supply, held long enough for a change of the mains to count.
   void Supply(std::optional<BatteryState> state) {
     SetBatteryOverride(std::move(state));
     platform.ProcessMessages();
+    platform.AdvanceSeconds(4);
   }
   void WriteBattery(const char* key, const char* value) {
     WritePrivateProfileString("Battery", key, value, "zellwart.ini");
@@ -157,6 +159,41 @@ TEST_F(BatteryRunsTest, ARunStartedUnderAnOldFileErrorRecordsAndOutlivesTheAnswe
   EXPECT_TRUE(Running());
   platform.AdvanceSeconds(60);
   EXPECT_EQ(folder.Read("dischrge.txt"), "1\r\n3\r\n16.12.126\r\n");
+}
+
+// A plug that flaps makes no runs: a change counts once it has held for a few seconds.
+TEST_F(BatteryRunsTest, FlappingMainsStartsNoRunAndAHeldChangeDoes) {
+  WriteBattery("StartOnBattery", "1");
+  WriteBattery("StopOnMains", "1");
+  StartProgram();
+  Supply(Battery(true));
+  for (int flap = 0; flap < 60; ++flap) {
+    SetBatteryOverride(Battery(flap % 2 == 1));
+    platform.ProcessMessages();
+    platform.Advance(100 + (flap * 37) % 400);
+    EXPECT_FALSE(Running());
+  }
+  SetBatteryOverride(Battery(true));
+  platform.AdvanceSeconds(10);
+  EXPECT_FALSE(Running());
+  EXPECT_FALSE(folder.Exists("dischrge.txt"));
+  // Unplugged for good: the run starts once the change has held, and the mains ends it the same
+  // way.
+  SetBatteryOverride(Battery(false));
+  platform.ProcessMessages();
+  platform.Advance(2000);
+  EXPECT_FALSE(Running());
+  platform.Advance(1500);
+  EXPECT_TRUE(Running());
+  SetBatteryOverride(Battery(true));
+  platform.ProcessMessages();
+  platform.Advance(500);
+  SetBatteryOverride(Battery(false));  // a short wobble back does not count
+  platform.ProcessMessages();
+  platform.AdvanceSeconds(10);
+  EXPECT_TRUE(Running());
+  Supply(Battery(true));
+  EXPECT_FALSE(Running());
 }
 
 TEST_F(BatteryRunsTest, OnlyAChangeOfTheSupplyCountsAndOnlyWhenSwitchedOn) {

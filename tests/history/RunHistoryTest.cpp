@@ -145,6 +145,7 @@ class RunEndTest : public RunHistoryTest, public ::testing::WithParamInterface<E
     mains.Status = BatteryStatus::Charging;
     SetBatteryOverride(mains);
     platform.ProcessMessages();
+    platform.AdvanceSeconds(4);  // the change has to hold to count
   }
   void PowerLoss() {
     app.reset();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/battery/BatteryApi.h"
+#include "platform/battery/CheckedFigures.h"
 #include "platform/battery/SysfsSource.h"
 #include "platform/battery/UPowerSource.h"
 #include "platform/core/PlatformCore.h"
@@ -39,11 +40,12 @@ BatteryState BatteryMonitor::State() const {
 
 void BatteryMonitor::SetOverride(std::optional<BatteryState> state) {
   const BatteryState before = State();
-  override_ = std::move(state);
+  override_ = state ? std::optional<BatteryState>(CheckedFigures(*state)) : std::nullopt;
   if (!SameFigures(before, State())) Notify();
 }
 
-void BatteryMonitor::Report(const BatteryState& state) {
+void BatteryMonitor::Report(const BatteryState& reported) {
+  const BatteryState state = CheckedFigures(reported);
   const bool changed = !SameFigures(reading_, state);
   reading_ = state;
   if (changed && !override_) Notify();
