@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 
 #include "platform/battery/BatteryState.h"
 
@@ -14,7 +15,9 @@ struct udev_monitor;
 // kernel's change events (a udev monitor in the event loop) each lead to a reading at once and
 // another a moment later, because a supply's status follows its event with a delay. A poll
 // once a minute keeps percent and power fresh on machines whose batteries send no events for
-// them, and stands in for the events when the monitor cannot be had.
+// them, and stands in for the events when the monitor cannot be had. Each reading is taken on
+// a thread of its own, so that an attribute whose driver is slow to answer never holds up the
+// program; while one is under way, a further one waits for it.
 class SysfsSource : public QObject {
   Q_OBJECT
 
@@ -26,6 +29,13 @@ class SysfsSource : public QObject {
   void OpenMonitor();
   void EventArrived();
   void ReadNow();
+  void Delivered(const BatteryState& state);
+
+  // Shared with the reading threads, which may outlive the source.
+  struct Shared;
+  std::shared_ptr<Shared> shared_;
+  bool reading_ = false;
+  bool readAgain_ = false;
 
   std::function<void(const BatteryState&)> report_;
   udev* udev_ = nullptr;
