@@ -7,7 +7,7 @@
 
 #include "history/HistoryStore.h"
 #include "history/RunHistory.h"
-#include "log/ExportRuns.h"
+#include "runs/ExportRuns.h"
 #include "state/ProgramState.h"
 
 int RunExportCommand(const std::string& path, const std::string& mode,

@@ -7,9 +7,8 @@
 #include <system_error>
 
 #include "app/TMainApp.h"
-#include "battery/BatteryOptions.h"
 #include "history/History.h"
-#include "log/CompleteCutOffRuns.h"
+#include "runs/CompleteCutOffRuns.h"
 #include "log/LogPaths.h"
 #include "log/RunLog.h"
 #include "log/RunLogLoader.h"
@@ -18,6 +17,7 @@
 #include "platform/core/WinConstants.h"
 #include "platform/file/AtomicFile.h"
 #include "platform/file/ProgramFolder.h"
+#include "power/BatteryOptions.h"
 #include "state/ProgramState.h"
 
 namespace {

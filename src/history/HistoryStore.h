@@ -34,6 +34,14 @@ class HistoryStore {
   // The minute record of a run: its sample and the run's minutes, in one transaction.
   bool RecordMinute(std::int64_t runId, int minute, std::int64_t at, const BatteryState& battery);
   bool EndRun(std::int64_t runId, RunEnd how, std::int64_t at, const BatteryState& battery);
+  // A sleep of a run at its minute, from `at` on; EndSleep gives the open sleeps of the run their
+  // wake. RecordSleep keeps a sleep found only afterwards, from and to.
+  bool BeginSleep(std::int64_t runId, int minute, std::int64_t at);
+  bool EndSleep(std::int64_t runId, std::int64_t at);
+  bool RecordSleep(std::int64_t runId, int minute, std::int64_t from, std::int64_t to);
+  // A run left out of every figure, list and chart (it has no log entry).
+  bool DiscardRun(std::int64_t runId);
+  bool MarkRanToEmpty(std::int64_t runId);
   // Ends every run left unfinished as cut off, at its latest minute record (or its start), and
   // gives the modes of those runs.
   bool MarkUnfinishedRunsCutOff(std::vector<int>& modes);
@@ -42,16 +50,14 @@ class HistoryStore {
   bool CompleteRunMinutes(std::int64_t runId, int minutes);
   // The battery's wear of the local day of `at`, unless that day has one already.
   bool RecordWear(std::int64_t at, const BatteryState& battery);
-  // The log entries of a mode as they were before a deletion, oldest first, and which of them
-  // were deleted: the runs that pair with deleted entries (MatchRunsToLog) are deleted with
-  // their minutes. The run `exceptRunId` (the one going on) takes no part.
-  bool DeleteRunsOfLogEntries(int mode, const std::vector<LogEntryKey>& entries,
-                              const std::vector<bool>& deleted, std::int64_t exceptRunId);
+  // Deletes these runs with their minutes (the runs of log entries the user deleted).
+  bool DeleteRuns(const std::vector<std::int64_t>& ids);
 
   // Reading. Each gives an empty list when the database cannot be read.
-  std::vector<HistoryRun> RunsOfMode(int mode);  // oldest first
+  std::vector<HistoryRun> RunsOfMode(int mode);  // oldest first, without discarded runs
   // The same, false when the runs cannot be read.
   bool ReadRuns(int mode, std::vector<HistoryRun>& runs);
+  std::vector<RunSleep> Sleeps(std::int64_t runId);  // oldest first
   std::vector<MinuteSample> MinuteSamples(std::int64_t runId);
   std::vector<WearSample> WearSamples();  // oldest first
 
@@ -61,6 +67,8 @@ class HistoryStore {
 
  private:
   bool Commit();
+  // The count that sql (one parameter, key) gives; 0 when it fails.
+  std::int64_t CountOf(const char* sql, std::int64_t key);
 
   bool empty_ = false;  // opened for reading with no history in it
 

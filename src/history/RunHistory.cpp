@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "history/LocalIsoTime.h"
-#include "history/MatchRunsToLog.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/TimeApi.h"
 #include "platform/core/WinConstants.h"
@@ -77,18 +76,15 @@ void RunHistory::ProgramStarted() {
   if (store_.IsOpen()) SampleWear(battery);
 }
 
-void RunHistory::CompleteFromLog(int mode, const std::vector<LogEntryKey>& entries) {
-  if (!store_.IsOpen()) return;
-  std::vector<HistoryRun> runs;
-  if (!store_.ReadRuns(mode, runs)) return;
-  for (const LoggedRun& logged : MatchRunsToLog(mode, entries, runs)) {
-    const auto& run = logged.Run;
-    if (run && run->End == RunEnd::CutOff && run->Minutes + 1 == logged.Entry.Minutes &&
-        !store_.CompleteRunMinutes(run->Id, logged.Entry.Minutes)) {
-      Failed();
-      return;
-    }
-  }
+void RunHistory::CompleteRun(std::int64_t runId, int minutes) {
+  if (store_.IsOpen() && !store_.CompleteRunMinutes(runId, minutes)) Failed();
+}
+
+void RunHistory::BatteryRead(HWND owner) {
+  const BatteryState battery = GetBatteryState();
+  if (!battery.Present) return;
+  if (EnsureOpen(battery)) SampleWear(battery);
+  Tell(owner);
 }
 
 void RunHistory::ProgramEnded() {
@@ -118,6 +114,7 @@ void RunHistory::RunStarted(HWND owner, int mode) {
   runMode_ = mode;
   runStartedAt_ = CurrentTime();
   runStartBattery_ = battery;
+  sleepOpen_ = false;
   openFailed_ = false;
   if (EnsureOpen(battery) && EnsureRunRow()) SampleWear(battery);
   Tell(owner);
@@ -139,6 +136,8 @@ void RunHistory::MinuteRecorded(HWND owner, int minutes) {
 
 void RunHistory::RunEnded(HWND owner, RunEnd how) {
   if (!runActive_) return;
+  // A run that ends in its sleep (the mains came back meanwhile) woke as it ended.
+  if (sleepOpen_) SleepEnded(0);
   runActive_ = false;
   const BatteryState battery = GetBatteryState();
   if (EnsureOpen(battery) && EnsureRunRow()) {
@@ -151,13 +150,43 @@ void RunHistory::RunEnded(HWND owner, RunEnd how) {
   Tell(owner);
 }
 
-void RunHistory::LogEntriesDeleted(HWND owner, int mode, const std::vector<LogEntryKey>& entries,
-                                   const std::vector<bool>& deleted) {
+template <typename Write>
+void RunHistory::WriteRun(HWND owner, Write write) {
+  if (!runActive_) return;
+  if (EnsureOpen(GetBatteryState()) && EnsureRunRow() && !write()) Failed();
+  Tell(owner);
+}
+
+void RunHistory::SleepBegan(HWND owner, int minutes) {
+  if (!runActive_) return;
+  sleepOpen_ = true;
+  WriteRun(owner, [&] { return store_.BeginSleep(runId_, minutes, CurrentTime()); });
+}
+
+void RunHistory::SleepEnded(HWND owner) {
+  if (!sleepOpen_) return;
+  sleepOpen_ = false;
+  WriteRun(owner, [&] { return store_.EndSleep(runId_, CurrentTime()); });
+}
+
+void RunHistory::SleptUnannounced(HWND owner, int minutes, std::int64_t from, std::int64_t to) {
+  WriteRun(owner, [&] { return store_.RecordSleep(runId_, minutes, from, to); });
+}
+
+void RunHistory::DiscardRun(HWND owner) {
+  WriteRun(owner, [&] { return store_.DiscardRun(runId_); });
+}
+
+void RunHistory::RanToEmpty(HWND owner) {
+  WriteRun(owner, [&] { return store_.MarkRanToEmpty(runId_); });
+}
+
+void RunHistory::RunsDeleted(HWND owner, const std::vector<std::int64_t>& ids) {
   // Only a database that exists has runs to forget: none is made for a deletion.
   if (!EnsureOpen(BatteryState{})) return;
   WritePendingEnds();
-  if (!store_.DeleteRunsOfLogEntries(mode, entries, deleted, runActive_ ? runId_ : 0)) {
-    Failed();
-  }
+  std::vector<std::int64_t> doomed = ids;
+  if (runActive_) std::erase(doomed, runId_);
+  if (!store_.DeleteRuns(doomed)) Failed();
   Tell(owner);
 }

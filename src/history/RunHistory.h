@@ -28,14 +28,17 @@ class RunHistory {
   // At start-up, before there is a window: ends runs left unfinished as cut off and takes the
   // day's wear sample. A failure is told at the next call that has a window.
   void ProgramStarted();
+  // A reading of the battery came: the database is made when it is the first battery seen,
+  // and the day's wear sample is taken when the day has none yet.
+  void BatteryRead(HWND owner);
   // At the end of the program: a run still going on ends as quit, and an end that could not be
   // written yet is tried once more, waiting a little longer for a lock.
   void ProgramEnded();
   // The modes whose runs the start found cut off: their logs may hold one minute more.
   const std::vector<int>& CutOffModes() const { return cutOffModes_; }
-  // The log entries of such a mode (oldest first): a cut-off run that trails its entry by the
-  // minute the power loss took takes the entry's minutes.
-  void CompleteFromLog(int mode, const std::vector<LogEntryKey>& entries);
+  // A cut-off run that trails its log entry by the minute the power loss took takes the
+  // entry's minutes.
+  void CompleteRun(std::int64_t runId, int minutes);
 
   // The owner is the window any message is shown over.
   void RunStarted(HWND owner, int mode);
@@ -43,10 +46,17 @@ class RunHistory {
   // Ends the run going on, if any; a second call for the same run does nothing, so a caller
   // that knows better (the mains came back) calls first and the plain stop after it.
   void RunEnded(HWND owner, RunEnd how);
-  // The log entries of a mode before the list dialog's deletion, oldest first, and which of
-  // them went.
-  void LogEntriesDeleted(HWND owner, int mode, const std::vector<LogEntryKey>& entries,
-                         const std::vector<bool>& deleted);
+  // The machine goes to sleep during the run, at these minutes of it, and wakes again.
+  void SleepBegan(HWND owner, int minutes);
+  void SleepEnded(HWND owner);
+  // A sleep that nobody announced, found afterwards from the clock: from and to.
+  void SleptUnannounced(HWND owner, int minutes, std::int64_t from, std::int64_t to);
+  // The run going on is left out of the figures when it ends (it leaves no log entry).
+  void DiscardRun(HWND owner);
+  // The run going on made its last record as the battery ran empty.
+  void RanToEmpty(HWND owner);
+  // The runs of the log entries that the list dialog deleted; the run going on takes no part.
+  void RunsDeleted(HWND owner, const std::vector<std::int64_t>& ids);
 
   bool RunActive() const { return runActive_; }
   // The store for reading, or null while there is no open database.
@@ -59,6 +69,9 @@ class RunHistory {
   // Writes the run's start if that has not happened yet.
   bool EnsureRunRow();
   void SampleWear(const BatteryState& battery);
+  // Runs a write of the run going on, once its row is there; false on failure is noted.
+  template <typename Write>
+  void WriteRun(HWND owner, Write write);
   // Notes a failed write; damage closes the database until the next run.
   void Failed();
   // Writes the ends of runs that could not be written when they ended (a lock held by another
@@ -79,6 +92,7 @@ class RunHistory {
   int runMode_ = 0;
   std::int64_t runStartedAt_ = 0;
   BatteryState runStartBattery_;
+  bool sleepOpen_ = false;
   std::string wearDay_;  // the day of the last wear sample taken
 
   struct PendingEnd {

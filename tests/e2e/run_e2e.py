@@ -28,6 +28,7 @@ import installed  # noqa: E402
 import power_loss  # noqa: E402
 import recent_log  # noqa: E402
 import session  # noqa: E402
+import sleep  # noqa: E402
 import sound_hang  # noqa: E402
 import wayland  # noqa: E402
 import windows  # noqa: E402
@@ -48,15 +49,17 @@ SCENARIOS = {
     "wayland": wayland,
     "battery-upower": battery.run_upower,
     "battery-sysfs": battery.run_sysfs,
+    "battery-critical": battery.run_critical,
     "windows": windows,
+    "sleep": sleep,
     "sound-hang": sound_hang,
 }
 
 # Windows that other branches are still building; the session uses each once its class is in
 # the tree.
 FEATURES = {
-    "list": "src/log/TListDialog.h",
-    "chart": "src/log/TChartWindow.h",
+    "list": "src/views/TListDialog.h",
+    "chart": "src/views/TChartWindow.h",
     "settings": "src/ui/TSettingsDialog.h",
 }
 

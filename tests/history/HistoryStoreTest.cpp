@@ -1,4 +1,5 @@
 #include "history/HistoryStore.h"
+#include "runs/MatchRunsToLog.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -129,6 +130,19 @@ TEST_F(HistoryStoreTest, RunsLeftUnfinishedEndAsCutOffAtTheirLastMinuteRecord) {
   const HistoryRun early_ = next.RunsOfMode(0).at(0);
   EXPECT_EQ(early_.Id, early);
   EXPECT_EQ(HistoryText(early_), "12:03:20-12:03:20 cut_off 0 min | - - -> - - | -/- - cycles | -");
+}
+
+TEST_F(HistoryStoreTest, ARunCutOffWithinThreeMinutesOfEmptyRanToEmpty) {
+  const std::int64_t empty = store.BeginRun(1, kNoon, Reading(20, 10, 0, 12));
+  store.RecordMinute(empty, 1, kNoon + 60, Reading(1, 0.4, 10, 12));  // 2.4 minutes left
+  const std::int64_t left = store.BeginRun(1, kNoon + 120, Reading(20, 10, 0, 12));
+  store.RecordMinute(left, 1, kNoon + 180, Reading(2, 0.7, 10, 12));  // 4.2 minutes left
+  std::vector<int> cutOffModes;
+  ASSERT_TRUE(store.MarkUnfinishedRunsCutOff(cutOffModes));
+  const std::vector<HistoryRun> runs = store.RunsOfMode(1);
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_TRUE(runs[0].RanToEmpty);
+  EXPECT_FALSE(runs[1].RanToEmpty);
 }
 
 TEST_F(HistoryStoreTest, WearIsSampledOncePerLocalDay) {
@@ -264,7 +278,13 @@ TEST_P(HistoryDeleteTest, DeletesTheRunsOfTheDeletedEntries) {
     deleted.push_back(std::find(c.deleted.begin(), c.deleted.end(), static_cast<int>(i)) !=
                       c.deleted.end());
   }
-  ASSERT_TRUE(store.DeleteRunsOfLogEntries(1, entries, deleted, 0));
+  // The runs the deleted entries pair with, as the list dialog finds them.
+  std::vector<std::int64_t> doomed;
+  const std::vector<LoggedRun> logged = MatchRunsToLog(1, entries, store.RunsOfMode(1));
+  for (size_t i = 0; i < logged.size(); ++i) {
+    if (deleted[i] && logged[i].Run) doomed.push_back(logged[i].Run->Id);
+  }
+  ASSERT_TRUE(store.DeleteRuns(doomed));
 
   std::vector<std::int64_t> expected;
   for (int i : c.runsLeft) expected.push_back(ids[static_cast<size_t>(i)]);

@@ -76,6 +76,7 @@ TEST_P(ListAcrossRunEndTest, TheRunThatEndedIsKeptAndOnlyTheUsersDeletionIsTaken
   const EndCase& c = GetParam();
   WritePrivateProfileString("Battery", "StartOnBattery", "1", "zellwart.ini");
   WritePrivateProfileString("Battery", "StopOnMains", "1", "zellwart.ini");
+  WritePrivateProfileString("Battery", "MinimumMinutes", "0", "zellwart.ini");
   WriteSetting("StartMode", "1");
   SetBatteryOverride(Battery(true));
   StartProgram();

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/battery/ReadPowerSupplies.h"
+#include "platform/battery/SysfsPolling.h"
 #include "platform/core/TimeApi.h"
 
 namespace {
@@ -37,7 +38,6 @@ SysfsSource::SysfsSource(std::function<void(const BatteryState&)> report)
   poll_->setTimerType(Qt::VeryCoarseTimer);
   poll_->setInterval(kPollMs);
   connect(poll_, &QTimer::timeout, this, [this] { ReadNow(); });
-  poll_->start();
   // The first reading comes from the event loop, like every later one.
   QTimer::singleShot(0, this, [this] { ReadNow(); });
 }
@@ -71,6 +71,8 @@ void SysfsSource::EventArrived() {
   while (udev_device* device = udev_monitor_receive_device(monitor_)) udev_device_unref(device);
   ReadNow();
   settle_->start();
+  // A battery that sends events for its figures is never polled: each event puts the poll off.
+  if (poll_->isActive()) poll_->start();
 }
 
 void SysfsSource::ReadNow() {
@@ -94,6 +96,11 @@ void SysfsSource::ReadNow() {
 
 void SysfsSource::Delivered(const BatteryState& state) {
   reading_ = false;
+  if (!SysfsPollWanted(state, monitor_ != nullptr)) {
+    poll_->stop();
+  } else if (!poll_->isActive()) {
+    poll_->start();
+  }
   report_(state);
   if (readAgain_) {
     readAgain_ = false;

@@ -1,9 +1,0 @@
-#include "log/TPointArray.h"
-
-#include "log/TPoint.h"
-
-void TPointArray::GetPoint(int index, std::int32_t& x, std::int16_t& y) const {
-  const auto& point = static_cast<const TPoint&>(At(index));
-  x = point.X;
-  y = point.Y;
-}

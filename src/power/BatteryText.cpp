@@ -1,0 +1,87 @@
+#include "power/BatteryText.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// One decimal with a comma, as German writes it.
+std::string Decimal(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", value);
+  std::string result = text;
+  for (char& c : result) {
+    if (c == '.') c = ',';
+  }
+  return result;
+}
+
+std::string Percent(double value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%d %%", static_cast<int>(std::lround(value)));
+  return text;
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string text;
+  for (const std::string& part : parts) {
+    if (part.empty()) continue;
+    if (!text.empty()) text += " · ";
+    text += part;
+  }
+  return text;
+}
+
+const char* StatusWord(BatteryStatus status) {
+  switch (status) {
+    case BatteryStatus::Charging:
+      return "lädt";
+    case BatteryStatus::Discharging:
+      return "entlädt";
+    case BatteryStatus::Full:
+      return "voll";
+    case BatteryStatus::NotCharging:
+      return "lädt nicht";
+    case BatteryStatus::Unknown:
+      break;
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string BatteryStatusText(const BatteryState& state) {
+  if (!state.Present) return "";
+  // On mains the power figure only matters while the battery takes some in.
+  const bool showPower =
+      state.PowerW && (!state.OnMains || state.Status == BatteryStatus::Charging);
+  const bool low = !state.OnMains && state.Warning != BatteryWarning::None;
+  return Joined({state.OnMains ? "Netz" : "", low ? "schwach" : "",
+                 state.Percent ? Percent(*state.Percent) : "",
+                 showPower ? Decimal(*state.PowerW) + " W" : ""});
+}
+
+std::string BatteryStateLine(const BatteryState& state) {
+  if (!state.Present) return "Kein Akku gefunden";
+  return Joined({state.OnMains ? "am Netz" : "vom Akku", StatusWord(state.Status),
+                 state.Percent ? Percent(*state.Percent) : "",
+                 state.EnergyWh ? Decimal(*state.EnergyWh) + " Wh" : "",
+                 state.PowerW ? Decimal(*state.PowerW) + " W" : "",
+                 state.VoltageV ? Decimal(*state.VoltageV) + " V" : ""});
+}
+
+std::string BatteryWearLine(const BatteryState& state) {
+  if (!state.Present) return "";
+  std::string capacity;
+  if (state.EnergyFullWh && state.EnergyDesignWh && *state.EnergyDesignWh > 0) {
+    capacity = "voll " + Decimal(*state.EnergyFullWh) + " von " + Decimal(*state.EnergyDesignWh) +
+               " Wh (" + Percent(*state.EnergyFullWh / *state.EnergyDesignWh * 100) + ")";
+  } else if (state.EnergyFullWh) {
+    capacity = "voll " + Decimal(*state.EnergyFullWh) + " Wh";
+  }
+  std::string cycles;
+  if (state.CycleCount) cycles = std::to_string(*state.CycleCount) + " Ladezyklen";
+  const std::string line = Joined({capacity, cycles});
+  return line.empty() ? "Verschleiß unbekannt" : line;
+}

@@ -1,0 +1,24 @@
+#include "runs/ForgetDeletedRuns.h"
+
+#include <algorithm>
+
+#include "history/History.h"
+#include "history/HistoryStore.h"
+#include "history/RunHistory.h"
+#include "runs/MatchRunsToLog.h"
+
+void ForgetDeletedRuns(HWND owner, int mode, const std::vector<LogEntryKey>& entries,
+                       const std::vector<bool>& deleted) {
+  RunHistory* history = CurrentHistory();
+  if (!history || std::find(deleted.begin(), deleted.end(), true) == deleted.end()) return;
+  HistoryStore* store = history->Store();
+  std::vector<HistoryRun> runs;
+  if (!store || !store->ReadRuns(mode, runs)) return;
+  // The same pairing as the views use, so that a deleted entry takes the run its curve showed.
+  std::vector<std::int64_t> ids;
+  const std::vector<LoggedRun> logged = MatchRunsToLog(mode, entries, runs);
+  for (size_t i = 0; i < logged.size() && i < deleted.size(); ++i) {
+    if (deleted[i] && logged[i].Run) ids.push_back(logged[i].Run->Id);
+  }
+  if (!ids.empty()) history->RunsDeleted(owner, ids);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/window/TWindow.h"
+#include "views/WearLine.h"
+
+class BarSummary;
+class TPointArray;
+class TToolBar;
+
+// The chart of the current mode's log: one green bar per entry, standing on its day on a
+// calendar axis, as high as the run was long. The window shows the log as it was when it
+// opened; while it is open the main window's chart command is blocked.
+class TChartWindow : public TWindow {
+ public:
+  // The chart window belongs to the main window, whose chart command it blocks in the menu and
+  // on the toolbar.
+  TChartWindow(TWindow* mainWindow, TToolBar* toolBar, const char* caption);
+  ~TChartWindow() override;
+
+  void GetWindowClass(WNDCLASS& wndClass) override;
+  const char* GetClassName() override { return "TChartWindow"; }
+  void SetupWindow() override;
+  void Paint(HDC dc, PAINTSTRUCT& ps) override;
+
+  const ResponseTable& Responses() const override { return Table(); }
+  static const ResponseTable& Table();
+
+  // The axis ranges from the points: two days of room on either side of the earliest and the
+  // latest entry, minutes from 0 up to the longest run rounded up to a quarter of an hour.
+  virtual void ComputeRange();
+  int DayToX(std::int32_t day) const;
+  int MinutesToY(std::int32_t minutes) const;
+  // The day number of a date written as day.month.year, the year counted from 1900.
+  static std::int32_t DateToDay(const char* text);
+
+  const TPointArray& GetPoints() const { return *Points; }
+  std::int32_t GetMinDay() const { return MinDay; }
+  std::int32_t GetMaxDay() const { return MaxDay; }
+  std::int32_t GetMaxMinutes() const { return MaxMinutes; }
+  RECT GetPlotArea() const { return {PlotLeft, PlotTop, PlotRight, PlotBottom}; }
+
+ protected:
+  void WMGetMinMaxInfo(TMessage& msg);
+
+ private:
+  void DrawAxes(HDC dc);
+  void DrawDayAxis(HDC dc);
+  void DrawMinuteAxis(HDC dc);
+  void DrawBars(HDC dc);
+  void DrawMessage(HDC dc);
+
+  TWindow* MainWindow;
+  TToolBar* ToolBar;
+  std::unique_ptr<TPointArray> Points;
+  // The points by day, made once the log is read: what the range and the bars are drawn from.
+  std::unique_ptr<BarSummary> Bars;
+  // The battery's wear from the history; empty without one, and the chart is as it always was.
+  WearLine Wear;
+  double DayScale = 0;
+  double MinuteScale = 0;
+  std::int16_t ClientWidth = 0;
+  std::int16_t ClientHeight = 0;
+  std::int16_t PlotLeft = 0;
+  std::int16_t PlotRight = 0;
+  std::int16_t PlotTop = 0;
+  std::int16_t PlotBottom = 0;
+  std::int32_t MinDay = 0;
+  std::int32_t MaxDay = 0;
+  // 32 bits: the longest possible run, rounded up, lies above the 16-bit range.
+  std::int32_t MinMinutes = 0;
+  std::int32_t MaxMinutes = 0;
+};

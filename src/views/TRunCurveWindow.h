@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "history/HistoryRecords.h"
+#include "platform/window/TWindow.h"
+
+// One run's discharge curve from its minute samples: the charge in percent (green, scale on the
+// left) and the power drawn in watts (red, scale on the right) over the run's minutes. Drawn in
+// the chart window's style; a run without samples says so. The line breaks where the machine
+// slept (after the run's minute of each sleep); a range text ("von 100 % bis 8 %") stands at
+// the top.
+class TRunCurveWindow : public TWindow {
+ public:
+  TRunCurveWindow(TWindow* parent, const char* caption, std::vector<MinuteSample> samples,
+                  std::vector<int> sleepMinutes = {}, std::string range = "");
+
+  void GetWindowClass(WNDCLASS& wndClass) override;
+  const char* GetClassName() override { return "TRunCurveWindow"; }
+  void Paint(HDC dc, PAINTSTRUCT& ps) override;
+
+  const ResponseTable& Responses() const override { return Table(); }
+  static const ResponseTable& Table();
+
+  RECT GetPlotArea() const { return {PlotLeft, PlotTop, PlotRight, PlotBottom}; }
+  int MinuteToX(double minute) const;
+  int PercentToY(double percent) const;
+  int PowerToY(double watts) const;
+  int GetMaxMinute() const { return MaxMinute; }
+  int GetMaxPower() const { return MaxPower; }
+  const std::vector<MinuteSample>& GetSamples() const { return Samples; }
+  const std::string& GetRange() const { return Range; }
+
+ protected:
+  void WMGetMinMaxInfo(TMessage& msg);
+
+ private:
+  void ComputeRange();
+  void DrawAxes(HDC dc);
+  void DrawMinuteAxis(HDC dc);
+  void DrawPercentAxis(HDC dc);
+  void DrawPowerAxis(HDC dc);
+  // The line through the samples that have the figure; a sample without it breaks the line.
+  void DrawCurve(HDC dc, COLORREF colour, bool power);
+  void DrawMessage(HDC dc);
+
+  std::vector<MinuteSample> Samples;
+  std::vector<int> SleepMinutes;
+  std::string Range;
+  int ClientWidth = 0;
+  int ClientHeight = 0;
+  int PlotLeft = 0;
+  int PlotRight = 0;
+  int PlotTop = 0;
+  int PlotBottom = 0;
+  int MaxMinute = 0;
+  int MaxPower = 0;
+};

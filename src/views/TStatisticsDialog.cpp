@@ -1,0 +1,94 @@
+#include "views/TStatisticsDialog.h"
+
+#include <optional>
+
+#include "commands/CommandIds.h"
+#include "history/CivilDays.h"
+#include "history/HistoryStore.h"
+#include "platform/core/TimeApi.h"
+#include "platform/dialog/TStatic.h"
+#include "platform/help/HelpApi.h"
+#include "runs/LoggedRuns.h"
+#include "views/GermanNumber.h"
+
+namespace {
+
+// The value texts are the controls 1401 to 1411, one under the other.
+constexpr int kFirstValue = 1401;
+constexpr int kValueCount = 11;
+constexpr int kFullChargeValue = 1412;
+// What a figure that cannot be given shows.
+constexpr const char* kNone = "–";
+
+std::string Minutes(double value) {
+  const std::string number = GermanNumber(value, 1, true);
+  return number + (number == "1" ? " Minute" : " Minuten");
+}
+
+std::string Percent(const std::optional<double>& value) {
+  return value ? GermanNumber(*value, 1) + " %" : kNone;
+}
+
+}  // namespace
+
+TStatisticsDialog::TStatisticsDialog(TWindow* parent, const char* name, const char* caption)
+    : TDialog(parent, name) {
+  Title = caption ? caption : "";
+  for (int i = 0; i < kValueCount; ++i) Values.push_back(new TStatic(this, kFirstValue + i, 64));
+  FullChargeValue = new TStatic(this, kFullChargeValue, 64);
+}
+
+TStatisticsDialog::~TStatisticsDialog() {
+  for (TStatic* value : Values) delete value;
+  delete FullChargeValue;
+}
+
+const ResponseTable& TStatisticsDialog::Table() {
+  static const ResponseTable table(&TDialog::Table(),
+                                   {OnChild(IDHELP, &TStatisticsDialog::HandleHelp)});
+  return table;
+}
+
+std::vector<std::string> TStatisticsDialog::FigureTexts(const RunStatistics& f) {
+  if (f.Count == 0) {
+    std::vector<std::string> texts(kValueCount, kNone);
+    texts[0] = "0";
+    texts[9] = Percent(f.WearNowPercent);
+    texts[10] = Percent(f.WearYearAgoPercent);
+    return texts;
+  }
+  return {
+      std::to_string(f.Count),
+      Minutes(f.Average),
+      Minutes(f.Median),
+      f.StandardDeviation ? Minutes(*f.StandardDeviation) : kNone,
+      GermanNumber(f.LowerQuartile, 1, true) + " bis " + Minutes(f.UpperQuartile),
+      Minutes(f.Shortest),
+      Minutes(f.Longest),
+      f.TrendPerYear ? GermanNumber(*f.TrendPerYear, 1) + " Minuten pro Jahr" : kNone,
+      f.MinutesPerWh ? GermanNumber(*f.MinutesPerWh, 1) + " Minuten" : kNone,
+      Percent(f.WearNowPercent),
+      Percent(f.WearYearAgoPercent),
+  };
+}
+
+std::string TStatisticsDialog::FullChargeText(const RunStatistics& f) {
+  return f.FullChargeMinutes ? Minutes(*f.FullChargeMinutes) : kNone;
+}
+
+void TStatisticsDialog::SetupWindow() {
+  TDialog::SetupWindow();
+  HistoryStore* store = HistoryToRead();
+  const std::vector<LoggedRun> runs = ReadLoggedRuns(CurrentMode, store);
+  const std::vector<WearSample> wear = store ? store->WearSamples() : std::vector<WearSample>{};
+  const Clock::Date today = CurrentDate();
+  const RunStatistics figures =
+      ComputeRunStatistics(runs, wear, CivilDays(today.Year, today.Month, today.Day));
+  const std::vector<std::string> texts = FigureTexts(figures);
+  for (size_t i = 0; i < Values.size(); ++i) Values[i]->SetText(texts[i].c_str());
+  FullChargeValue->SetText(FullChargeText(figures).c_str());
+}
+
+void TStatisticsDialog::HandleHelp(TMessage&) {
+  WinHelp(Parent ? Parent->HWindow : 0, "zellwart.hlp", HELP_CONTEXT, CM_STATISTICS);
+}

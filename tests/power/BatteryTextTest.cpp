@@ -1,0 +1,47 @@
+#include "power/BatteryText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+BatteryState Battery(bool onMains, BatteryStatus status) {
+  BatteryState s;
+  s.Present = true;
+  s.OnMains = onMains;
+  s.Status = status;
+  s.Percent = 87.4;
+  s.EnergyWh = 41.26;
+  s.EnergyFullWh = 47.5;
+  s.EnergyDesignWh = 50.0;
+  s.PowerW = 9.44;
+  s.VoltageV = 11.8;
+  s.CycleCount = 312;
+  return s;
+}
+
+TEST(BatteryTextTest, TheStatusBarTextNamesTheMainsAndLeavesOutWhatIsUnknown) {
+  EXPECT_EQ(BatteryStatusText(BatteryState{}), "");
+  EXPECT_EQ(BatteryStatusText(Battery(false, BatteryStatus::Discharging)), "87 % · 9,4 W");
+  EXPECT_EQ(BatteryStatusText(Battery(true, BatteryStatus::Charging)), "Netz · 87 % · 9,4 W");
+  EXPECT_EQ(BatteryStatusText(Battery(true, BatteryStatus::Full)), "Netz · 87 %");
+  BatteryState bare = Battery(false, BatteryStatus::Discharging);
+  bare.Percent.reset();
+  bare.PowerW.reset();
+  EXPECT_EQ(BatteryStatusText(bare), "");
+  bare.PowerW = 0.0;
+  EXPECT_EQ(BatteryStatusText(bare), "0,0 W");
+}
+
+TEST(BatteryTextTest, TheDialogLinesGiveStateAndWear) {
+  const BatteryState s = Battery(false, BatteryStatus::Discharging);
+  EXPECT_EQ(BatteryStateLine(s), "vom Akku · entlädt · 87 % · 41,3 Wh · 9,4 W · 11,8 V");
+  EXPECT_EQ(BatteryWearLine(s), "voll 47,5 von 50,0 Wh (95 %) · 312 Ladezyklen");
+  BatteryState unknown;
+  unknown.Present = true;
+  unknown.OnMains = true;
+  EXPECT_EQ(BatteryStateLine(unknown), "am Netz");
+  EXPECT_EQ(BatteryWearLine(unknown), "Verschleiß unbekannt");
+  EXPECT_EQ(BatteryStateLine(BatteryState{}), "Kein Akku gefunden");
+}
+
+}  // namespace
