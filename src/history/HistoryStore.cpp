@@ -50,7 +50,23 @@ bool HistoryStore::OpenForReading(const std::string& path, int busyTimeoutMs) {
     return false;
   }
   empty_ = version == 0;
-  return true;
+  if (empty_ || version == HistorySchema::LatestVersion()) return true;
+  // Made by an older program: read from a copy in memory brought up to date, the file as it is.
+  SqliteConnection copy;
+  if (!copy.Open(":memory:", true, busyTimeoutMs)) return db_.Fail(copy.LastCode());
+  sqlite3_backup* backup = sqlite3_backup_init(copy.Handle(), "main", db_.Handle(), "main");
+  const int code = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy.Handle());
+  if (backup) sqlite3_backup_finish(backup);
+  if (code != SQLITE_DONE) {
+    db_.Fail(code);
+    db_.Close();
+    return false;
+  }
+  db_.Close();
+  db_ = std::move(copy);
+  if (HistorySchema::Migrate(db_)) return true;
+  db_.Close();
+  return false;
 }
 
 bool HistoryStore::Commit() {

@@ -1,5 +1,7 @@
 #include "history/SqliteConnection.h"
 
+#include <utility>
+
 SqliteConnection::~SqliteConnection() {
   Close();
 }
@@ -24,6 +26,17 @@ bool SqliteConnection::OpenWith(const std::string& path, int flags, int busyTime
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, busyTimeoutMs);
   return true;
+}
+
+SqliteConnection& SqliteConnection::operator=(SqliteConnection&& other) noexcept {
+  if (this != &other) {
+    Close();
+    db_ = other.db_;
+    other.db_ = nullptr;
+    lastCode_ = other.lastCode_;
+    lastError_ = std::move(other.lastError_);
+  }
+  return *this;
 }
 
 void SqliteConnection::Close() {

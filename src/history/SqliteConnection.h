@@ -11,6 +11,8 @@ class SqliteConnection {
   ~SqliteConnection();
   SqliteConnection(const SqliteConnection&) = delete;
   SqliteConnection& operator=(const SqliteConnection&) = delete;
+  // Takes over the other's database, which it leaves closed.
+  SqliteConnection& operator=(SqliteConnection&& other) noexcept;
 
   // Opens the file; with create, makes it when it is missing. False when it cannot be opened.
   bool Open(const std::string& path, bool create, int busyTimeoutMs);
