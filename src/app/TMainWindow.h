@@ -6,6 +6,7 @@
 
 #include "app/TTimer.h"
 #include "display/ActivityWindow.h"
+#include "estimate/RemainingTime.h"
 #include "history/RunEnd.h"
 #include "platform/battery/BatteryState.h"
 #include "platform/window/TWindow.h"
@@ -39,6 +40,9 @@ class TMainWindow : public TWindow {
   TClockWindow* GetClockWindow() const { return ClockWindow; }
   const TTimer& GetStopwatch() const { return Stopwatch; }
   std::int16_t GetActivityIndex() const { return ActivityIndex; }
+  const RemainingTime& GetRemainingTime() const { return Remaining; }
+  // The machine woke from sleep: the remaining time is worked out anew.
+  void BatteryWoke();
 
   // The client area between the toolbar and the status bar, where the load activities draw.
   RECT ActivityArea() const;
@@ -96,6 +100,11 @@ class TMainWindow : public TWindow {
   // A change of the supply has held for kMainsHoldMs: the run that follows the mains starts or
   // stops.
   void MainsSettled();
+  // The battery's state and remaining time in the status bar and the battery dialog.
+  void ShowBattery(const BatteryState& state);
+  // The earlier runs of the history teach the remaining time their rates.
+  void LearnFromHistory();
+  std::optional<int> ShownMinutesToEmpty() const;
   // Low: a note; critical or worse: a run ends with a last record, as cut off.
   void FollowWarning(const BatteryState& state);
   void CutOffRun(const BatteryState& state);
@@ -131,6 +140,8 @@ class TMainWindow : public TWindow {
   static constexpr UINT kMainsTimer = 2;
   static constexpr UINT kMainsHoldMs = 3000;
   TBatteryDialog* BatteryDialog = nullptr;
+  RemainingTime Remaining;
+  bool EstimateTimerSet = false;
   bool BatteryItemShown = false;
   // Counts the runs started, so that what belongs to one run can tell it from the next.
   std::uint32_t RunNumber = 0;

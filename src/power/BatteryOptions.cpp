@@ -6,6 +6,7 @@
 
 std::int16_t StartOnBattery = 0;
 std::int16_t StopOnMains = 0;
+std::int16_t CountdownFromEstimate = 0;
 std::int16_t MinimumMinutes = 5;
 
 namespace {
@@ -28,6 +29,7 @@ void WriteNumber(const char* key, std::int16_t value) {
 void ReadBatteryOptions() {
   StartOnBattery = ReadFlag("StartOnBattery");
   StopOnMains = ReadFlag("StopOnMains");
+  CountdownFromEstimate = ReadFlag("CountdownFromEstimate");
   // A hand-edited value outside what the dialog offers is taken to its nearest end.
   const int minimum = GetPrivateProfileInt(kSection, "MinimumMinutes", 5, kIniFile);
   MinimumMinutes =
@@ -40,4 +42,5 @@ void WriteBatteryOptions() {
   WriteNumber("StartOnBattery", StartOnBattery);
   WriteNumber("StopOnMains", StopOnMains);
   WriteNumber("MinimumMinutes", MinimumMinutes);
+  WriteNumber("CountdownFromEstimate", CountdownFromEstimate);
 }

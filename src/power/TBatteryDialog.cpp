@@ -19,14 +19,19 @@ constexpr int kStateText = 1403;
 constexpr int kWearText = 1404;
 constexpr int kMinimumBar = 1405;
 constexpr int kMinimumText = 1406;
+constexpr int kTimeText = 1407;
+constexpr int kCountdownFromEstimate = 1408;
 constexpr int kBatteryHelp = CM_BATTERY;
 
 }  // namespace
 
-TBatteryDialog::TBatteryDialog(TWindow* parent, const char* name) : TDialog(parent, name) {
+TBatteryDialog::TBatteryDialog(TWindow* parent, const char* name, const RemainingEstimate& left)
+    : TDialog(parent, name), FirstLeft(left) {
   StartCheck = new TCheckBox(this, kStartOnBattery);
   StopCheck = new TCheckBox(this, kStopOnMains);
+  EstimateCheck = new TCheckBox(this, kCountdownFromEstimate);
   StateText = new TStatic(this, kStateText, 256);
+  TimeText = new TStatic(this, kTimeText, 256);
   WearText = new TStatic(this, kWearText, 256);
   MinimumBar = new TScrollBar(this, kMinimumBar);
   MinimumText = new TStatic(this, kMinimumText, 32);
@@ -35,7 +40,9 @@ TBatteryDialog::TBatteryDialog(TWindow* parent, const char* name) : TDialog(pare
 TBatteryDialog::~TBatteryDialog() {
   delete StartCheck;
   delete StopCheck;
+  delete EstimateCheck;
   delete StateText;
+  delete TimeText;
   delete WearText;
   delete MinimumBar;
   delete MinimumText;
@@ -55,12 +62,13 @@ void TBatteryDialog::SetupWindow() {
   TDialog::SetupWindow();
   if (StartOnBattery) StartCheck->Check();
   if (StopOnMains) StopCheck->Check();
+  if (CountdownFromEstimate) EstimateCheck->Check();
   MinimumBar->LineMagnitude = 1;
   MinimumBar->PageMagnitude = 5;
   MinimumBar->SetRange(0, kMaximumMinimumMinutes);
   MinimumBar->SetPosition(MinimumMinutes);
   ShowMinimum(MinimumMinutes);
-  ShowState(GetBatteryState());
+  ShowState(GetBatteryState(), FirstLeft);
 }
 
 void TBatteryDialog::ShowMinimum(int minutes) {
@@ -75,14 +83,16 @@ void TBatteryDialog::HandleMinimumScroll(TMessage& msg) {
   ShowMinimum(MinimumBar->GetPosition());
 }
 
-void TBatteryDialog::ShowState(const BatteryState& state) {
+void TBatteryDialog::ShowState(const BatteryState& state, const RemainingEstimate& left) {
   StateText->SetText(BatteryStateLine(state).c_str());
+  TimeText->SetText(state.Present ? RemainingTimeLine(left).c_str() : "");
   WearText->SetText(BatteryWearLine(state).c_str());
 }
 
 void TBatteryDialog::Ok(TMessage& msg) {
   StartOnBattery = StartCheck->GetCheck() == BF_CHECKED ? 1 : 0;
   StopOnMains = StopCheck->GetCheck() == BF_CHECKED ? 1 : 0;
+  CountdownFromEstimate = EstimateCheck->GetCheck() == BF_CHECKED ? 1 : 0;
   MinimumMinutes = static_cast<std::int16_t>(MinimumBar->GetPosition());
   WriteBatteryOptions();
   TDialog::Ok(msg);

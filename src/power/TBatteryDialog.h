@@ -1,5 +1,6 @@
 #pragma once
 
+#include "estimate/RemainingEstimate.h"
 #include "platform/battery/BatteryState.h"
 #include "platform/dialog/TDialog.h"
 
@@ -7,23 +8,27 @@ class TCheckBox;
 class TScrollBar;
 class TStatic;
 
-// The battery dialog: the battery's live state and wear, the two switches of the runs that start
-// when the mains is unplugged and stop when it comes back, and the shortest such run that is
-// kept. OK stores them in the program and in section "Battery" of zellwart.ini; Cancel and Esc
-// store nothing.
+// The battery dialog: the battery's live state, remaining time and wear, the two switches of the
+// runs that start when the mains is unplugged and stop when it comes back, the shortest such run
+// that is kept, and the switch that lets a countdown on battery take the remaining time as its
+// expected time. OK stores them in the program and in section "Battery" of zellwart.ini; Cancel
+// and Esc store nothing.
 class TBatteryDialog : public TDialog {
  public:
-  TBatteryDialog(TWindow* parent, const char* name);
+  // The main window gives the remaining time it shows at the moment the dialog opens.
+  TBatteryDialog(TWindow* parent, const char* name, const RemainingEstimate& left = {});
   ~TBatteryDialog() override;
 
   void SetupWindow() override;
   void Ok(TMessage& msg) override;
   // Shows a new reading; the main window passes each one on while the dialog is open.
-  void ShowState(const BatteryState& state);
+  void ShowState(const BatteryState& state, const RemainingEstimate& left);
 
   TCheckBox* StartCheck;
   TCheckBox* StopCheck;
+  TCheckBox* EstimateCheck;
   TStatic* StateText;
+  TStatic* TimeText;
   TStatic* WearText;
   TScrollBar* MinimumBar;
   TStatic* MinimumText;
@@ -37,4 +42,5 @@ class TBatteryDialog : public TDialog {
 
  private:
   void ShowMinimum(int minutes);
+  RemainingEstimate FirstLeft;
 };
