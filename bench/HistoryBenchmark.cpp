@@ -193,8 +193,9 @@ void BM_MarkUnfinishedRuns(benchmark::State& state) {
   if (!store.Open(SeededHistory(static_cast<int>(state.range(0))), false, 0)) {
     return state.SkipWithError("open failed");
   }
+  std::vector<int> modes;
   for (auto _ : state) {
-    if (!store.MarkUnfinishedRunsCutOff()) state.SkipWithError("mark failed");
+    if (!store.MarkUnfinishedRunsCutOff(modes)) state.SkipWithError("mark failed");
   }
 }
 

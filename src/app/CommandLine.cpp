@@ -114,5 +114,7 @@ std::string CommandLineHelp() {
     if (row.Argument) call += std::string(" ") + row.Argument;
     text += call + "\n      " + row.Help + "\n";
   }
+  text += "\nRückgabewerte: 0 erledigt, 1 Fehler (Datei nicht geschrieben, Ordner fehlt),\n";
+  text += "2 falsche Optionen, 3 Export ohne Verlauf geschrieben (Verlauf nicht lesbar).\n";
   return text;
 }

@@ -27,14 +27,21 @@ bool AnyLogIn(const std::vector<RunMode>& modes) {
 
 int RunExportCommand(const std::string& path, const std::string& mode, const std::string& logFolder,
                      CsvStyle style) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(logFolder, error)) {
+    std::fprintf(stderr,
+                 "zellwart: der Ordner der Logdateien %s fehlt oder ist kein Ordner; nichts "
+                 "exportiert\n",
+                 logFolder.c_str());
+    return 1;
+  }
   ProgramDir = logFolder;
-  // Only an existing history is read; the export never makes one.
+  // Only an existing history is read, and only read: the export never makes or changes one.
   HistoryStore store;
   const std::string database = ProgramDir + "zellwart.db";
-  std::error_code error;
-  if (std::filesystem::exists(database, error)) {
-    store.Open(database, false, RunHistory::kDefaultBusyTimeoutMs);
-  }
+  const bool hasHistory = std::filesystem::exists(database, error);
+  const bool opened =
+      hasHistory && store.OpenForReading(database, RunHistory::kDefaultBusyTimeoutMs);
   const std::vector<RunMode> modes = mode == "countdown" ? std::vector<RunMode>{Countdown}
                                      : mode == "discharge"
                                          ? std::vector<RunMode>{Discharge}
@@ -44,9 +51,18 @@ int RunExportCommand(const std::string& path, const std::string& mode, const std
   if (!AnyLogIn(modes)) {
     std::fprintf(stderr, "zellwart: keine Logdateien in %s gefunden\n", ProgramDir.c_str());
   }
-  if (!ExportRuns(path, modes, store.IsOpen() ? &store : nullptr, style)) {
+  const ExportResult result = ExportRuns(path, modes, opened ? &store : nullptr, style);
+  if (!result.Written) {
     std::fprintf(stderr, "zellwart: die Datei %s konnte nicht geschrieben werden\n", path.c_str());
     return 1;
+  }
+  if (hasHistory && (!opened || result.WithoutHistory)) {
+    const std::string why = opened ? result.HistoryError : store.LastError();
+    std::fprintf(stderr,
+                 "zellwart: der Verlauf %s konnte nicht gelesen werden (%s); die Datei %s wurde "
+                 "ohne Verlauf geschrieben\n",
+                 database.c_str(), why.c_str(), path.c_str());
+    return kExportWithoutHistory;
   }
   return 0;
 }

@@ -8,6 +8,7 @@
 
 #include "app/TMainApp.h"
 #include "history/History.h"
+#include "runs/CompleteCutOffRuns.h"
 #include "log/LogPaths.h"
 #include "log/RunLog.h"
 #include "log/RunLogLoader.h"
@@ -48,10 +49,22 @@ std::string StartFolder() {
 
 bool InitProgramState() {
   // Two copies in one folder would write the same logs in turn and lose each other's runs.
-  if (ProgramFolder::ClaimCurrent() == ProgramFolder::Claim::Taken) {
+  const ProgramFolder::Claim claim = ProgramFolder::ClaimCurrent();
+  if (claim == ProgramFolder::Claim::Taken) {
     const std::string text = "Der Zellwart läuft bereits in diesem Ordner:\n" +
                              ProgramFolder::CurrentPath() +
                              "\nEin zweiter würde dessen Logdateien überschreiben.";
+    MessageBox(0, text.c_str(), "Zellwart", MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+  // Another user could swap the logs of such a folder for links to the user's own files.
+  if (claim == ProgramFolder::Claim::Untrusted) {
+    const std::string text =
+        "Der Ordner gehört einem anderen Benutzer oder kann von anderen "
+        "geändert werden:\n" +
+        ProgramFolder::CurrentPath() +
+        "\nDer Zellwart legt seine Protokolle dort nicht ab. Starten Sie ihn "
+        "in einem eigenen Ordner.";
     MessageBox(0, text.c_str(), "Zellwart", MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
@@ -90,6 +103,7 @@ bool InitProgramState() {
 
   LoadRunLog(CurrentMode);
   OpenHistory(ProgramDir + "zellwart.db");
+  CompleteCutOffRuns();
   return true;
 }
 

@@ -291,6 +291,7 @@ void TMainWindow::CMStart() {
   }
 
   RunRecordsWritten = 0;
+  ++RunNumber;
   auto* clock = new TClockWindow(this, 101);
   ClockWindow = static_cast<TClockWindow*>(GetApplication()->MakeWindow(clock));
   if (ClockWindow) {
@@ -444,6 +445,10 @@ void TMainWindow::CMChart() {
 }
 
 void TMainWindow::WMTimer(TMessage& msg) {
+  if (msg.WParam == kMainsTimer) {
+    MainsSettled();
+    return;
+  }
   if (msg.WParam == kEstimateTimer) {
     const BatteryState state = GetBatteryState();
     Remaining.Feed(state, CurrentTime());
@@ -464,6 +469,10 @@ void TMainWindow::CountdownTick() {
   Stopwatch.GetElapsed(h, m, s);
   if (m == LastMinute) return;
   LastMinute = m;
+  // The record first: the beeps go to the desktop's sound server, and however long that takes,
+  // the minute is on the disk.
+  WriteMinuteRecord(h, m);
+  if (!Stopwatch.IsRunning()) return;
   const int remaining = CountdownMinutes - (h * 60 + m);
   if (remaining >= 0) {
     if (remaining <= 10) {
@@ -477,7 +486,6 @@ void TMainWindow::CountdownTick() {
                            static_cast<std::int16_t>(remaining % 60));
     }
   }
-  WriteMinuteRecord(h, m);
 }
 
 void TMainWindow::DischargeTick() {
@@ -504,9 +512,11 @@ void TMainWindow::RunActivity() {
 }
 
 void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
-  // The timer goes on while the file error is shown; no record is tried until it is closed, so
-  // that one failure shows one message and the run ends when it is answered.
-  if (TellingOfRecord) return;
+  // The timer goes on while the file error is shown; no record of that run is tried until it
+  // is closed, so that one failure shows one message and the run ends when it is answered. A
+  // run started meanwhile (the mains went and came) is another run: it records, and the answer
+  // does not end it.
+  if (TellingOfRecord == RunNumber) return;
   const std::string log = LogFilePath(CurrentMode);
   const bool saved = SaveMinuteRecord(static_cast<std::int16_t>(hours * 60 + minutes)) != -2;
   ShowKeptAsideLogs(HWindow);
@@ -517,12 +527,16 @@ void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
     return;
   }
   NoticeWriteFailure(log);
-  TellingOfRecord = true;
+  const std::uint32_t run = RunNumber;
+  const std::uint32_t telling = TellingOfRecord;
+  TellingOfRecord = run;
   ShowFileError(HWindow, "Minutendatei schreiben", log.c_str());
-  TellingOfRecord = false;
-  // The file cannot be written: a short run's entry could not be taken out of it either.
-  StartedByUnplug = false;
-  StopRun();
+  TellingOfRecord = telling;
+  if (Stopwatch.IsRunning() && RunNumber == run) {
+    // The file cannot be written: a short run's entry could not be taken out of it either.
+    StartedByUnplug = false;
+    StopRun();
+  }
 }
 
 void TMainWindow::CMList() {
@@ -557,13 +571,21 @@ void TMainWindow::CMExport() {
   request.lpstrDefExt = "csv";
   request.Flags = OFN_OVERWRITEPROMPT;
   // Both modes go into one file; its first column tells them apart.
-  if (GetSaveFileName(&request) &&
-      !ExportRuns(path, {Countdown, Discharge}, HistoryToRead(),
-                  request.nFilterIndex == 2 ? CsvStyle::German : CsvStyle::Standard)) {
-    const std::string text = "Die Datei " + std::string(path) +
-                             " konnte nicht geschrieben werden.\nPrüfen Sie, ob der Datenträger "
-                             "voll oder der Ordner schreibgeschützt ist.";
-    MessageBox(HWindow, text.c_str(), "Entleerungen exportieren", 0x30);
+  if (GetSaveFileName(&request)) {
+    const ExportResult result = ExportRuns(
+        path, {Countdown, Discharge}, HistoryToRead(),
+        request.nFilterIndex == 2 ? CsvStyle::German : CsvStyle::Standard);
+    if (!result.Written) {
+      const std::string text = "Die Datei " + std::string(path) +
+                               " konnte nicht geschrieben werden.\nPrüfen Sie, ob der Datenträger "
+                               "voll oder der Ordner schreibgeschützt ist.";
+      MessageBox(HWindow, text.c_str(), "Entleerungen exportieren", 0x30);
+    } else if (result.WithoutHistory) {
+      const std::string text =
+          "Die Datei " + std::string(path) + " wurde ohne Verlauf geschrieben: der Verlauf " +
+          ProgramDir + "zellwart.db konnte nicht gelesen werden (" + result.HistoryError + ").";
+      MessageBox(HWindow, text.c_str(), "Entleerungen exportieren", 0x30);
+    }
   }
   EndCommand();
 }
@@ -639,15 +661,39 @@ void TMainWindow::FollowBattery() {
   FollowWarning(state);
 
   // Only a change of the supply counts, never the state found at start: a program started on
-  // battery does not start a run by itself. The new state is kept first, because starting or
-  // stopping may wait in a message box while further readings arrive.
-  const std::optional<bool> before = LastOnMains;
-  LastOnMains = state.Present ? std::optional<bool>(state.OnMains) : std::nullopt;
-  if (!before || !LastOnMains || *before == *LastOnMains) return;
-  if (!*LastOnMains && StartOnBattery && !Stopwatch.IsRunning()) {
+  // battery does not start a run by itself. A change counts once it has held for a few seconds,
+  // so that a plug that flaps makes no runs.
+  const std::optional<bool> now = state.Present ? std::optional<bool>(state.OnMains) : std::nullopt;
+  if (!LastOnMains || !now) {
+    LastOnMains = now;
+    KillTimer(HWindow, kMainsTimer);
+    MainsChanging = false;
+    return;
+  }
+  if (*now == *LastOnMains) {
+    if (MainsChanging) KillTimer(HWindow, kMainsTimer);
+    MainsChanging = false;
+    return;
+  }
+  if (!MainsChanging) {
+    MainsChanging = true;
+    SetTimer(HWindow, kMainsTimer, kMainsHoldMs, nullptr);
+  }
+}
+
+void TMainWindow::MainsSettled() {
+  KillTimer(HWindow, kMainsTimer);
+  if (!MainsChanging) return;
+  MainsChanging = false;
+  const BatteryState state = GetBatteryState();
+  if (!state.Present || !LastOnMains || state.OnMains == *LastOnMains) return;
+  // The new state is kept first, because starting or stopping may wait in a message box while
+  // further readings arrive.
+  LastOnMains = state.OnMains;
+  if (!state.OnMains && StartOnBattery && !Stopwatch.IsRunning()) {
     CMStart();
     StartedByUnplug = Stopwatch.IsRunning();
-  } else if (*LastOnMains && StopOnMains && Stopwatch.IsRunning()) {
+  } else if (state.OnMains && StopOnMains && Stopwatch.IsRunning()) {
     StopRun(RunEnd::MainsBack);
     CloseRunQuestions();
   }

@@ -111,6 +111,9 @@ class TMainWindow : public TWindow {
   void RecordRunLoad();
   void StartRunLoad();
   void EndRunLoad();
+  // A change of the supply has held for kMainsHoldMs: the run that follows the mains starts or
+  // stops.
+  void MainsSettled();
   // The battery's state and remaining time in the status bar and the battery dialog.
   void ShowBattery(const BatteryState& state);
   // The earlier runs of the history teach the remaining time their rates.
@@ -144,18 +147,24 @@ class TMainWindow : public TWindow {
   std::int64_t SleepSeen = 0;
   // The desktop has been told that this countdown is in its last minutes.
   bool LastMinutesNoticed = false;
-  // Mains or battery at the last reading; empty while no battery has been seen.
+  // Mains or battery as last settled; empty while no battery has been seen.
   std::optional<bool> LastOnMains;
+  // A change of the supply is waiting to hold (timer kMainsTimer).
+  bool MainsChanging = false;
+  static constexpr UINT kMainsTimer = 2;
+  static constexpr UINT kMainsHoldMs = 3000;
   TBatteryDialog* BatteryDialog = nullptr;
   RemainingTime Remaining;
   bool EstimateTimerSet = false;
   bool BatteryItemShown = false;
+  // Counts the runs started, so that what belongs to one run can tell it from the next.
+  std::uint32_t RunNumber = 0;
+  // The run whose minute record's file error is shown, 0 for none.
+  std::uint32_t TellingOfRecord = 0;
   // The run going on was started by the unplugged mains, not by hand.
   bool StartedByUnplug = false;
   // The battery's warning at the last reading (none on mains).
   BatteryWarning LastWarning = BatteryWarning::None;
-  // The file error of a minute record is shown.
-  bool TellingOfRecord = false;
   // What the battery's power readings say of the running run, on a machine with a battery.
   std::unique_ptr<LoadMeter> RunMeter;
   std::unique_ptr<SteadyLoadRun> SteadyLoadNow;

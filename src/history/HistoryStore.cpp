@@ -17,12 +17,6 @@ std::optional<RunEnd> EndOfName(const std::optional<std::string>& name) {
   return std::nullopt;
 }
 
-std::string DayText(const LogEntryKey& entry) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", entry.Year, entry.Month, entry.Day);
-  return text;
-}
-
 }  // namespace
 
 bool HistoryStore::Open(const std::string& path, bool create, int busyTimeoutMs) {
@@ -44,6 +38,35 @@ bool HistoryStore::Open(const std::string& path, bool create, int busyTimeoutMs)
                   db_.Exec("PRAGMA foreign_keys = ON") && HistorySchema::Migrate(db_);
   if (!ok) db_.Close();
   return ok;
+}
+
+bool HistoryStore::OpenForReading(const std::string& path, int busyTimeoutMs) {
+  empty_ = false;
+  if (!db_.OpenReadOnly(path, busyTimeoutMs)) return false;
+  const long long version = db_.QueryInt("PRAGMA user_version", -1);
+  if (version < 0 || version > HistorySchema::LatestVersion()) {
+    if (version > 0) db_.Fail(SQLITE_CANTOPEN, "made by a newer program");
+    db_.Close();
+    return false;
+  }
+  empty_ = version == 0;
+  if (empty_ || version == HistorySchema::LatestVersion()) return true;
+  // Made by an older program: read from a copy in memory brought up to date, the file as it is.
+  SqliteConnection copy;
+  if (!copy.Open(":memory:", true, busyTimeoutMs)) return db_.Fail(copy.LastCode());
+  sqlite3_backup* backup = sqlite3_backup_init(copy.Handle(), "main", db_.Handle(), "main");
+  const int code = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy.Handle());
+  if (backup) sqlite3_backup_finish(backup);
+  if (code != SQLITE_DONE) {
+    db_.Fail(code);
+    db_.Close();
+    return false;
+  }
+  db_.Close();
+  db_ = std::move(copy);
+  if (HistorySchema::Migrate(db_)) return true;
+  db_.Close();
+  return false;
 }
 
 bool HistoryStore::Commit() {
@@ -172,7 +195,13 @@ bool HistoryStore::MarkRanToEmpty(std::int64_t runId) {
   return update.Bind(1, runId).Run();
 }
 
-bool HistoryStore::MarkUnfinishedRunsCutOff() {
+bool HistoryStore::MarkUnfinishedRunsCutOff(std::vector<int>& modes) {
+  modes.clear();
+  {
+    SqliteStatement query(db_, "SELECT DISTINCT mode FROM runs WHERE ended_at IS NULL");
+    while (query.Next()) modes.push_back(static_cast<int>(query.Int(0)));
+    if (!query.Succeeded()) return false;
+  }
   // A run whose last record had three minutes or less left at the power drawn then ran to empty.
   if (!db_.Exec("UPDATE runs SET ran_to_empty = 1 WHERE ended_at IS NULL AND EXISTS (SELECT 1 "
                 "FROM run_minutes m WHERE m.run_id = runs.id AND m.minute = runs.minutes AND "
@@ -183,6 +212,14 @@ bool HistoryStore::MarkUnfinishedRunsCutOff() {
       "UPDATE runs SET ended_at = coalesce(last_record_at, started_at), end_reason = 'cut_off', "
       "average_power_w = (SELECT avg(power_w) FROM run_minutes WHERE run_id = runs.id) "
       "WHERE ended_at IS NULL");
+}
+
+bool HistoryStore::CompleteRunMinutes(std::int64_t runId, int minutes) {
+  SqliteStatement update(db_,
+                         "UPDATE runs SET minutes = ? WHERE id = ? AND end_reason = 'cut_off' "
+                         "AND minutes = ? - 1");
+  update.Bind(1, std::int64_t{minutes}).Bind(2, runId).Bind(3, std::int64_t{minutes});
+  return update.Run();
 }
 
 bool HistoryStore::RecordWear(std::int64_t at, const BatteryState& battery) {
@@ -198,44 +235,7 @@ bool HistoryStore::RecordWear(std::int64_t at, const BatteryState& battery) {
   return insert.Run();
 }
 
-bool HistoryStore::DeleteRunsOfLogEntries(int mode,
-                                          const std::vector<LogEntryKey>& entriesNewestFirst,
-                                          const std::vector<bool>& deleted,
-                                          std::int64_t exceptRunId) {
-  struct Candidate {
-    std::int64_t id;
-    int minutes;
-    std::string day;
-  };
-  std::vector<Candidate> runs;
-  {
-    SqliteStatement query(db_,
-                          "SELECT id, minutes, substr(last_record_at, 1, 10) FROM runs "
-                          "WHERE mode = ? AND ended_at IS NOT NULL AND minutes > 0 AND id <> ? "
-                          "AND discarded = 0 "
-                          "ORDER BY id DESC");
-    query.Bind(1, std::int64_t{mode}).Bind(2, exceptRunId);
-    while (query.Next())
-      runs.push_back({query.Int(0), static_cast<int>(query.Int(1)), query.Text(2)});
-    if (!query.Succeeded()) return false;
-  }
-
-  // Both lists run from the newest back. An entry pairs with the next run of its minutes and
-  // day; an entry that finds none (older than the history, or written while the history could
-  // not be) has no run. Runs of a later day than the entry are passed over for good, and the
-  // search for an entry ends at the first run of an earlier day.
-  std::vector<std::int64_t> doomed;
-  size_t next = 0;
-  for (size_t i = 0; i < entriesNewestFirst.size() && next < runs.size(); ++i) {
-    const std::string day = DayText(entriesNewestFirst[i]);
-    while (next < runs.size() && runs[next].day > day) ++next;
-    for (size_t j = next; j < runs.size() && runs[j].day == day; ++j) {
-      if (runs[j].minutes != entriesNewestFirst[i].Minutes) continue;
-      if (i < deleted.size() && deleted[i]) doomed.push_back(runs[j].id);
-      next = j + 1;
-      break;
-    }
-  }
+bool HistoryStore::DeleteRuns(const std::vector<std::int64_t>& doomed) {
   if (doomed.empty()) return true;
 
   if (!db_.Exec("BEGIN IMMEDIATE")) return false;
@@ -258,6 +258,13 @@ std::int64_t HistoryStore::CountOf(const char* sql, std::int64_t key) {
 
 std::vector<HistoryRun> HistoryStore::RunsOfMode(int mode) {
   std::vector<HistoryRun> runs;
+  if (!ReadRuns(mode, runs)) runs.clear();
+  return runs;
+}
+
+bool HistoryStore::ReadRuns(int mode, std::vector<HistoryRun>& runs) {
+  runs.clear();
+  if (empty_) return true;
   // Counted first (from the index alone), so that the list is made once at its size.
   runs.reserve(
       static_cast<size_t>(CountOf("SELECT count(*) FROM runs WHERE mode = ?", std::int64_t{mode})));
@@ -297,8 +304,7 @@ std::vector<HistoryRun> HistoryStore::RunsOfMode(int mode) {
     run.Load.MinuteDeviationW = query.OptionalDouble(20);
     runs.push_back(std::move(run));
   }
-  if (!query.Succeeded()) runs.clear();
-  return runs;
+  return query.Succeeded();
 }
 
 std::vector<MinuteSample> HistoryStore::MinuteSamples(std::int64_t runId) {

@@ -23,6 +23,9 @@ class HistoryStore {
 
   // Opens the database (with create, makes it when missing) and brings its schema up to date.
   bool Open(const std::string& path, bool create, int busyTimeoutMs);
+  // Opens an existing database for reading only, as it is: no schema is made or brought up to
+  // date. A database that holds no history yet (version 0) opens as empty.
+  bool OpenForReading(const std::string& path, int busyTimeoutMs);
   bool IsOpen() const { return db_.IsOpen(); }
   void Close() { db_.Close(); }
 
@@ -44,19 +47,21 @@ class HistoryStore {
   // A run left out of every figure, list and chart (it has no log entry).
   bool DiscardRun(std::int64_t runId);
   bool MarkRanToEmpty(std::int64_t runId);
-  // Ends every run left unfinished as cut off, at its latest minute record (or its start).
-  bool MarkUnfinishedRunsCutOff();
+  // Ends every run left unfinished as cut off, at its latest minute record (or its start), and
+  // gives the modes of those runs.
+  bool MarkUnfinishedRunsCutOff(std::vector<int>& modes);
+  // A cut-off run whose last minute reached the log but not the history: its minutes as the
+  // log has them.
+  bool CompleteRunMinutes(std::int64_t runId, int minutes);
   // The battery's wear of the local day of `at`, unless that day has one already.
   bool RecordWear(std::int64_t at, const BatteryState& battery);
-  // The log entries of a mode as they were before a deletion, newest first, and which of them
-  // were deleted: the runs that match deleted entries are deleted with their minutes. Entries
-  // match ended runs of the same minutes and date, walking both from the newest; the run
-  // `exceptRunId` (the one going on) takes no part.
-  bool DeleteRunsOfLogEntries(int mode, const std::vector<LogEntryKey>& entriesNewestFirst,
-                              const std::vector<bool>& deleted, std::int64_t exceptRunId);
+  // Deletes these runs with their minutes (the runs of log entries the user deleted).
+  bool DeleteRuns(const std::vector<std::int64_t>& ids);
 
   // Reading. Each gives an empty list when the database cannot be read.
-  std::vector<HistoryRun> RunsOfMode(int mode);      // oldest first, without discarded runs
+  std::vector<HistoryRun> RunsOfMode(int mode);  // oldest first, without discarded runs
+  // The same, false when the runs cannot be read.
+  bool ReadRuns(int mode, std::vector<HistoryRun>& runs);
   std::vector<RunSleep> Sleeps(std::int64_t runId);  // oldest first
   std::vector<MinuteSample> MinuteSamples(std::int64_t runId);
   std::vector<WearSample> WearSamples();  // oldest first
@@ -69,6 +74,8 @@ class HistoryStore {
   bool Commit();
   // The count that sql (one parameter, key) gives; 0 when it fails.
   std::int64_t CountOf(const char* sql, std::int64_t key);
+
+  bool empty_ = false;  // opened for reading with no history in it
 
   SqliteConnection db_;
 };

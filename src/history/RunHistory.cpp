@@ -72,8 +72,12 @@ void RunHistory::Tell(HWND owner) {
 void RunHistory::ProgramStarted() {
   const BatteryState battery = GetBatteryState();
   if (!EnsureOpen(battery)) return;
-  if (!store_.MarkUnfinishedRunsCutOff()) Failed();
+  if (!store_.MarkUnfinishedRunsCutOff(cutOffModes_)) Failed();
   if (store_.IsOpen()) SampleWear(battery);
+}
+
+void RunHistory::CompleteRun(std::int64_t runId, int minutes) {
+  if (store_.IsOpen() && !store_.CompleteRunMinutes(runId, minutes)) Failed();
 }
 
 void RunHistory::BatteryRead(HWND owner) {
@@ -85,11 +89,26 @@ void RunHistory::BatteryRead(HWND owner) {
 
 void RunHistory::ProgramEnded() {
   RunEnded(0, RunEnd::Quit);
+  if (!pendingEnds_.empty() && store_.IsOpen()) {
+    // The last chance: a longer wait for the lock, still short enough not to hold up the end.
+    sqlite3_busy_timeout(store_.Connection().Handle(), kQuitBusyTimeoutMs);
+    WritePendingEnds();
+  }
   store_.Close();
+}
+
+bool RunHistory::WritePendingEnds() {
+  while (!pendingEnds_.empty()) {
+    const PendingEnd& end = pendingEnds_.front();
+    if (!store_.IsOpen() || !store_.EndRun(end.runId, end.how, end.at, end.battery)) return false;
+    pendingEnds_.erase(pendingEnds_.begin());
+  }
+  return true;
 }
 
 void RunHistory::RunStarted(HWND owner, int mode) {
   const BatteryState battery = GetBatteryState();
+  if (EnsureOpen(battery)) WritePendingEnds();
   runActive_ = true;
   runId_ = 0;
   runMode_ = mode;
@@ -104,6 +123,7 @@ void RunHistory::RunStarted(HWND owner, int mode) {
 void RunHistory::MinuteRecorded(HWND owner, int minutes, std::optional<int> estimate) {
   if (!runActive_) return;
   const BatteryState battery = GetBatteryState();
+  if (EnsureOpen(battery)) WritePendingEnds();
   if (EnsureOpen(battery) && EnsureRunRow()) {
     if (store_.RecordMinute(runId_, minutes, CurrentTime(), battery, estimate)) {
       SampleWear(battery);
@@ -128,9 +148,11 @@ void RunHistory::RunEnded(HWND owner, RunEnd how) {
   if (sleepOpen_) SleepEnded(0);
   runActive_ = false;
   const BatteryState battery = GetBatteryState();
-  if (EnsureOpen(battery) && EnsureRunRow() &&
-      !store_.EndRun(runId_, how, CurrentTime(), battery)) {
-    Failed();
+  if (EnsureOpen(battery) && EnsureRunRow()) {
+    // An end that cannot be written now (another program holds a lock) is kept and written at
+    // the next chance: the next run's start or minute, or the end of the program.
+    pendingEnds_.push_back({runId_, how, CurrentTime(), battery});
+    if (!WritePendingEnds()) Failed();
   }
   runId_ = 0;
   Tell(owner);
@@ -167,13 +189,12 @@ void RunHistory::RanToEmpty(HWND owner) {
   WriteRun(owner, [&] { return store_.MarkRanToEmpty(runId_); });
 }
 
-void RunHistory::LogEntriesDeleted(HWND owner, int mode,
-                                   const std::vector<LogEntryKey>& entriesNewestFirst,
-                                   const std::vector<bool>& deleted) {
+void RunHistory::RunsDeleted(HWND owner, const std::vector<std::int64_t>& ids) {
   // Only a database that exists has runs to forget: none is made for a deletion.
   if (!EnsureOpen(BatteryState{})) return;
-  if (!store_.DeleteRunsOfLogEntries(mode, entriesNewestFirst, deleted, runActive_ ? runId_ : 0)) {
-    Failed();
-  }
+  WritePendingEnds();
+  std::vector<std::int64_t> doomed = ids;
+  if (runActive_) std::erase(doomed, runId_);
+  if (!store_.DeleteRuns(doomed)) Failed();
   Tell(owner);
 }

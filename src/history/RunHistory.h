@@ -21,6 +21,7 @@
 class RunHistory {
  public:
   static constexpr int kDefaultBusyTimeoutMs = 250;
+  static constexpr int kQuitBusyTimeoutMs = 2000;
   static constexpr const char* kCaption = "Verlauf speichern";
 
   explicit RunHistory(std::string path, int busyTimeoutMs = kDefaultBusyTimeoutMs);
@@ -31,8 +32,14 @@ class RunHistory {
   // A reading of the battery came: the database is made when it is the first battery seen,
   // and the day's wear sample is taken when the day has none yet.
   void BatteryRead(HWND owner);
-  // At the end of the program: a run still going on ends as quit.
+  // At the end of the program: a run still going on ends as quit, and an end that could not be
+  // written yet is tried once more, waiting a little longer for a lock.
   void ProgramEnded();
+  // The modes whose runs the start found cut off: their logs may hold one minute more.
+  const std::vector<int>& CutOffModes() const { return cutOffModes_; }
+  // A cut-off run that trails its log entry by the minute the power loss took takes the
+  // entry's minutes.
+  void CompleteRun(std::int64_t runId, int minutes);
 
   // The owner is the window any message is shown over.
   void RunStarted(HWND owner, int mode);
@@ -53,10 +60,8 @@ class RunHistory {
   void DiscardRun(HWND owner);
   // The run going on made its last record as the battery ran empty.
   void RanToEmpty(HWND owner);
-  // The log entries of a mode before the list dialog's deletion, newest first, and which of
-  // them went.
-  void LogEntriesDeleted(HWND owner, int mode, const std::vector<LogEntryKey>& entriesNewestFirst,
-                         const std::vector<bool>& deleted);
+  // The runs of the log entries that the list dialog deleted; the run going on takes no part.
+  void RunsDeleted(HWND owner, const std::vector<std::int64_t>& ids);
 
   bool RunActive() const { return runActive_; }
   // The store for reading, or null while there is no open database.
@@ -74,6 +79,9 @@ class RunHistory {
   void WriteRun(HWND owner, Write write);
   // Notes a failed write; damage closes the database until the next run.
   void Failed();
+  // Writes the ends of runs that could not be written when they ended (a lock held by another
+  // program); false while one still cannot be.
+  bool WritePendingEnds();
   // Tells the user about a failure, once per program run, when a window is there to show it.
   void Tell(HWND owner);
 
@@ -91,4 +99,13 @@ class RunHistory {
   BatteryState runStartBattery_;
   bool sleepOpen_ = false;
   std::string wearDay_;  // the day of the last wear sample taken
+
+  struct PendingEnd {
+    std::int64_t runId;
+    RunEnd how;
+    std::int64_t at;
+    BatteryState battery;
+  };
+  std::vector<PendingEnd> pendingEnds_;  // oldest first
+  std::vector<int> cutOffModes_;
 };

@@ -47,7 +47,18 @@ void AddField(std::string& line, std::string_view text, CsvStyle style) {
   line += CsvField(text, Separator(style));
 }
 
+// A field of text from the database: a spreadsheet must not take it for a formula.
+void AddTextField(std::string& line, std::string_view text, CsvStyle style) {
+  AddField(line, Unformula(text), style);
+}
+
 }  // namespace
+
+std::string Unformula(std::string_view text) {
+  if (text.empty() || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos)
+    return std::string(text);
+  return "'" + std::string(text);
+}
 
 std::string CsvField(std::string_view text, char separator) {
   const char special[] = {separator, '"', '\r', '\n', '\0'};
@@ -71,8 +82,8 @@ std::string RunsCsv(const std::vector<LoggedRun>& runs, CsvStyle style) {
     AddField(line, date, style);
     AddField(line, std::to_string(run.Entry.Minutes), style);
     if (const auto& h = run.Run) {
-      AddField(line, h->StartedAt, style);
-      AddField(line, h->EndedAt.value_or(""), style);
+      AddTextField(line, h->StartedAt, style);
+      AddTextField(line, h->EndedAt.value_or(""), style);
       AddField(line, h->End ? RunEndName(*h->End) : "", style);
       for (const auto& percent : {h->PercentStart, h->PercentEnd}) {
         AddField(line, Number(percent, 1, style), style);

@@ -18,3 +18,7 @@ std::string RunsCsv(const std::vector<LoggedRun>& runs, CsvStyle style = CsvStyl
 // One field as CSV writes it: quoted, with inner quotes doubled, when it holds the separator, a
 // quote or a line break; else as it is.
 std::string CsvField(std::string_view text, char separator = ',');
+
+// Text as a spreadsheet must not take it for a formula: a leading =, +, -, @, tab or carriage
+// return gets an apostrophe before it.
+std::string Unformula(std::string_view text);

@@ -1,34 +1,24 @@
 #include "runs/ForgetDeletedRuns.h"
 
-#include "history/History.h"
-#include "history/RunHistory.h"
-#include "log/RunLog.h"
-#include "log/TPerformanceArray.h"
+#include <algorithm>
 
-void ForgetDeletedRuns(HWND owner, int mode,
-                       const std::vector<std::pair<std::int16_t, LogDate>>& before) {
+#include "history/History.h"
+#include "history/HistoryStore.h"
+#include "history/RunHistory.h"
+#include "runs/MatchRunsToLog.h"
+
+void ForgetDeletedRuns(HWND owner, int mode, const std::vector<LogEntryKey>& entries,
+                       const std::vector<bool>& deleted) {
   RunHistory* history = CurrentHistory();
-  if (!history) return;
-  // What is left is the old log with entries taken out: walking both from the newest, an old
-  // entry that is not the next one left was deleted.
-  std::vector<LogEntryKey> entries;
-  std::vector<bool> deleted;
-  entries.reserve(before.size());
-  deleted.reserve(before.size());
-  int left = RunLog->GetItemsInContainer() - 1;
-  for (auto it = before.rbegin(); it != before.rend(); ++it) {
-    const auto& [minutes, date] = *it;
-    bool kept = false;
-    if (left >= 0) {
-      std::int16_t leftMinutes;
-      LogDate leftDate;
-      RunLog->GetRecord(left, leftMinutes, leftDate);
-      kept = leftMinutes == minutes && leftDate.Year == date.Year && leftDate.Month == date.Month &&
-             leftDate.Day == date.Day;
-    }
-    if (kept) --left;
-    entries.push_back({minutes, date.Year + 1900, date.Month, date.Day});
-    deleted.push_back(!kept);
+  if (!history || std::find(deleted.begin(), deleted.end(), true) == deleted.end()) return;
+  HistoryStore* store = history->Store();
+  std::vector<HistoryRun> runs;
+  if (!store || !store->ReadRuns(mode, runs)) return;
+  // The same pairing as the views use, so that a deleted entry takes the run its curve showed.
+  std::vector<std::int64_t> ids;
+  const std::vector<LoggedRun> logged = MatchRunsToLog(mode, entries, runs);
+  for (size_t i = 0; i < logged.size() && i < deleted.size(); ++i) {
+    if (deleted[i] && logged[i].Run) ids.push_back(logged[i].Run->Id);
   }
-  history->LogEntriesDeleted(owner, mode, entries, deleted);
+  if (!ids.empty()) history->RunsDeleted(owner, ids);
 }

@@ -31,6 +31,7 @@ import recent_log  # noqa: E402
 import session  # noqa: E402
 import sleep  # noqa: E402
 import steady_load  # noqa: E402
+import sound_hang  # noqa: E402
 import wayland  # noqa: E402
 import windows  # noqa: E402
 from desktop import Desktop  # noqa: E402
@@ -55,6 +56,7 @@ SCENARIOS = {
     "windows": windows,
     "sleep": sleep,
     "steady-load": steady_load,
+    "sound-hang": sound_hang,
 }
 
 # Windows that other branches are still building; the session uses each once its class is in

@@ -1,4 +1,5 @@
 #include "history/HistoryStore.h"
+#include "runs/MatchRunsToLog.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -116,7 +117,8 @@ TEST_F(HistoryStoreTest, RunsLeftUnfinishedEndAsCutOffAtTheirLastMinuteRecord) {
   store.Close();
   HistoryStore next;
   ASSERT_TRUE(next.Open(path, false, 0));
-  ASSERT_TRUE(next.MarkUnfinishedRunsCutOff());
+  std::vector<int> modes;
+  ASSERT_TRUE(next.MarkUnfinishedRunsCutOff(modes));
   const std::vector<HistoryRun> runs = next.RunsOfMode(1);
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(runs[0].Id, stopped);
@@ -135,7 +137,8 @@ TEST_F(HistoryStoreTest, ARunCutOffWithinThreeMinutesOfEmptyRanToEmpty) {
   store.RecordMinute(empty, 1, kNoon + 60, Reading(1, 0.4, 10, 12));  // 2.4 minutes left
   const std::int64_t left = store.BeginRun(1, kNoon + 120, Reading(20, 10, 0, 12));
   store.RecordMinute(left, 1, kNoon + 180, Reading(2, 0.7, 10, 12));  // 4.2 minutes left
-  ASSERT_TRUE(store.MarkUnfinishedRunsCutOff());
+  std::vector<int> cutOffModes;
+  ASSERT_TRUE(store.MarkUnfinishedRunsCutOff(cutOffModes));
   const std::vector<HistoryRun> runs = store.RunsOfMode(1);
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_TRUE(runs[0].RanToEmpty);
@@ -270,7 +273,7 @@ TEST_F(HistoryStoreTest, ADamagedDatabaseFailsEveryCallWithoutHarm) {
   }
 }
 
-// Deleting log entries deletes the runs they match, walking the log and the history from the
+// Deleting log entries deletes the runs they pair with, walking the log and the history from the
 // newest. Days: 1 to 3 December 2026; each run's last minute record is at noon of its day.
 struct DeleteCase {
   const char* name;
@@ -297,12 +300,18 @@ TEST_P(HistoryDeleteTest, DeletesTheRunsOfTheDeletedEntries) {
 
   std::vector<LogEntryKey> entries;
   std::vector<bool> deleted;
-  for (size_t i = c.entries.size(); i-- > 0;) {
+  for (size_t i = 0; i < c.entries.size(); ++i) {
     entries.push_back({c.entries[i].first, 2026, 12, c.entries[i].second});
     deleted.push_back(std::find(c.deleted.begin(), c.deleted.end(), static_cast<int>(i)) !=
                       c.deleted.end());
   }
-  ASSERT_TRUE(store.DeleteRunsOfLogEntries(1, entries, deleted, 0));
+  // The runs the deleted entries pair with, as the list dialog finds them.
+  std::vector<std::int64_t> doomed;
+  const std::vector<LoggedRun> logged = MatchRunsToLog(1, entries, store.RunsOfMode(1));
+  for (size_t i = 0; i < logged.size(); ++i) {
+    if (deleted[i] && logged[i].Run) doomed.push_back(logged[i].Run->Id);
+  }
+  ASSERT_TRUE(store.DeleteRuns(doomed));
 
   std::vector<std::int64_t> expected;
   for (int i : c.runsLeft) expected.push_back(ids[static_cast<size_t>(i)]);

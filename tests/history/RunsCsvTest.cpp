@@ -27,6 +27,34 @@ TEST(RunsCsvTest, FieldsAreQuotedOnlyWhenTheyMustBe) {
   EXPECT_EQ(CsvField("a,b", ';'), "a,b");
 }
 
+// Text planted in the database cannot reach a spreadsheet as a formula; numbers stay numbers.
+TEST(RunsCsvTest, TextThatWouldStartAFormulaIsNeutralised) {
+  const struct {
+    const char* text;
+    const char* field;
+  } cases[] = {
+      {"=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+      {"+1", "'+1"},
+      {"-2+3", "'-2+3"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"\tx", "'\tx"},
+      {"\rx", "\"'\rx\""},
+      {"2026-12-16T12:00:00", "2026-12-16T12:00:00"},
+  };
+  for (const auto& c : cases) {
+    LoggedRun run;
+    run.Mode = 1;
+    run.Entry = {3, 2026, 12, 16};
+    run.Run = HistoryRun{};
+    run.Run->StartedAt = c.text;
+    run.Run->PercentStart = -1.5;
+    const std::string csv = RunsCsv({run});
+    const std::string line = csv.substr(csv.find("\r\n") + 2);
+    EXPECT_EQ(line, std::string("discharge,2026-12-16,3,") + c.field + ",,,-1.5,,,,,,,\r\n")
+        << c.text;
+  }
+}
+
 TEST(RunsCsvTest, ASmallHistoryByteForByteInBothForms) {
   LoggedRun bare;
   bare.Mode = 0;

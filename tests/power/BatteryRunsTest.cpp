@@ -71,8 +71,15 @@ class BatteryRunsTest : public ProgramFixture {
  protected:
   ~BatteryRunsTest() override { SetBatteryOverride(std::nullopt); }
 
+  // A new state of the supply, held long enough for a change of the mains to count.
   void Supply(std::optional<BatteryState> state) {
     SetBatteryOverride(std::move(state));
+    platform.ProcessMessages();
+    platform.AdvanceSeconds(4);
+  }
+  // A new reading with the supply as it was: nothing has to hold, the clock stays where it is.
+  void Read(const BatteryState& state) {
+    SetBatteryOverride(state);
     platform.ProcessMessages();
   }
   void WriteBattery(const char* key, const char* value) {
@@ -142,6 +149,74 @@ TEST_F(BatteryRunsTest, UnpluggingStartsARunAndTheMainsStopsItWithoutAQuestion) 
   EXPECT_EQ(ClockWindowHandle, nullptr);
   EXPECT_TRUE(platform.MessageBoxLog().empty());
   EXPECT_EQ(RunLogEntries(), std::vector<std::string>{"5@16.12.126"});
+}
+
+// A run's minute record fails, and while its file error is still unanswered the mains comes
+// back and goes again: the new run records its minutes, and the answer ends nothing of it.
+TEST_F(BatteryRunsTest, ARunStartedUnderAnOldFileErrorRecordsAndOutlivesTheAnswer) {
+  WriteBattery("StartOnBattery", "1");
+  WriteBattery("StopOnMains", "1");
+  WriteSetting("StartMode", "1");
+  StartProgram();
+  Supply(Battery(true));
+  platform.AdvanceSeconds(10);
+  Supply(Battery(false));
+  platform.AdvanceSeconds(10);
+  ASSERT_TRUE(Running());
+  platform.SetWriteFaultAfterBytes(0, folder.File("dischrge.txt"));
+  int errors = 0;
+  platform.SetMessageBoxResponder([&](const MessageBoxRequest& box) {
+    if (box.Caption != "Minutendatei schreiben" || ++errors > 1) return IDOK;
+    Supply(Battery(true));
+    platform.AdvanceSeconds(10);
+    EXPECT_FALSE(Running());
+    Supply(Battery(false));
+    platform.AdvanceSeconds(10);
+    EXPECT_TRUE(Running());
+    platform.AdvanceSeconds(2 * 60);
+    EXPECT_EQ(folder.Read("dischrge.txt"), "1\r\n2\r\n16.12.126\r\n");
+    return IDOK;
+  });
+  platform.AdvanceSeconds(60);
+  ASSERT_EQ(errors, 1);
+  EXPECT_TRUE(Running());
+  platform.AdvanceSeconds(60);
+  EXPECT_EQ(folder.Read("dischrge.txt"), "1\r\n3\r\n16.12.126\r\n");
+}
+
+// A plug that flaps makes no runs: a change counts once it has held for a few seconds.
+TEST_F(BatteryRunsTest, FlappingMainsStartsNoRunAndAHeldChangeDoes) {
+  WriteBattery("StartOnBattery", "1");
+  WriteBattery("StopOnMains", "1");
+  StartProgram();
+  Supply(Battery(true));
+  for (int flap = 0; flap < 60; ++flap) {
+    SetBatteryOverride(Battery(flap % 2 == 1));
+    platform.ProcessMessages();
+    platform.Advance(100 + (flap * 37) % 400);
+    EXPECT_FALSE(Running());
+  }
+  SetBatteryOverride(Battery(true));
+  platform.AdvanceSeconds(10);
+  EXPECT_FALSE(Running());
+  EXPECT_FALSE(folder.Exists("dischrge.txt"));
+  // Unplugged for good: the run starts once the change has held, and the mains ends it the same
+  // way.
+  SetBatteryOverride(Battery(false));
+  platform.ProcessMessages();
+  platform.Advance(2000);
+  EXPECT_FALSE(Running());
+  platform.Advance(1500);
+  EXPECT_TRUE(Running());
+  SetBatteryOverride(Battery(true));
+  platform.ProcessMessages();
+  platform.Advance(500);
+  SetBatteryOverride(Battery(false));  // a short wobble back does not count
+  platform.ProcessMessages();
+  platform.AdvanceSeconds(10);
+  EXPECT_TRUE(Running());
+  Supply(Battery(true));
+  EXPECT_FALSE(Running());
 }
 
 TEST_F(BatteryRunsTest, OnlyAChangeOfTheSupplyCountsAndOnlyWhenSwitchedOn) {
@@ -262,7 +337,7 @@ TEST_F(BatteryRunsTest, TheRemainingTimeIsWorkedOutThenCountsDownBetweenReadings
   Supply(Draining(0));
   for (int minute = 1; minute <= 10; ++minute) {
     platform.AdvanceSeconds(60);
-    Supply(Draining(minute));
+    Read(Draining(minute));
   }
   const RemainingEstimate left = Main()->GetRemainingTime().Shown();
   ASSERT_EQ(left.Kind, EstimateKind::ToEmpty);
@@ -297,7 +372,7 @@ TEST_P(CountdownFromEstimateTest, ACountdownTakesTheRemainingTimeOnlyWhenAskedAn
   Supply(Draining(0));
   for (int minute = 1; minute <= GetParam().minutesOnBattery; ++minute) {
     platform.AdvanceSeconds(60);
-    Supply(Draining(minute));
+    Read(Draining(minute));
   }
   Command(121);
   ASSERT_TRUE(Running());

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/ExportCommand.h"
 #include "history/History.h"
+#include "history/SqliteConnection.h"
 #include "platform/core/Api.h"
 #include "support/ProgramFixture.h"
 #include "support/SampleHistory.h"
@@ -148,6 +152,59 @@ TEST(ExportCommandTest, TheExportsOptionsOnTheCommandLine) {
     EXPECT_EQ(line.Options.ExportMode, c.mode) << shown;
     EXPECT_EQ(!line.Error.empty(), c.error) << shown;
   }
+}
+
+// The export of the command line against the history as it may be found: its exit code, what it
+// writes, and the history left exactly as it was.
+TEST_F(ExportRunsTest, TheCommandsExitCodeTellsWhetherTheHistoryCameWith) {
+  folder.Write("dischrge.txt", "1\r\n2\r\n16.12.126\r\n");
+  const std::string logsOnly = std::string(kHeader) + "discharge,2026-12-16,2,,,,,,,,,,,\r\n";
+  const struct {
+    const char* name;
+    std::function<void(const std::string& db)> make;
+    int exitCode;
+    bool withHistory;
+  } cases[] = {
+      {"none", [](const std::string&) {}, 0, false},
+      {"readable",
+       [](const std::string& db) {
+         SampleHistory(db).Run(1, kStart, {{90, 12}, {88, 11}});
+       },
+       0, true},
+      {"empty file", [](const std::string& db) { std::ofstream(db, std::ios::binary); }, 0, false},
+      {"damaged",
+       [](const std::string& db) { std::ofstream(db, std::ios::binary) << std::string(4096, 'x'); },
+       3, false},
+      {"a folder", [](const std::string& db) { std::filesystem::create_directory(db); }, 3, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string db = folder.File("zellwart.db");
+    std::filesystem::remove_all(db);
+    c.make(db);
+    const std::string before =
+        std::filesystem::is_regular_file(db) ? folder.Read("zellwart.db") : "";
+    EXPECT_EQ(RunExportCommand(folder.File("runs.csv"), "discharge", folder.Path() + "/"),
+              c.exitCode);
+    const std::string csv = folder.Read("runs.csv");
+    EXPECT_EQ(csv == logsOnly, !c.withHistory) << csv;
+    if (std::filesystem::is_regular_file(db)) {
+      EXPECT_EQ(folder.Read("zellwart.db"), before);
+    }
+    EXPECT_FALSE(folder.Exists("zellwart.db-journal"));
+  }
+  // A history locked by another program is read without it, after its short wait.
+  std::filesystem::remove_all(folder.File("zellwart.db"));
+  { SampleHistory(folder.File("zellwart.db")).Run(1, kStart, {{90, 12}}); }
+  SqliteConnection holder;
+  ASSERT_TRUE(holder.Open(folder.File("zellwart.db"), false, 0));
+  ASSERT_TRUE(holder.Exec("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;"));
+  EXPECT_EQ(RunExportCommand(folder.File("runs.csv"), "discharge", folder.Path() + "/"), 3);
+  EXPECT_EQ(folder.Read("runs.csv"), logsOnly);
+  holder.Exec("COMMIT");
+  // No folder of the logs: nothing is written.
+  EXPECT_EQ(RunExportCommand(folder.File("missing.csv"), "", folder.File("missing") + "/"), 1);
+  EXPECT_FALSE(folder.Exists("missing.csv"));
 }
 
 }  // namespace

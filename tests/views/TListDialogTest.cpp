@@ -239,7 +239,7 @@ TEST_F(TListDialogTest, CancelAfterDeletionLeavesFileAndRunLogAsTheyWere) {
   EXPECT_EQ(Open([](HWND dialog) {
               DialogDriver::SelectLines(dialog, kList, {0, 2});
               DialogDriver::Click(dialog, kDelete);
-              EXPECT_EQ(RunLog->GetItemsInContainer(), 1);
+              EXPECT_EQ(RunLog->GetItemsInContainer(), 3);  // the dialog deletes from its copy
               DialogDriver::Click(dialog, IDCANCEL);
             }),
             IDCANCEL);

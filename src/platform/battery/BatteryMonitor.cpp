@@ -6,6 +6,7 @@
 
 #include "platform/battery/BatteryApi.h"
 #include "platform/battery/PowerSampler.h"
+#include "platform/battery/CheckedFigures.h"
 #include "platform/battery/SysfsSource.h"
 #include "platform/battery/UPowerSource.h"
 #include "platform/core/PlatformCore.h"
@@ -80,11 +81,12 @@ void BatteryMonitor::ReportFast(const BatteryState& state) {
 
 void BatteryMonitor::SetOverride(std::optional<BatteryState> state) {
   const BatteryState before = State();
-  override_ = std::move(state);
+  override_ = state ? std::optional<BatteryState>(CheckedFigures(*state)) : std::nullopt;
   if (!SameFigures(before, State())) Notify();
 }
 
-void BatteryMonitor::Report(const BatteryState& state) {
+void BatteryMonitor::Report(const BatteryState& reported) {
+  const BatteryState state = CheckedFigures(reported);
   const BatteryState before = Merged();
   reading_ = state;
   const bool changed = !SameFigures(before, Merged());
