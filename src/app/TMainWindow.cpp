@@ -1,5 +1,6 @@
 #include "app/TMainWindow.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/RunNotices.h"
@@ -25,10 +26,14 @@
 #include "log/TListDialog.h"
 #include "log/TPerformanceArray.h"
 #include "log/TStatisticsDialog.h"
+#include "metrics/MetricsExport.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
+#include "platform/file/ProgramFolder.h"
 #include "platform/filedialog/FileDialogApi.h"
+#include "platform/instance/InstanceApi.h"
 #include "platform/menu/MenuApi.h"
+#include "platform/tray/TrayApi.h"
 #include "platform/window/TApplication.h"
 #include "state/ProgramState.h"
 #include "ui/CommandIds.h"
@@ -39,6 +44,9 @@
 #include "ui/TToolItem.h"
 
 namespace {
+
+// The run's tick is timer 0; the metrics file has a timer of its own.
+constexpr UINT kMetricsTimerId = 2;
 
 // The toolbar's buttons, in the order they are added.
 struct ButtonSpec {
@@ -88,6 +96,9 @@ const ResponseTable& TMainWindow::Table() {
                                        OnCommand(CM_BATTERY, &TMainWindow::CMBattery),
                                        OnCommand(CM_HELPCONTENTS, &TMainWindow::CMHelpContents),
                                        OnCommand(CM_ABOUT, &TMainWindow::CMAbout),
+                                       OnCommand(CM_SHOWMAINWINDOW, &TMainWindow::CMShowMainWindow),
+                                       OnMessage(WM_CLOSE, &TMainWindow::WMClose),
+                                       OnMessage(WM_SHOWREQUEST, &TMainWindow::WMShowRequest),
                                        OnMessage(WM_MENUSELECT, &TMainWindow::WMMenuSelect),
                                        OnMessage(WM_TOOLBARHINT, &TMainWindow::WMToolBarHint),
                                        OnMessage(WM_TIMER, &TMainWindow::WMTimer),
@@ -117,6 +128,15 @@ void TMainWindow::SetupWindow() {
 
   SetBatteryNotifyWindow(HWindow);
   FollowBattery();
+  if (ProgramFolder::Current() && ProgramFolder::Current()->Locked()) {
+    OfferThisCopy(ProgramFolder::Current()->Path(), HWindow);
+  }
+
+  Metrics = MetricsRefresh(MetricsFileSetting());
+  if (Metrics.Enabled()) {
+    SetTimer(HWindow, kMetricsTimerId, MetricsRefresh::kRefreshMilliseconds, nullptr);
+    Metrics.Refresh(HWindow);
+  }
 }
 
 std::string TMainWindow::HintOf(int commandId) {
@@ -282,6 +302,7 @@ void TMainWindow::CMStart() {
   ToolBar->EnableItem(CM_START, 0);
   ToolBar->EnableItem(CM_STOP, 1);
   if (RunHistory* history = CurrentHistory()) history->RunStarted(HWindow, CurrentMode);
+  UpdateTray();
   EndCommand();
 }
 
@@ -309,6 +330,7 @@ void TMainWindow::StopRun(RunEnd end) {
   ToolBar->EnableItem(CM_START, 1);
   ToolBar->EnableItem(CM_STOP, 0);
   if (RunHistory* history = CurrentHistory()) history->RunEnded(HWindow, end);
+  UpdateTray();
   // The stopped run's last minute record is in the file; it becomes an ordinary entry now, so
   // that the next run's first record keeps it.
   if (RunRecordsWritten > 0) {
@@ -319,10 +341,68 @@ void TMainWindow::StopRun(RunEnd end) {
 
 void TMainWindow::CMHideMainWindow() {
   BeginCommand(CM_HIDEMAINWINDOW);
-  ShowWindow(HWindow, SW_HIDE);
-  ModifyMenu(GetSystemMenu(ClockWindowHandle, FALSE), SC_HIDEMAIN, MF_BYCOMMAND | MF_STRING,
-             SC_SHOWMAIN, "Hauptfenster zeigen");
+  HideMainWindow();
   EndCommand();
+}
+
+void TMainWindow::HideMainWindow() {
+  ShowWindow(HWindow, SW_HIDE);
+  if (ClockWindowHandle) {
+    ModifyMenu(GetSystemMenu(ClockWindowHandle, FALSE), SC_HIDEMAIN, MF_BYCOMMAND | MF_STRING,
+               SC_SHOWMAIN, "Hauptfenster zeigen");
+  }
+}
+
+void TMainWindow::ShowMainWindow() {
+  if (!IsWindowVisible(HWindow) && ClockWindowHandle) {
+    ModifyMenu(GetSystemMenu(ClockWindowHandle, FALSE), SC_SHOWMAIN, MF_BYCOMMAND | MF_STRING,
+               SC_HIDEMAIN, "Hauptfenster verbergen");
+  }
+  ShowWindow(HWindow, SW_RESTORE);
+  BringWindowToTop(HWindow);
+  SetFocus(HWindow);
+}
+
+void TMainWindow::CMShowMainWindow() {
+  ShowMainWindow();
+}
+
+void TMainWindow::WMShowRequest(TMessage&) {
+  ShowMainWindow();
+}
+
+void TMainWindow::WMClose(TMessage& msg) {
+  if (TrayIconShown()) {
+    HideMainWindow();
+    return;
+  }
+  TWindow::WMClose(msg);
+}
+
+void TMainWindow::UpdateTray() {
+  if (!StayInTray || !TrayAvailable()) {
+    RemoveTrayIcon();
+    return;
+  }
+  const bool running = Stopwatch.IsRunning();
+  std::string tip = "Zellwart\n" + BatteryStatusText(GetBatteryState());
+  if (running) {
+    std::int16_t h, m, s;
+    Stopwatch.GetElapsed(h, m, s);
+    if (CurrentMode == Countdown) {
+      const int left = std::max(0, CountdownMinutes - (h * 60 + m));
+      tip += "\nCountdown läuft, noch " + TimeText(left / 60, left % 60);
+    } else {
+      tip += "\nEntladung läuft seit " + TimeText(h, m);
+    }
+  }
+  TrayIcon icon;
+  icon.ToolTip = tip;
+  icon.ClickCommand = CM_SHOWMAINWINDOW;
+  icon.Items = {{CM_SHOWMAINWINDOW, "Zellwart zeigen"},
+                running ? TrayMenuItem{CM_STOP, "Stop"} : TrayMenuItem{CM_START, "Start"},
+                {CM_EXIT, "Beenden"}};
+  ShowTrayIcon(HWindow, icon);
 }
 
 void TMainWindow::CMHelpContents() {
@@ -345,7 +425,11 @@ void TMainWindow::CMChart() {
   EndCommand();
 }
 
-void TMainWindow::WMTimer(TMessage&) {
+void TMainWindow::WMTimer(TMessage& msg) {
+  if (msg.WParam == kMetricsTimerId) {
+    Metrics.Refresh(HWindow);
+    return;
+  }
   if (CurrentMode == Countdown) {
     CountdownTick();
   } else {
@@ -405,6 +489,7 @@ void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
   CopyLogFile(log.c_str(), BackupFilePath(CurrentMode).c_str());
   const bool saved = SaveMinuteRecord(static_cast<std::int16_t>(hours * 60 + minutes)) != -2;
   ShowKeptAsideLogs(HWindow);
+  UpdateTray();
   if (saved) {
     if (RunHistory* history = CurrentHistory())
       history->MinuteRecorded(HWindow, hours * 60 + minutes);
@@ -473,6 +558,7 @@ void TMainWindow::CMBattery() {
   BatteryDialog = dialog;
   GetApplication()->ExecDialog(dialog);
   BatteryDialog = nullptr;
+  UpdateTray();
   EndCommand();
 }
 
@@ -485,6 +571,7 @@ void TMainWindow::FollowBattery() {
   StatusBar->SetStateText(BatteryStatusText(state).c_str());
   ShowBatteryItem(state.Present);
   if (BatteryDialog) BatteryDialog->ShowState(state);
+  UpdateTray();
 
   // Only a change of the supply counts, never the state found at start: a program started on
   // battery does not start a run by itself. The new state is kept first, because starting or

@@ -7,6 +7,7 @@
 #include "app/TTimer.h"
 #include "display/ActivityWindow.h"
 #include "history/RunEnd.h"
+#include "metrics/MetricsRefresh.h"
 #include "platform/window/TWindow.h"
 #include "state/ProgramState.h"
 
@@ -51,6 +52,12 @@ class TMainWindow : public TWindow {
   // and stop with the mains follow it.
   void WMPowerBroadcast(TMessage& msg);
 
+  // Closing the window hides it while the tray icon is there; the program goes on.
+  void WMClose(TMessage& msg);
+  // A later start for the same folder asks this copy to come forward.
+  void WMShowRequest(TMessage& msg);
+  void CMShowMainWindow();
+
   // The run engine.
   void CMCountdownMode();
   void CMDischargeMode();
@@ -91,6 +98,13 @@ class TMainWindow : public TWindow {
   // The battery dialog's menu item is there only while the machine has a battery; the menu
   // of the resources does not have it.
   void ShowBatteryItem(bool show);
+  // Hides the main window; the clock window's system menu then offers to show it.
+  void HideMainWindow();
+  // Shows the main window, restored, raised and active.
+  void ShowMainWindow();
+  // Shows the tray icon with the battery's and the run's state while the option is on and the
+  // desktop has a tray; takes it away otherwise.
+  void UpdateTray();
 
   HMENU MenuHandle = 0;
   TToolBar* ToolBar;
@@ -110,4 +124,6 @@ class TMainWindow : public TWindow {
   bool BatteryItemShown = false;
   // The file error of a minute record is shown.
   bool TellingOfRecord = false;
+  // The metrics file of the settings, refreshed by a timer of its own.
+  MetricsRefresh Metrics{""};
 };

@@ -6,6 +6,7 @@
 
 std::int16_t StartOnBattery = 0;
 std::int16_t StopOnMains = 0;
+std::int16_t StayInTray = 0;
 
 namespace {
 
@@ -27,9 +28,14 @@ void WriteFlag(const char* key, std::int16_t value) {
 void ReadBatteryOptions() {
   StartOnBattery = ReadFlag("StartOnBattery");
   StopOnMains = ReadFlag("StopOnMains");
+  StayInTray = ReadFlag("StayInTray");
 }
 
 void WriteBatteryOptions() {
   WriteFlag("StartOnBattery", StartOnBattery);
   WriteFlag("StopOnMains", StopOnMains);
+  // A file that never had the tray switched on stays as it was.
+  if (StayInTray || GetPrivateProfileInt(kSection, "StayInTray", -1, kIniFile) != -1) {
+    WriteFlag("StayInTray", StayInTray);
+  }
 }

@@ -10,7 +10,10 @@ extern std::int16_t StartOnBattery;
 // Stop the run, without a question, when the mains comes back.
 extern std::int16_t StopOnMains;
 
-// Reads both keys (missing means off); once at start-up.
+// Keep an icon in the desktop's tray; closing the main window then hides it there.
+extern std::int16_t StayInTray;
+
+// Reads the keys (missing means off); once at start-up.
 void ReadBatteryOptions();
-// Writes both keys as "%d", leaving the rest of the file alone.
+// Writes the keys as "%d", leaving the rest of the file alone.
 void WriteBatteryOptions();

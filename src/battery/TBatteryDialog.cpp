@@ -1,11 +1,17 @@
 #include "battery/TBatteryDialog.h"
 
+#include <string>
+
 #include "battery/BatteryOptions.h"
 #include "battery/BatteryText.h"
+#include "battery/StartAtLogin.h"
 #include "platform/battery/BatteryApi.h"
+#include "platform/core/Api.h"
 #include "platform/dialog/TCheckBox.h"
 #include "platform/dialog/TStatic.h"
 #include "platform/help/HelpApi.h"
+#include "platform/tray/TrayApi.h"
+#include "platform/window/WindowApi.h"
 #include "ui/CommandIds.h"
 
 namespace {
@@ -14,6 +20,9 @@ constexpr int kStartOnBattery = 1401;
 constexpr int kStopOnMains = 1402;
 constexpr int kStateText = 1403;
 constexpr int kWearText = 1404;
+constexpr int kStayInTray = 1405;
+constexpr int kStartAtLogin = 1406;
+constexpr int kTrayHint = 1407;
 constexpr int kBatteryHelp = CM_BATTERY;
 
 }  // namespace
@@ -23,6 +32,9 @@ TBatteryDialog::TBatteryDialog(TWindow* parent, const char* name) : TDialog(pare
   StopCheck = new TCheckBox(this, kStopOnMains);
   StateText = new TStatic(this, kStateText, 256);
   WearText = new TStatic(this, kWearText, 256);
+  TrayCheck = new TCheckBox(this, kStayInTray);
+  LoginCheck = new TCheckBox(this, kStartAtLogin);
+  TrayHint = new TStatic(this, kTrayHint, 256);
 }
 
 TBatteryDialog::~TBatteryDialog() {
@@ -30,6 +42,9 @@ TBatteryDialog::~TBatteryDialog() {
   delete StopCheck;
   delete StateText;
   delete WearText;
+  delete TrayCheck;
+  delete LoginCheck;
+  delete TrayHint;
 }
 
 const ResponseTable& TBatteryDialog::Table() {
@@ -45,6 +60,12 @@ void TBatteryDialog::SetupWindow() {
   TDialog::SetupWindow();
   if (StartOnBattery) StartCheck->Check();
   if (StopOnMains) StopCheck->Check();
+  if (StayInTray) TrayCheck->Check();
+  if (StartsAtLogin()) LoginCheck->Check();
+  if (!TrayAvailable()) {
+    EnableWindow(TrayCheck->HWindow, FALSE);
+    TrayHint->SetText("Der Desktop hat keinen Infobereich.");
+  }
   ShowState(GetBatteryState());
 }
 
@@ -56,7 +77,15 @@ void TBatteryDialog::ShowState(const BatteryState& state) {
 void TBatteryDialog::Ok(TMessage& msg) {
   StartOnBattery = StartCheck->GetCheck() == BF_CHECKED ? 1 : 0;
   StopOnMains = StopCheck->GetCheck() == BF_CHECKED ? 1 : 0;
+  StayInTray = TrayCheck->GetCheck() == BF_CHECKED ? 1 : 0;
   WriteBatteryOptions();
+  const bool login = LoginCheck->GetCheck() == BF_CHECKED;
+  if (login != StartsAtLogin() && !SetStartAtLogin(login)) {
+    const std::string text = "Der Eintrag für den Start beim Anmelden kann nicht " +
+                             std::string(login ? "angelegt" : "entfernt") + " werden:\n" +
+                             AutostartEntryPath();
+    MessageBox(HWindow, text.c_str(), "Akku", MB_OK | MB_ICONEXCLAMATION);
+  }
   TDialog::Ok(msg);
 }
 

@@ -6,9 +6,11 @@
 class TCheckBox;
 class TStatic;
 
-// The battery dialog: the battery's live state and wear, and the two switches of the runs that
-// start when the mains is unplugged and stop when it comes back. OK stores the switches in the
-// program and in section "Battery" of zellwart.ini; Cancel and Esc store nothing.
+// The battery dialog: the battery's live state and wear, the two switches of the runs that
+// start when the mains is unplugged and stop when it comes back, and the two that keep the
+// program there: an icon in the tray (greyed, with the reason, where the desktop has no tray)
+// and the start at login. OK stores the switches in the program, in section "Battery" of
+// zellwart.ini and in the autostart entry; Cancel and Esc store nothing.
 class TBatteryDialog : public TDialog {
  public:
   TBatteryDialog(TWindow* parent, const char* name);
@@ -21,6 +23,9 @@ class TBatteryDialog : public TDialog {
 
   TCheckBox* StartCheck;
   TCheckBox* StopCheck;
+  TCheckBox* TrayCheck;
+  TCheckBox* LoginCheck;
+  TStatic* TrayHint;
   TStatic* StateText;
   TStatic* WearText;
 

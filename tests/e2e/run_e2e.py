@@ -25,9 +25,12 @@ import hostile_files  # noqa: E402
 import history_kills  # noqa: E402
 import history_views  # noqa: E402
 import installed  # noqa: E402
+import metrics  # noqa: E402
+import one_window  # noqa: E402
 import power_loss  # noqa: E402
 import recent_log  # noqa: E402
 import session  # noqa: E402
+import tray  # noqa: E402
 import wayland  # noqa: E402
 import windows  # noqa: E402
 from desktop import Desktop  # noqa: E402
@@ -48,6 +51,9 @@ SCENARIOS = {
     "battery-upower": battery.run_upower,
     "battery-sysfs": battery.run_sysfs,
     "windows": windows,
+    "metrics": metrics,
+    "one-window": one_window,
+    "tray": tray,
 }
 
 # Windows that other branches are still building; the session uses each once its class is in

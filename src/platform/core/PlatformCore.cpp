@@ -18,6 +18,7 @@
 #include "platform/help/HelpWindow.h"
 #include "platform/sound/SoundApi.h"
 #include "platform/sound/SoundPlayer.h"
+#include "platform/tray/TrayIconPeer.h"
 #include "platform/window/TWindow.h"
 #include "platform/window/WindowApi.h"
 #include "platform/window/WindowPeer.h"
