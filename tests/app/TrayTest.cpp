@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battery/BatteryText.h"
+#include "display/TClockWindow.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
 #include "platform/instance/InstanceApi.h"

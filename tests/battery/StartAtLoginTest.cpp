@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -91,6 +92,7 @@ TEST_F(StayThereDialogTest, StartAtLoginWritesAValidAutostartEntryAndTakesItAway
 
 TEST_F(StayThereDialogTest, AnEntryThatCannotBeWrittenIsToldAndNothingElseChanges) {
   StartProgram();
+  std::filesystem::create_directories(folder.File("config"));
   folder.Write("config/autostart", "a file where the folder should be");
   AnswerMessageBoxes(IDOK);
   OpenBatteryDialog([&](HWND dialog) {

@@ -19,11 +19,18 @@ void TrayIconPeer::Show(HWND window, const TrayIcon& icon) {
   window_ = window;
   clickCommand_ = icon.ClickCommand;
   icon_.setToolTip(QString::fromStdString(icon.ToolTip));
+  // The tooltip changes every minute of a run; the menu only with the run, and rebuilding it
+  // would close it under the user's pointer.
+  if (icon.Items != items_) RebuildMenu(icon.Items);
+  icon_.show();
+}
+
+void TrayIconPeer::RebuildMenu(const std::vector<TrayMenuItem>& items) {
+  items_ = items;
   menu_.clear();
-  for (const TrayMenuItem& item : icon.Items) {
+  for (const TrayMenuItem& item : items) {
     const UINT command = item.Command;
     QObject::connect(menu_.addAction(QString::fromStdString(item.Text)), &QAction::triggered,
                      [this, command] { PostMessage(window_, WM_COMMAND, command, 0); });
   }
-  icon_.show();
 }

@@ -4,6 +4,7 @@
 
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <vector>
 
 #include "platform/core/WinTypes.h"
 #include "platform/tray/TrayIcon.h"
@@ -19,8 +20,11 @@ class TrayIconPeer {
   void Show(HWND window, const TrayIcon& icon);
 
  private:
+  void RebuildMenu(const std::vector<TrayMenuItem>& items);
+
   QMenu menu_;
   QSystemTrayIcon icon_;
   HWND window_ = 0;
   UINT clickCommand_ = 0;
+  std::vector<TrayMenuItem> items_;
 };
