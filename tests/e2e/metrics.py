@@ -3,9 +3,11 @@ python3-prometheus-client's OpenMetrics and Prometheus text parsers and served b
 prometheus-node-exporter through its textfile collector; then the running program keeping the
 file of its settings up to date with its clock sped up."""
 
+import importlib.util
 import os
 import socket
 import subprocess
+import sys
 import urllib.request
 
 import history_views
@@ -43,6 +45,9 @@ def _check_figures(families, folder):
 
 
 def run(ctx):
+    if not importlib.util.find_spec("prometheus_client"):
+        # Debian's python3-prometheus-client belongs to the system's Python; it is pure Python.
+        sys.path.append("/usr/lib/python3/dist-packages")
     from prometheus_client.openmetrics.parser import text_string_to_metric_families as openmetrics
     from prometheus_client.parser import text_string_to_metric_families as prometheus
 

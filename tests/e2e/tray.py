@@ -2,8 +2,11 @@
 private session bus, UPower's stand-in on a private system bus. The icon's tooltip and menu
 are read over D-Bus and its menu is driven as a tray host drives it: "Start" starts a run,
 closing the main window hides it while the run goes on, the mains coming back stops the run by
-itself, "Zellwart zeigen" brings the window back and "Beenden" ends the program."""
+itself (and the main window comes back with the run's end), closing hides it again, "Zellwart
+zeigen" brings it back and "Beenden" ends the program. Started with --hidden, as at login, it
+shows only its icon until "Zellwart zeigen"."""
 
+import importlib.util
 import os
 import subprocess
 import sys
@@ -20,6 +23,9 @@ class TrayHost:
     """A session bus of its own with the watcher on it; reads and drives the registered item."""
 
     def __init__(self, folder):
+        if not importlib.util.find_spec("dbus"):
+            # Debian's python3-dbus belongs to the system's Python.
+            sys.path.append("/usr/lib/python3/dist-packages")
         import dbus
         self._dbus = dbus
         self._daemon = subprocess.Popen(
@@ -88,7 +94,8 @@ def run(ctx):
         app = ctx.start(folder, config, 20,
                         extra_env={**fake.env(), "DBUS_SESSION_BUS_ADDRESS": host.address})
         service = wait_for("the tray icon", host.item, timeout=15)
-        wait_for("the battery in the tooltip", lambda: "%" in host.tooltip(service), timeout=15)
+        wait_for("the battery in the tooltip", lambda: "Netz" in host.tooltip(service),
+                 timeout=15)
         assert host.tooltip(service).startswith("Zellwart"), host.tooltip(service)
         assert list(host.menu(service)) == ["Zellwart zeigen", "Start", "Beenden"], \
             host.menu(service)
@@ -107,19 +114,43 @@ def run(ctx):
         wait_for("a minute of the run", lambda: logfile.read(folder, "dischrge.txt"), timeout=15)
         assert app.clock_title() is not None
 
-        # The mains goes and comes back: the run stops by itself, the window still hidden.
+        # The mains goes and comes back: the run stops by itself, and the main window comes
+        # back with the run's end, as it does after "Hauptfenster verbergen".
         fake.set_on_battery(True)
+        wait_for("the unplug in the tooltip", lambda: "Netz" not in host.tooltip(service),
+                 timeout=battery.EVENT_WAIT)
         fake.set_on_battery(False)
         wait_for("the run to stop with the mains", lambda: app.clock_title() is None,
                  timeout=battery.EVENT_WAIT)
-        assert not app.windows_titled("^Zellwart$")
+        wait_for("the main window back with the run's end",
+                 lambda: app.windows_titled("^Zellwart$"), timeout=10)
         assert len(logfile.read(folder, "dischrge.txt")) == 1
 
+        ctx.desktop.activate(app.main)
+        ctx.desktop.key("alt+F4")
+        wait_for("the main window to hide again", lambda: not app.windows_titled("^Zellwart$"))
         host.click(service, "Zellwart zeigen")
         wait_for("the main window back", lambda: app.windows_titled("^Zellwart$"), timeout=10)
         ctx.shot(app.main, "tray-shown-again.png")
         host.click(service, "Beenden")
         assert app.wait_exit() == 0
+
+        # Started as at login: into the tray, without a window.
+        hidden = subprocess.Popen(
+            [ctx.binary, "--hidden"], cwd=folder, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL, env=ctx.desktop.env(
+                XDG_CONFIG_HOME=config, DBUS_SESSION_BUS_ADDRESS=host.address, **fake.env()))
+        try:
+            later = wait_for("the hidden start's icon",
+                             lambda: host.item() != service and host.item(), timeout=15)
+            assert not ctx.desktop.windows("^Zellwart$", pid=hidden.pid)
+            host.click(later, "Zellwart zeigen")
+            wait_for("its main window", lambda: ctx.desktop.windows("^Zellwart$", pid=hidden.pid),
+                     timeout=10)
+            host.click(later, "Beenden")
+            assert hidden.wait(10) == 0
+        finally:
+            stop_process(hidden)
     finally:
         fake.stop()
         host.stop()
