@@ -16,12 +16,12 @@
 
 #include "app/ProgramStart.h"
 #include "app/TMainApp.h"
-#include "log/DayNumbering.h"
 #include "log/RunLog.h"
 #include "platform/core/Api.h"
 #include "platform/core/Platform.h"
 #include "platform/window/TWindow.h"
 #include "state/ProgramState.h"
+#include "views/DayNumbering.h"
 
 namespace {
 

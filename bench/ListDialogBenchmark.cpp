@@ -13,13 +13,13 @@
 
 #include "log/LogFile.h"
 #include "log/RunLog.h"
-#include "log/TListDialog.h"
 #include "log/TPerformanceRecord.h"
 #include "platform/core/Platform.h"
 #include "platform/core/WinConstants.h"
 #include "platform/dialog/TListBox.h"
 #include "platform/testing/DialogDriver.h"
 #include "state/ProgramState.h"
+#include "views/TListDialog.h"
 
 namespace {
 

@@ -5,7 +5,7 @@ arrows all point down (program folders -> platform -> Qt).
     python3 scripts/include-graph.py          # prints the edges, checks, exits 1 on a fault
     python3 scripts/include-graph.py --dot    # the same graph for Graphviz
 
-The program folders (src/app, src/log, ...) and the platform layer as a whole are the nodes;
+The program folders (src/app, src/log, src/views, ...) and the platform layer as a whole are the nodes;
 inside the platform, the subsystem folders are shown too, for reading only.
 """
 import re

@@ -9,9 +9,9 @@
 
 #include "history/HistoryStore.h"
 #include "history/RunHistory.h"
-#include "log/ExportRuns.h"
 #include "metrics/MetricsExport.h"
 #include "platform/battery/ReadPowerSupplies.h"
+#include "runs/ExportRuns.h"
 #include "state/ProgramState.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include <system_error>
 
 #include "app/TMainApp.h"
-#include "battery/BatteryOptions.h"
 #include "history/History.h"
 #include "log/LogPaths.h"
 #include "log/RunLog.h"
@@ -19,6 +18,7 @@
 #include "platform/file/ProgramFolder.h"
 #include "platform/instance/InstanceApi.h"
 #include "platform/tray/TrayApi.h"
+#include "power/BatteryOptions.h"
 #include "state/ProgramState.h"
 
 bool RunningCopyShown = false;

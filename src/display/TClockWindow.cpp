@@ -3,10 +3,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "commands/CommandIds.h"
 #include "platform/core/Api.h"
 #include "platform/menu/MenuApi.h"
 #include "state/ProgramState.h"
-#include "ui/CommandIds.h"
 
 namespace {
 

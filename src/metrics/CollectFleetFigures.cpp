@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "history/HistoryStore.h"
-#include "log/LoggedRuns.h"
+#include "runs/LoggedRuns.h"
 #include "metrics/RemainingEstimate.h"
 #include "state/ProgramState.h"
 

@@ -1,6 +1,6 @@
 #include "metrics/MetricsRefresh.h"
 
-#include "log/LoggedRuns.h"
+#include "runs/LoggedRuns.h"
 #include "metrics/MetricsExport.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"

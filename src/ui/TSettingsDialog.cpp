@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "commands/CommandIds.h"
 #include "platform/core/WinConstants.h"
 #include "platform/dialog/MessageBoxApi.h"
 #include "platform/dialog/TCheckBox.h"
@@ -15,7 +16,6 @@
 #include "platform/help/HelpApi.h"
 #include "platform/window/WindowApi.h"
 #include "state/ProgramState.h"
-#include "ui/CommandIds.h"
 
 namespace {
 

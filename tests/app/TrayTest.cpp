@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battery/BatteryText.h"
+#include "power/BatteryText.h"
 #include "display/TClockWindow.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
@@ -13,7 +13,7 @@
 #include "platform/window/WindowApi.h"
 #include "state/ProgramState.h"
 #include "support/ProgramFixture.h"
-#include "ui/CommandIds.h"
+#include "commands/CommandIds.h"
 
 namespace {
 

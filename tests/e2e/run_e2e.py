@@ -59,8 +59,8 @@ SCENARIOS = {
 # Windows that other branches are still building; the session uses each once its class is in
 # the tree.
 FEATURES = {
-    "list": "src/log/TListDialog.h",
-    "chart": "src/log/TChartWindow.h",
+    "list": "src/views/TListDialog.h",
+    "chart": "src/views/TChartWindow.h",
     "settings": "src/ui/TSettingsDialog.h",
 }
 

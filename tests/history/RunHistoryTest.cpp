@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "battery/BatteryOptions.h"
 #include "history/History.h"
 #include "history/HistoryStore.h"
 #include "history/HistoryText.h"
@@ -18,6 +17,7 @@
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
 #include "platform/testing/DialogDriver.h"
+#include "power/BatteryOptions.h"
 #include "state/ProgramState.h"
 #include "support/RunFixture.h"
 

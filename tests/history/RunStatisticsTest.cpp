@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "history/CivilDays.h"
-#include "history/MatchRunsToLog.h"
-#include "log/TStatisticsDialog.h"
+#include "runs/MatchRunsToLog.h"
+#include "views/TStatisticsDialog.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "log/GermanNumber.h"
+#include "views/GermanNumber.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "log/DayNumbering.h"
+#include "views/DayNumbering.h"
 
 namespace {
 

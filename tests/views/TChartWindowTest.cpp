@@ -5,11 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "log/DayNumbering.h"
 #include "log/RunLog.h"
-#include "log/TChartWindow.h"
 #include "log/TPerformanceArray.h"
-#include "log/TPointArray.h"
 #include "platform/core/Api.h"
 #include "platform/core/PlatformCore.h"
 #include "platform/gdi/Surface.h"
@@ -19,6 +16,9 @@
 #include "support/ProgramFixture.h"
 #include "ui/TToolBar.h"
 #include "ui/TToolItem.h"
+#include "views/DayNumbering.h"
+#include "views/TChartWindow.h"
+#include "views/TPointArray.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "log/DayNumbering.h"
-#include "log/TChartWindow.h"
+#include "views/DayNumbering.h"
+#include "views/TChartWindow.h"
 
 namespace {
 

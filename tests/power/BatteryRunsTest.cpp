@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "battery/BatteryOptions.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
 #include "platform/menu/MenuApi.h"
 #include "platform/testing/DialogDriver.h"
+#include "power/BatteryOptions.h"
 #include "state/ProgramState.h"
 #include "support/ProgramFixture.h"
 #include "support/WindowPixels.h"

@@ -1,4 +1,4 @@
-#include "log/LabelPlacer.h"
+#include "views/LabelPlacer.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "battery/BatteryText.h"
+#include "power/BatteryText.h"
 
 #include <gtest/gtest.h>
 

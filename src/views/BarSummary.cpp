@@ -1,8 +1,8 @@
-#include "log/BarSummary.h"
+#include "views/BarSummary.h"
 
 #include <algorithm>
 
-#include "log/TPointArray.h"
+#include "views/TPointArray.h"
 
 BarSummary::BarSummary(const TPointArray& points) {
   const int count = points.GetItemsInContainer();

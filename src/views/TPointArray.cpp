@@ -1,6 +1,6 @@
-#include "log/TPointArray.h"
+#include "views/TPointArray.h"
 
-#include "log/TPoint.h"
+#include "views/TPoint.h"
 
 void TPointArray::GetPoint(int index, std::int32_t& x, std::int16_t& y) const {
   const auto& point = static_cast<const TPoint&>(At(index));

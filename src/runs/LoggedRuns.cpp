@@ -1,15 +1,15 @@
-#include "log/LoggedRuns.h"
+#include "runs/LoggedRuns.h"
 
 #include <memory>
 #include <utility>
 
 #include "history/History.h"
 #include "history/HistoryStore.h"
-#include "history/MatchRunsToLog.h"
 #include "history/RunHistory.h"
 #include "log/RunLog.h"
 #include "log/RunLogLoader.h"
 #include "log/TPerformanceArray.h"
+#include "runs/MatchRunsToLog.h"
 
 std::vector<LogEntryKey> LogEntryKeys(const TPerformanceArray& log) {
   std::vector<LogEntryKey> keys;

@@ -1,8 +1,8 @@
-#include "log/ExportRuns.h"
+#include "runs/ExportRuns.h"
 
 #include "history/RunsCsv.h"
-#include "log/LoggedRuns.h"
 #include "platform/file/AtomicFile.h"
+#include "runs/LoggedRuns.h"
 
 bool ExportRuns(const std::string& path, const std::vector<RunMode>& modes, HistoryStore* store) {
   std::vector<LoggedRun> runs;

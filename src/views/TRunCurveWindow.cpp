@@ -1,4 +1,4 @@
-#include "log/TRunCurveWindow.h"
+#include "views/TRunCurveWindow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include <cstring>
 #include <utility>
 
-#include "log/GappedLine.h"
 #include "platform/core/Api.h"
+#include "views/GappedLine.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "history/MatchRunsToLog.h"
+#include "runs/MatchRunsToLog.h"
 
 #include <cstdio>
 #include <string>

@@ -1,4 +1,4 @@
-#include "log/ForgetDeletedRuns.h"
+#include "runs/ForgetDeletedRuns.h"
 
 #include "history/History.h"
 #include "history/RunHistory.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "log/WearLine.h"
 #include "platform/window/TWindow.h"
+#include "views/WearLine.h"
 
 class BarSummary;
 class TPointArray;

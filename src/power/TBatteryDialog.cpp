@@ -1,10 +1,8 @@
-#include "battery/TBatteryDialog.h"
+#include "power/TBatteryDialog.h"
 
 #include <string>
 
-#include "battery/BatteryOptions.h"
-#include "battery/BatteryText.h"
-#include "battery/StartAtLogin.h"
+#include "commands/CommandIds.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
 #include "platform/dialog/TCheckBox.h"
@@ -12,7 +10,9 @@
 #include "platform/help/HelpApi.h"
 #include "platform/tray/TrayApi.h"
 #include "platform/window/WindowApi.h"
-#include "ui/CommandIds.h"
+#include "power/BatteryOptions.h"
+#include "power/BatteryText.h"
+#include "power/StartAtLogin.h"
 
 namespace {
 

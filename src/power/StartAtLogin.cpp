@@ -1,4 +1,4 @@
-#include "battery/StartAtLogin.h"
+#include "power/StartAtLogin.h"
 
 #include <filesystem>
 #include <system_error>

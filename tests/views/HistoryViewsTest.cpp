@@ -4,9 +4,6 @@
 #include <vector>
 
 #include "history/History.h"
-#include "log/DayNumbering.h"
-#include "log/TChartWindow.h"
-#include "log/TRunCurveWindow.h"
 #include "platform/core/Api.h"
 #include "platform/core/PlatformCore.h"
 #include "platform/testing/DialogDriver.h"
@@ -16,6 +13,9 @@
 #include "support/SampleHistory.h"
 #include "support/WindowPixels.h"
 #include "ui/TStatusBar.h"
+#include "views/DayNumbering.h"
+#include "views/TChartWindow.h"
+#include "views/TRunCurveWindow.h"
 
 namespace {
 

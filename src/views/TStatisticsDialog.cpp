@@ -1,15 +1,15 @@
-#include "log/TStatisticsDialog.h"
+#include "views/TStatisticsDialog.h"
 
 #include <optional>
 
+#include "commands/CommandIds.h"
 #include "history/CivilDays.h"
 #include "history/HistoryStore.h"
-#include "log/GermanNumber.h"
-#include "log/LoggedRuns.h"
 #include "platform/core/TimeApi.h"
 #include "platform/dialog/TStatic.h"
 #include "platform/help/HelpApi.h"
-#include "ui/CommandIds.h"
+#include "runs/LoggedRuns.h"
+#include "views/GermanNumber.h"
 
 namespace {
 

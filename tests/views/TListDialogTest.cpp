@@ -1,4 +1,4 @@
-#include "log/TListDialog.h"
+#include "views/TListDialog.h"
 
 #include <gtest/gtest.h>
 

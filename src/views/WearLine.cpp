@@ -1,11 +1,11 @@
-#include "log/WearLine.h"
+#include "views/WearLine.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "log/DayNumbering.h"
-#include "log/GappedLine.h"
 #include "platform/core/Api.h"
+#include "views/DayNumbering.h"
+#include "views/GappedLine.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "log/TListDialog.h"
+#include "views/TListDialog.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,17 +6,15 @@
 #include <functional>
 #include <string>
 
+#include "commands/CommandIds.h"
 #include "history/HistoryStore.h"
 #include "log/DamagedLogs.h"
-#include "log/ForgetDeletedRuns.h"
 #include "log/LogFile.h"
 #include "log/LogPaths.h"
-#include "log/LoggedRuns.h"
 #include "log/RunLog.h"
 #include "log/RunLogLoader.h"
 #include "log/TPerformanceArray.h"
 #include "log/TPerformanceRecord.h"
-#include "log/TRunCurveWindow.h"
 #include "platform/dialog/MessageBoxApi.h"
 #include "platform/dialog/TButton.h"
 #include "platform/dialog/TListBox.h"
@@ -24,8 +22,10 @@
 #include "platform/help/HelpApi.h"
 #include "platform/window/TApplication.h"
 #include "platform/window/WindowApi.h"
+#include "runs/ForgetDeletedRuns.h"
+#include "runs/LoggedRuns.h"
 #include "state/ProgramState.h"
-#include "ui/CommandIds.h"
+#include "views/TRunCurveWindow.h"
 
 namespace {
 

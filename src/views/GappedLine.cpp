@@ -1,4 +1,4 @@
-#include "log/GappedLine.h"
+#include "views/GappedLine.h"
 
 #include "platform/core/Api.h"
 

@@ -1,4 +1,4 @@
-#include "log/TChartWindow.h"
+#include "views/TChartWindow.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,21 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "commands/CommandIds.h"
 #include "history/HistoryStore.h"
-#include "log/BarSummary.h"
-#include "log/DayNumbering.h"
-#include "log/LabelPlacer.h"
-#include "log/LoggedRuns.h"
 #include "log/RunLog.h"
 #include "log/RunLogLoader.h"
 #include "log/TPerformanceArray.h"
-#include "log/TPoint.h"
-#include "log/TPointArray.h"
 #include "platform/core/Api.h"
 #include "platform/menu/MenuApi.h"
+#include "runs/LoggedRuns.h"
 #include "state/ProgramState.h"
-#include "ui/CommandIds.h"
 #include "ui/TToolBar.h"
+#include "views/BarSummary.h"
+#include "views/DayNumbering.h"
+#include "views/LabelPlacer.h"
+#include "views/TPoint.h"
+#include "views/TPointArray.h"
 
 namespace {
 

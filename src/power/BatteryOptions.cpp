@@ -1,4 +1,4 @@
-#include "battery/BatteryOptions.h"
+#include "power/BatteryOptions.h"
 
 #include <cstdio>
 
