@@ -100,6 +100,11 @@ def run(ctx):
         assert list(host.menu(service)) == ["Zellwart zeigen", "Start", "Beenden"], \
             host.menu(service)
 
+        # The dialog "Akku…" with the tray's switch, which a tray makes available.
+        ctx.desktop.activate(app.main)
+        ctx.desktop.key("alt+o", "a")
+        ctx.look_and_close(app, "^Akku$", "tray-battery-dialog.png", "Escape")
+
         host.click(service, "Start")
         wait_for("the clock window", app.clock_title, timeout=10)
         wait_for("Stop in the tray's menu", lambda: "Stop" in host.menu(service), timeout=10)

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/CommandLine.h"
 #include "app/ExportCommand.h"
 #include "metrics/CollectFleetFigures.h"
 #include "metrics/MetricsRefresh.h"
@@ -122,6 +124,33 @@ TEST_F(MetricsExportTest, AFileThatCannotBeWrittenIsToldOnceAndTriedAgain) {
   platform.Advance(MetricsRefresh::kRefreshMilliseconds);
   EXPECT_TRUE(folder.Exists("later/node.prom"));
   EXPECT_EQ(platform.MessageBoxLog().size(), 1u);
+}
+
+TEST(MetricsCommandLineTest, TheMetricsFileAndTheHiddenStartAreReadAndListed) {
+  const struct {
+    std::vector<std::string> Arguments;
+    std::string File;
+    bool Hidden;
+    bool Error;
+  } cases[] = {
+      {{"--export-metrics", "node.prom"}, "node.prom", false, false},
+      {{"--data-home", "--export-metrics=a b.prom"}, "a b.prom", false, false},
+      {{"--export-metrics"}, "", false, true},
+      {{"--export-metrics="}, "", false, true},
+      {{"--data-home", "--hidden"}, "", true, false},
+      {{"--hidden=1"}, "", false, true},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = ParseCommandLine(c.Arguments);
+    const std::string shown = c.Arguments.back();
+    EXPECT_EQ(!line.Error.empty(), c.Error) << shown;
+    if (c.Error) continue;
+    EXPECT_EQ(line.Options.ExportMetrics, c.File) << shown;
+    EXPECT_EQ(line.Options.Hidden, c.Hidden) << shown;
+  }
+  for (const char* option : {"  --export-metrics DATEI\n", "  --hidden\n"}) {
+    EXPECT_NE(CommandLineHelp().find(option), std::string::npos) << option;
+  }
 }
 
 }  // namespace
