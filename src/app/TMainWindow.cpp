@@ -380,7 +380,7 @@ void TMainWindow::WMClose(TMessage& msg) {
 }
 
 void TMainWindow::UpdateTray() {
-  if (!StayInTray || !TrayAvailable()) {
+  if (!StayInTray) {
     RemoveTrayIcon();
     return;
   }
@@ -578,6 +578,8 @@ void TMainWindow::FollowBattery() {
   // stopping may wait in a message box while further readings arrive.
   const std::optional<bool> before = LastOnMains;
   LastOnMains = state.Present ? std::optional<bool>(state.OnMains) : std::nullopt;
+  // The first reading of the battery completes the metrics written at start.
+  if (!before && LastOnMains) Metrics.Refresh(HWindow);
   if (!before || !LastOnMains || *before == *LastOnMains) return;
   if (!*LastOnMains && StartOnBattery && !Stopwatch.IsRunning()) {
     CMStart();

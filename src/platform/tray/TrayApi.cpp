@@ -12,9 +12,10 @@ bool TrayAvailable() {
 }
 
 void ShowTrayIcon(HWND window, const TrayIcon& icon) {
-  if (!TrayAvailable()) return;
   PlatformCore& core = Platform::Current().Core();
   if (core.ShownTrayIcon() == icon) return;
+  // Asking for the tray costs a round trip to the desktop: only before the icon is first shown.
+  if (!core.ShownTrayIcon() && !TrayAvailable()) return;
   core.SetShownTrayIcon(icon);
   if (core.ScriptedUser()) return;
   if (!core.TrayPeer()) core.TrayPeer() = std::make_unique<TrayIconPeer>();
