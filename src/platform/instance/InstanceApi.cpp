@@ -39,6 +39,7 @@ void InstanceService::Show() {
 }
 
 bool ShowRunningCopy(const std::string& folder) {
+  if (Platform::Current().Core().ScriptedUser()) return false;
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return false;
   const QString service = ServiceName(folder);

@@ -14,6 +14,7 @@ inline constexpr UINT WM_SHOWREQUEST = 0x8001;
 
 // Asks the copy that offered `folder` to show its main window. True when it answered; false at
 // once when there is no session bus or no such copy, and after a short wait when it is stuck.
+// Under a scripted user nobody is asked.
 bool ShowRunningCopy(const std::string& folder);
 
 // Offers this copy for `folder`: a request to show it is posted to `window` as WM_SHOWREQUEST.
