@@ -7,6 +7,7 @@
 std::int16_t StartOnBattery = 0;
 std::int16_t StopOnMains = 0;
 std::int16_t StayInTray = 0;
+std::int16_t MinimumMinutes = 5;
 
 namespace {
 
@@ -17,7 +18,7 @@ std::int16_t ReadFlag(const char* key) {
   return GetPrivateProfileInt(kSection, key, 0, kIniFile) != 0 ? 1 : 0;
 }
 
-void WriteFlag(const char* key, std::int16_t value) {
+void WriteNumber(const char* key, std::int16_t value) {
   char text[16];
   std::snprintf(text, sizeof text, "%d", value);
   WritePrivateProfileString(kSection, key, text, kIniFile);
@@ -29,13 +30,20 @@ void ReadBatteryOptions() {
   StartOnBattery = ReadFlag("StartOnBattery");
   StopOnMains = ReadFlag("StopOnMains");
   StayInTray = ReadFlag("StayInTray");
+  // A hand-edited value outside what the dialog offers is taken to its nearest end.
+  const int minimum = GetPrivateProfileInt(kSection, "MinimumMinutes", 5, kIniFile);
+  MinimumMinutes =
+      static_cast<std::int16_t>(minimum < 0                        ? 0
+                                : minimum > kMaximumMinimumMinutes ? kMaximumMinimumMinutes
+                                                                   : minimum);
 }
 
 void WriteBatteryOptions() {
-  WriteFlag("StartOnBattery", StartOnBattery);
-  WriteFlag("StopOnMains", StopOnMains);
+  WriteNumber("StartOnBattery", StartOnBattery);
+  WriteNumber("StopOnMains", StopOnMains);
+  WriteNumber("MinimumMinutes", MinimumMinutes);
   // A file that never had the tray switched on stays as it was.
   if (StayInTray || GetPrivateProfileInt(kSection, "StayInTray", -1, kIniFile) != -1) {
-    WriteFlag("StayInTray", StayInTray);
+    WriteNumber("StayInTray", StayInTray);
   }
 }

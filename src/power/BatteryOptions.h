@@ -13,7 +13,12 @@ extern std::int16_t StopOnMains;
 // Keep an icon in the desktop's tray; closing the main window then hides it there.
 extern std::int16_t StayInTray;
 
-// Reads the keys (missing means off); once at start-up.
+// An automatically started run that ends before this many minutes leaves no log entry (0 keeps
+// every run); key "MinimumMinutes", 5 when missing.
+extern std::int16_t MinimumMinutes;
+inline constexpr std::int16_t kMaximumMinimumMinutes = 60;
+
+// Reads the keys (missing switches mean off); once at start-up.
 void ReadBatteryOptions();
 // Writes the keys as "%d", leaving the rest of the file alone.
 void WriteBatteryOptions();

@@ -1,11 +1,13 @@
 #include "power/TBatteryDialog.h"
 
+#include <cstdio>
 #include <string>
 
 #include "commands/CommandIds.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
 #include "platform/dialog/TCheckBox.h"
+#include "platform/dialog/TScrollBar.h"
 #include "platform/dialog/TStatic.h"
 #include "platform/help/HelpApi.h"
 #include "platform/tray/TrayApi.h"
@@ -20,9 +22,11 @@ constexpr int kStartOnBattery = 1401;
 constexpr int kStopOnMains = 1402;
 constexpr int kStateText = 1403;
 constexpr int kWearText = 1404;
-constexpr int kStayInTray = 1405;
-constexpr int kStartAtLogin = 1406;
-constexpr int kTrayHint = 1407;
+constexpr int kMinimumBar = 1405;
+constexpr int kMinimumText = 1406;
+constexpr int kStayInTray = 1411;
+constexpr int kStartAtLogin = 1412;
+constexpr int kTrayHint = 1413;
 constexpr int kBatteryHelp = CM_BATTERY;
 
 }  // namespace
@@ -32,6 +36,8 @@ TBatteryDialog::TBatteryDialog(TWindow* parent, const char* name) : TDialog(pare
   StopCheck = new TCheckBox(this, kStopOnMains);
   StateText = new TStatic(this, kStateText, 256);
   WearText = new TStatic(this, kWearText, 256);
+  MinimumBar = new TScrollBar(this, kMinimumBar);
+  MinimumText = new TStatic(this, kMinimumText, 32);
   TrayCheck = new TCheckBox(this, kStayInTray);
   LoginCheck = new TCheckBox(this, kStartAtLogin);
   TrayHint = new TStatic(this, kTrayHint, 256);
@@ -42,6 +48,8 @@ TBatteryDialog::~TBatteryDialog() {
   delete StopCheck;
   delete StateText;
   delete WearText;
+  delete MinimumBar;
+  delete MinimumText;
   delete TrayCheck;
   delete LoginCheck;
   delete TrayHint;
@@ -52,6 +60,7 @@ const ResponseTable& TBatteryDialog::Table() {
                                    {
                                        OnChild(IDOK, &TBatteryDialog::Ok),
                                        OnChild(IDHELP, &TBatteryDialog::HandleHelp),
+                                       OnChild(kMinimumBar, &TBatteryDialog::HandleMinimumScroll),
                                    });
   return table;
 }
@@ -60,6 +69,11 @@ void TBatteryDialog::SetupWindow() {
   TDialog::SetupWindow();
   if (StartOnBattery) StartCheck->Check();
   if (StopOnMains) StopCheck->Check();
+  MinimumBar->LineMagnitude = 1;
+  MinimumBar->PageMagnitude = 5;
+  MinimumBar->SetRange(0, kMaximumMinimumMinutes);
+  MinimumBar->SetPosition(MinimumMinutes);
+  ShowMinimum(MinimumMinutes);
   if (StayInTray) TrayCheck->Check();
   if (StartsAtLogin()) LoginCheck->Check();
   if (!TrayAvailable()) {
@@ -67,6 +81,18 @@ void TBatteryDialog::SetupWindow() {
     TrayHint->SetText("Der Desktop hat keinen Infobereich.");
   }
   ShowState(GetBatteryState());
+}
+
+void TBatteryDialog::ShowMinimum(int minutes) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%d Minuten", minutes);
+  MinimumText->SetText(text);
+}
+
+void TBatteryDialog::HandleMinimumScroll(TMessage& msg) {
+  // The bar moves itself; the text catches up once a scroll action is finished.
+  if (msg.WParam != SB_ENDSCROLL) return;
+  ShowMinimum(MinimumBar->GetPosition());
 }
 
 void TBatteryDialog::ShowState(const BatteryState& state) {
@@ -77,6 +103,7 @@ void TBatteryDialog::ShowState(const BatteryState& state) {
 void TBatteryDialog::Ok(TMessage& msg) {
   StartOnBattery = StartCheck->GetCheck() == BF_CHECKED ? 1 : 0;
   StopOnMains = StopCheck->GetCheck() == BF_CHECKED ? 1 : 0;
+  MinimumMinutes = static_cast<std::int16_t>(MinimumBar->GetPosition());
   StayInTray = TrayCheck->GetCheck() == BF_CHECKED ? 1 : 0;
   WriteBatteryOptions();
   const bool login = LoginCheck->GetCheck() == BF_CHECKED;

@@ -4,13 +4,14 @@
 #include "platform/dialog/TDialog.h"
 
 class TCheckBox;
+class TScrollBar;
 class TStatic;
 
-// The battery dialog: the battery's live state and wear, the two switches of the runs that
-// start when the mains is unplugged and stop when it comes back, and the two that keep the
-// program there: an icon in the tray (greyed, with the reason, where the desktop has no tray)
-// and the start at login. OK stores the switches in the program, in section "Battery" of
-// zellwart.ini and in the autostart entry; Cancel and Esc store nothing.
+// The battery dialog: the battery's live state and wear, the two switches of the runs that start
+// when the mains is unplugged and stop when it comes back, the shortest such run that is kept,
+// and the two switches that keep the program there: an icon in the tray (greyed, with the
+// reason, where the desktop has no tray) and the start at login. OK stores them in the program,
+// in section "Battery" of zellwart.ini and in the autostart entry; Cancel and Esc store nothing.
 class TBatteryDialog : public TDialog {
  public:
   TBatteryDialog(TWindow* parent, const char* name);
@@ -28,10 +29,16 @@ class TBatteryDialog : public TDialog {
   TStatic* TrayHint;
   TStatic* StateText;
   TStatic* WearText;
+  TScrollBar* MinimumBar;
+  TStatic* MinimumText;
 
   const ResponseTable& Responses() const override { return Table(); }
   static const ResponseTable& Table();
 
  protected:
   void HandleHelp(TMessage& msg);
+  void HandleMinimumScroll(TMessage& msg);
+
+ private:
+  void ShowMinimum(int minutes);
 };

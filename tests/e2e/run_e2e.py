@@ -30,6 +30,7 @@ import one_window  # noqa: E402
 import power_loss  # noqa: E402
 import recent_log  # noqa: E402
 import session  # noqa: E402
+import sleep  # noqa: E402
 import tray  # noqa: E402
 import wayland  # noqa: E402
 import windows  # noqa: E402
@@ -50,7 +51,9 @@ SCENARIOS = {
     "wayland": wayland,
     "battery-upower": battery.run_upower,
     "battery-sysfs": battery.run_sysfs,
+    "battery-critical": battery.run_critical,
     "windows": windows,
+    "sleep": sleep,
     "metrics": metrics,
     "one-window": one_window,
     "tray": tray,

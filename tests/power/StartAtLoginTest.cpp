@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr int kStayInTray = 1405;
-constexpr int kStartAtLogin = 1406;
-constexpr int kTrayHint = 1407;
+constexpr int kStayInTray = 1411;
+constexpr int kStartAtLogin = 1412;
+constexpr int kTrayHint = 1413;
 
 // The "Akku" dialog's switches that keep the program there.
 class StayThereDialogTest : public ProgramFixture {

@@ -50,6 +50,20 @@ BatteryStatus StatusOf(unsigned state, bool onBattery) {
   }
 }
 
+// UPower's warning levels: 3 low, 4 critical, 5 action (none, unknown and a UPS's own below).
+BatteryWarning WarningOf(unsigned level) {
+  switch (level) {
+    case 3:
+      return BatteryWarning::Low;
+    case 4:
+      return BatteryWarning::Critical;
+    case 5:
+      return BatteryWarning::Action;
+    default:
+      return BatteryWarning::None;
+  }
+}
+
 }  // namespace
 
 UPowerSource::UPowerSource(std::function<void(const BatteryState&)> report,
@@ -169,6 +183,7 @@ void UPowerSource::Publish() {
     state.EnergyWh = Known(display_, "Energy");
     state.EnergyFullWh = Known(display_, "EnergyFull");
     state.PowerW = std::abs(display_.value(QStringLiteral("EnergyRate")).toDouble());
+    state.Warning = WarningOf(display_.value(QStringLiteral("WarningLevel")).toUInt());
     // The wear figures live on the batteries themselves: design energies summed, the first
     // battery's cycles and voltage.
     double design = 0;

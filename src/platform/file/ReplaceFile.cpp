@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/file/AtomicFile.h"
+#include "platform/file/FileFaults.h"
 #include "platform/file/FileSpot.h"
 #include "platform/file/TemporaryFile.h"
 
@@ -38,29 +39,41 @@ std::int64_t TakeWriteFault(const std::string& path) {
   return WriteFaultHook() ? WriteFaultHook()(path) : -1;
 }
 
-// Whether the file that is there may be replaced: nothing there, or a regular file that this
-// program can read and that its owner may write. A file without its owner's write permission is
-// protected: the rename would go around that protection (and for root the permission bits do
-// not count at all).
-bool MayReplace(const FileSpot& spot, struct stat& old, bool& exists) {
-  exists = ::fstatat(spot.Folder(), spot.Name().c_str(), &old, 0) == 0;
-  if (!exists) return errno == ENOENT;
-  return S_ISREG(old.st_mode) && (old.st_mode & S_IWUSR) != 0 &&
-         ::faccessat(spot.Folder(), spot.Name().c_str(), R_OK, AT_EACCESS) == 0;
+// Makes the changes in folder durable, and those in pending (a folder of the caller's, or −1)
+// when it is another folder. A folder held only for reaching its files cannot be synced; its
+// changes are then as durable as the file system makes them anyway.
+void SyncFolders(int folder, int pending) {
+  FileStep();
+  ::fsync(folder);
+  if (pending < 0) return;
+  struct stat one {
+  }, other{};
+  if (::fstat(folder, &one) == 0 && ::fstat(pending, &other) == 0 && one.st_dev == other.st_dev &&
+      one.st_ino == other.st_ino) {
+    return;
+  }
+  FileStep();
+  ::fsync(pending);
 }
 
 }  // namespace
 
-bool ReplaceFile(const std::string& path, std::string_view bytes, int permissions) {
+bool ReplaceFile(const std::string& path, std::string_view bytes, int permissions,
+                 int pendingFolder) {
   FileSpot spot = FileSpot::Of(path);
-  if (!spot.FollowLinksForWriting()) return false;
   struct stat old {};
   bool exists = false;
-  if (!MayReplace(spot, old, exists)) return false;
+  if (!spot.FollowLinksForWriting() || !spot.MayReplace(old, exists)) {
+    if (pendingFolder >= 0) SyncFolders(pendingFolder, -1);
+    return false;
+  }
 
   std::string temporary;
   const int fd = CreateTemporaryFile(spot.Folder(), spot.Name(), temporary);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    if (pendingFolder >= 0) SyncFolders(pendingFolder, -1);
+    return false;
+  }
   if (permissions != kKeepPermissions) {
     ::fchmod(fd, static_cast<mode_t>(permissions) & 07777);
   } else if (exists) {
@@ -73,18 +86,23 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, int permission
   if (fault >= 0 && static_cast<std::uint64_t>(fault) < bytes.size()) {
     put = bytes.substr(0, static_cast<size_t>(fault));
   }
-  bool ok = WriteAll(fd, put) && fault < 0 && ::fsync(fd) == 0;
+  FileStep();
+  bool ok = WriteAll(fd, put) && fault < 0;
+  if (ok) FileStep();
+  ok = ok && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (ok) {
+    FileStep();
     ok = ::renameat(spot.Folder(), temporary.c_str(), spot.Folder(), spot.Name().c_str()) == 0;
   }
   if (!ok) {
+    FileStep();
     ::unlinkat(spot.Folder(), temporary.c_str(), 0);
+    if (pendingFolder >= 0) SyncFolders(pendingFolder, -1);
     return false;
   }
-  // Make the rename itself durable (a folder held only for reaching its files cannot be synced,
-  // and then the rename is as durable as the file system makes it anyway).
-  ::fsync(spot.Folder());
+  // Make the rename itself durable, and the caller's change with it.
+  SyncFolders(spot.Folder(), pendingFolder);
   return true;
 }
 
