@@ -369,7 +369,8 @@ void TMainWindow::TakeOutRunningEntry() {
     LoadRunLog(CurrentMode);
     return;
   }
-  CopyLogFile(log.c_str(), BackupFilePath(CurrentMode).c_str());
+  // The backup holds the same stored entries (written, as the log's own copy no longer exists).
+  SaveLogFile(BackupFilePath(CurrentMode).c_str(), -1);
 }
 
 void TMainWindow::CMHideMainWindow() {
