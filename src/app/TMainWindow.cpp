@@ -11,7 +11,9 @@
 #include "display/DrawRandomRectangle.h"
 #include "display/DrawVerse.h"
 #include "display/TClockWindow.h"
+#include "history/EarlierDischarges.h"
 #include "history/History.h"
+#include "history/HistoryStore.h"
 #include "history/RunHistory.h"
 #include "log/DamagedLogs.h"
 #include "log/LogFile.h"
@@ -23,6 +25,7 @@
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
 #include "platform/file/ProgramFolder.h"
+#include "platform/core/TimeApi.h"
 #include "platform/filedialog/FileDialogApi.h"
 #include "platform/instance/InstanceApi.h"
 #include "platform/menu/MenuApi.h"
@@ -56,6 +59,10 @@ struct ButtonSpec {
   int left;
   int enabled;
 };
+// The timer that lets the remaining time count down between the battery's readings.
+constexpr UINT kEstimateTimer = 1;
+constexpr UINT kEstimateEveryMs = 60 * 1000;
+
 constexpr ButtonSpec kButtons[] = {
     {"EXIT", CM_EXIT, -1, 1},  {"START", CM_START, 53, 1},  {"STOP", CM_STOP, 107, 0},
     {"LIST", CM_LIST, 161, 1}, {"CHART", CM_CHART, 215, 1}, {"SETTINGS", CM_SETTINGS, 269, 1},
@@ -130,6 +137,7 @@ void TMainWindow::SetupWindow() {
 
   SetBatteryNotifyWindow(HWindow);
   SetSleepNotifyWindow(HWindow);
+  LearnFromHistory();
   FollowBattery();
   if (ProgramFolder::Current() && ProgramFolder::Current()->Locked()) {
     OfferThisCopy(ProgramFolder::Current()->Path(), HWindow);
@@ -273,7 +281,9 @@ void TMainWindow::CMStart() {
   int minutes = 0;
   if (CurrentMode == Countdown) {
     const int count = RunLog->GetItemsInContainer();
-    if (Automatic && count > 0) {
+    if (Automatic && CountdownFromEstimate && Remaining.Shown().Kind == EstimateKind::ToEmpty) {
+      CountdownMinutes = static_cast<std::int16_t>(Remaining.Shown().Minutes);
+    } else if (Automatic && count > 0) {
       long sum = 0;
       for (int i = 0; i < count; ++i) {
         std::int16_t entryMinutes;
@@ -342,6 +352,7 @@ void TMainWindow::StopRun(RunEnd end) {
     history->RunEnded(HWindow, end);
   }
   UpdateTray();
+  LearnFromHistory();
   if (tooShort) {
     TakeOutRunningEntry();
   } else if (RunRecordsWritten > 0) {
@@ -369,7 +380,6 @@ void TMainWindow::TakeOutRunningEntry() {
     LoadRunLog(CurrentMode);
     return;
   }
-  // The backup holds the same stored entries (written, as the log's own copy no longer exists).
   SaveLogFile(BackupFilePath(CurrentMode).c_str(), -1);
 }
 
@@ -464,6 +474,12 @@ void TMainWindow::WMTimer(TMessage& msg) {
     Metrics.Refresh(HWindow);
     return;
   }
+  if (msg.WParam == kEstimateTimer) {
+    const BatteryState state = GetBatteryState();
+    Remaining.Feed(state, CurrentTime());
+    ShowBattery(state);
+    return;
+  }
   NoteUnannouncedSleep();
   if (CurrentMode == Countdown) {
     CountdownTick();
@@ -526,7 +542,7 @@ void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
   UpdateTray();
   if (saved) {
     if (RunHistory* history = CurrentHistory())
-      history->MinuteRecorded(HWindow, hours * 60 + minutes);
+      history->MinuteRecorded(HWindow, hours * 60 + minutes, ShownMinutesToEmpty());
     return;
   }
   NoticeWriteFailure(log);
@@ -590,7 +606,7 @@ void TMainWindow::CMAbout() {
 
 void TMainWindow::CMBattery() {
   BeginCommand(CM_BATTERY);
-  auto* dialog = new TBatteryDialog(this, "BATTERYDIALOG");
+  auto* dialog = new TBatteryDialog(this, "BATTERYDIALOG", Remaining.Shown());
   BatteryDialog = dialog;
   GetApplication()->ExecDialog(dialog);
   BatteryDialog = nullptr;
@@ -621,6 +637,7 @@ void TMainWindow::GoingToSleep() {
 }
 
 void TMainWindow::WokeUp() {
+  BatteryWoke();
   if (!Stopwatch.Sleeping()) return;
   Stopwatch.EndSleep();
   SleepSeen = Stopwatch.SleptMilliseconds();
@@ -641,9 +658,8 @@ void TMainWindow::NoteUnannouncedSleep() {
 
 void TMainWindow::FollowBattery() {
   const BatteryState state = GetBatteryState();
-  StatusBar->SetStateText(BatteryStatusText(state).c_str());
-  ShowBatteryItem(state.Present);
-  if (BatteryDialog) BatteryDialog->ShowState(state);
+  Remaining.Feed(state, CurrentTime());
+  ShowBattery(state);
   if (RunHistory* history = CurrentHistory()) history->BatteryRead(HWindow);
   FollowWarning(state);
   UpdateTray();
@@ -704,6 +720,37 @@ void TMainWindow::CloseRunQuestions() {
                               "Countdown-Modus", "Entladungs-Modus"}) {
     CloseMessageBox(HWindow, caption);
   }
+}
+
+void TMainWindow::ShowBattery(const BatteryState& state) {
+  StatusBar->SetStateText(BatteryStatusText(state, Remaining.Shown()).c_str());
+  ShowBatteryItem(state.Present);
+  if (BatteryDialog) BatteryDialog->ShowState(state, Remaining.Shown());
+  // Only a machine with a battery has a remaining time to count down.
+  if (state.Present && !EstimateTimerSet) {
+    EstimateTimerSet = SetTimer(HWindow, kEstimateTimer, kEstimateEveryMs, nullptr) != 0;
+  } else if (!state.Present && EstimateTimerSet) {
+    KillTimer(HWindow, kEstimateTimer);
+    EstimateTimerSet = false;
+  }
+}
+
+void TMainWindow::LearnFromHistory() {
+  RunHistory* history = CurrentHistory();
+  if (HistoryStore* store = history ? history->Store() : nullptr) {
+    Remaining.SetHistory(EarlierDischarges(*store));
+  }
+}
+
+std::optional<int> TMainWindow::ShownMinutesToEmpty() const {
+  const RemainingEstimate left = Remaining.Shown();
+  if (left.Kind != EstimateKind::ToEmpty) return std::nullopt;
+  return left.Minutes;
+}
+
+void TMainWindow::BatteryWoke() {
+  Remaining.Restart(CurrentTime());
+  ShowBattery(GetBatteryState());
 }
 
 void TMainWindow::ShowBatteryItem(bool show) {

@@ -6,6 +6,7 @@
 
 #include "app/TTimer.h"
 #include "display/ActivityWindow.h"
+#include "estimate/RemainingTime.h"
 #include "history/RunEnd.h"
 #include "metrics/MetricsRefresh.h"
 #include "platform/battery/BatteryState.h"
@@ -40,6 +41,9 @@ class TMainWindow : public TWindow {
   TClockWindow* GetClockWindow() const { return ClockWindow; }
   const TTimer& GetStopwatch() const { return Stopwatch; }
   std::int16_t GetActivityIndex() const { return ActivityIndex; }
+  const RemainingTime& GetRemainingTime() const { return Remaining; }
+  // The machine woke from sleep: the remaining time is worked out anew.
+  void BatteryWoke();
 
   // The client area between the toolbar and the status bar, where the load activities draw.
   RECT ActivityArea() const;
@@ -100,6 +104,11 @@ class TMainWindow : public TWindow {
   bool EndsTooShort();
   void TakeOutRunningEntry();
   void FollowBattery();
+  // The battery's state and remaining time in the status bar and the battery dialog.
+  void ShowBattery(const BatteryState& state);
+  // The earlier runs of the history teach the remaining time their rates.
+  void LearnFromHistory();
+  std::optional<int> ShownMinutesToEmpty() const;
   // Low: a note; critical or worse: a run ends with a last record, as cut off.
   void FollowWarning(const BatteryState& state);
   void CutOffRun(const BatteryState& state);
@@ -138,6 +147,8 @@ class TMainWindow : public TWindow {
   // Mains or battery at the last reading; empty while no battery has been seen.
   std::optional<bool> LastOnMains;
   TBatteryDialog* BatteryDialog = nullptr;
+  RemainingTime Remaining;
+  bool EstimateTimerSet = false;
   bool BatteryItemShown = false;
   // The run going on was started by the unplugged mains, not by hand.
   bool StartedByUnplug = false;

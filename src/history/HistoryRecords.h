@@ -43,6 +43,7 @@ struct MinuteSample {
   std::optional<double> EnergyWh;
   std::optional<double> PowerW;
   std::optional<double> VoltageV;
+  std::optional<int> EstimateMinutes;  // the remaining minutes to empty shown in that minute
 };
 
 struct WearSample {

@@ -67,6 +67,10 @@ CREATE TABLE run_sleeps (
 ALTER TABLE runs ADD COLUMN discarded INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE runs ADD COLUMN ran_to_empty INTEGER NOT NULL DEFAULT 0;
 )",
+    // 4: the remaining minutes to empty shown in each minute, NULL while unknown.
+    R"(
+ALTER TABLE run_minutes ADD COLUMN estimate_minutes INTEGER;
+)",
 };
 
 constexpr int kLatest = static_cast<int>(std::size(kMigrations));

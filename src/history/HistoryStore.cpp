@@ -69,19 +69,21 @@ std::int64_t HistoryStore::BeginRun(int mode, std::int64_t at, const BatteryStat
 }
 
 bool HistoryStore::RecordMinute(std::int64_t runId, int minute, std::int64_t at,
-                                const BatteryState& battery) {
+                                const BatteryState& battery, std::optional<int> estimateMinutes) {
   if (!db_.Exec("BEGIN IMMEDIATE")) return false;
   const std::string when = LocalIsoTime(at);
   SqliteStatement sample(db_,
                          "INSERT OR REPLACE INTO run_minutes (run_id, minute, recorded_at, "
-                         "percent, energy_wh, power_w, voltage_v) VALUES (?, ?, ?, ?, ?, ?, ?)");
+                         "percent, energy_wh, power_w, voltage_v, estimate_minutes) VALUES "
+                         "(?, ?, ?, ?, ?, ?, ?, ?)");
   sample.Bind(1, runId)
       .Bind(2, std::int64_t{minute})
       .Bind(3, when)
       .Bind(4, battery.Percent)
       .Bind(5, battery.EnergyWh)
       .Bind(6, battery.PowerW)
-      .Bind(7, battery.VoltageV);
+      .Bind(7, battery.VoltageV)
+      .Bind(8, estimateMinutes);
   SqliteStatement run(db_,
                       "UPDATE runs SET minutes = ?, last_record_at = ?, percent_end = ?, "
                       "energy_end_wh = ? WHERE id = ?");
@@ -280,12 +282,13 @@ std::vector<MinuteSample> HistoryStore::MinuteSamples(std::int64_t runId) {
   samples.reserve(
       static_cast<size_t>(CountOf("SELECT count(*) FROM run_minutes WHERE run_id = ?", runId)));
   SqliteStatement query(db_,
-                        "SELECT minute, recorded_at, percent, energy_wh, power_w, voltage_v "
-                        "FROM run_minutes WHERE run_id = ? ORDER BY minute");
+                        "SELECT minute, recorded_at, percent, energy_wh, power_w, voltage_v, "
+                        "estimate_minutes FROM run_minutes WHERE run_id = ? ORDER BY minute");
   query.Bind(1, runId);
   while (query.Next()) {
     samples.push_back({static_cast<int>(query.Int(0)), query.Text(1), query.OptionalDouble(2),
-                       query.OptionalDouble(3), query.OptionalDouble(4), query.OptionalDouble(5)});
+                       query.OptionalDouble(3), query.OptionalDouble(4), query.OptionalDouble(5),
+                       query.OptionalInt(6)});
   }
   if (!query.Succeeded()) samples.clear();
   return samples;

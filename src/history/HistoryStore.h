@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,10 @@ class HistoryStore {
   // A new run of the mode, started at the calendar time with the battery as it was; its id, or
   // 0 on failure.
   std::int64_t BeginRun(int mode, std::int64_t at, const BatteryState& battery);
-  // The minute record of a run: its sample and the run's minutes, in one transaction.
-  bool RecordMinute(std::int64_t runId, int minute, std::int64_t at, const BatteryState& battery);
+  // The minute record of a run: its sample (with the remaining minutes to empty shown then,
+  // if known) and the run's minutes, in one transaction.
+  bool RecordMinute(std::int64_t runId, int minute, std::int64_t at, const BatteryState& battery,
+                    std::optional<int> estimateMinutes = std::nullopt);
   bool EndRun(std::int64_t runId, RunEnd how, std::int64_t at, const BatteryState& battery);
   // A sleep of a run at its minute, from `at` on; EndSleep gives the open sleeps of the run their
   // wake. RecordSleep keeps a sleep found only afterwards, from and to.

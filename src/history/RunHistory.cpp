@@ -101,11 +101,11 @@ void RunHistory::RunStarted(HWND owner, int mode) {
   Tell(owner);
 }
 
-void RunHistory::MinuteRecorded(HWND owner, int minutes) {
+void RunHistory::MinuteRecorded(HWND owner, int minutes, std::optional<int> estimate) {
   if (!runActive_) return;
   const BatteryState battery = GetBatteryState();
   if (EnsureOpen(battery) && EnsureRunRow()) {
-    if (store_.RecordMinute(runId_, minutes, CurrentTime(), battery)) {
+    if (store_.RecordMinute(runId_, minutes, CurrentTime(), battery, estimate)) {
       SampleWear(battery);
     } else {
       Failed();

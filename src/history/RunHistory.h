@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,8 @@ class RunHistory {
 
   // The owner is the window any message is shown over.
   void RunStarted(HWND owner, int mode);
-  void MinuteRecorded(HWND owner, int minutes);
+  // The estimate is the remaining minutes to empty shown in that minute, empty while unknown.
+  void MinuteRecorded(HWND owner, int minutes, std::optional<int> estimate = std::nullopt);
   // Ends the run going on, if any; a second call for the same run does nothing, so a caller
   // that knows better (the mains came back) calls first and the plain stop after it.
   void RunEnded(HWND owner, RunEnd how);

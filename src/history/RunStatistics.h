@@ -33,6 +33,9 @@ struct RunStatistics {
   // latest one at least a year before today.
   std::optional<double> WearNowPercent;
   std::optional<double> WearYearAgoPercent;
+  // The mean error in minutes of the remaining time shown during the latest runs that ran until
+  // the battery was empty (filled in from the history's minute samples, not from the runs).
+  std::optional<double> EstimateErrorMinutes;
 };
 
 // today: days since 1970 (CivilDays) of the day the statistics are made.

@@ -7,6 +7,7 @@
 std::int16_t StartOnBattery = 0;
 std::int16_t StopOnMains = 0;
 std::int16_t StayInTray = 0;
+std::int16_t CountdownFromEstimate = 0;
 std::int16_t MinimumMinutes = 5;
 
 namespace {
@@ -30,6 +31,7 @@ void ReadBatteryOptions() {
   StartOnBattery = ReadFlag("StartOnBattery");
   StopOnMains = ReadFlag("StopOnMains");
   StayInTray = ReadFlag("StayInTray");
+  CountdownFromEstimate = ReadFlag("CountdownFromEstimate");
   // A hand-edited value outside what the dialog offers is taken to its nearest end.
   const int minimum = GetPrivateProfileInt(kSection, "MinimumMinutes", 5, kIniFile);
   MinimumMinutes =
@@ -42,6 +44,7 @@ void WriteBatteryOptions() {
   WriteNumber("StartOnBattery", StartOnBattery);
   WriteNumber("StopOnMains", StopOnMains);
   WriteNumber("MinimumMinutes", MinimumMinutes);
+  WriteNumber("CountdownFromEstimate", CountdownFromEstimate);
   // A file that never had the tray switched on stays as it was.
   if (StayInTray || GetPrivateProfileInt(kSection, "StayInTray", -1, kIniFile) != -1) {
     WriteNumber("StayInTray", StayInTray);

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-// The runs that start and stop themselves, section "Battery" of zellwart.ini; both off unless
-// the user turns them on in the battery dialog.
+// The switches of section "Battery" of zellwart.ini; all off unless the user turns them on in
+// the battery dialog.
 
 // Start a run in the current mode when the mains is unplugged.
 extern std::int16_t StartOnBattery;
@@ -12,6 +12,10 @@ extern std::int16_t StopOnMains;
 
 // Keep an icon in the desktop's tray; closing the main window then hides it there.
 extern std::int16_t StayInTray;
+
+// A countdown started on battery with the automatic time takes the remaining time to empty as
+// its expected time, where there is one, instead of the log's average.
+extern std::int16_t CountdownFromEstimate;
 
 // An automatically started run that ends before this many minutes leaves no log entry (0 keeps
 // every run); key "MinimumMinutes", 5 when missing.

@@ -24,6 +24,8 @@ constexpr int kStateText = 1403;
 constexpr int kWearText = 1404;
 constexpr int kMinimumBar = 1405;
 constexpr int kMinimumText = 1406;
+constexpr int kTimeText = 1407;
+constexpr int kCountdownFromEstimate = 1408;
 constexpr int kStayInTray = 1411;
 constexpr int kStartAtLogin = 1412;
 constexpr int kTrayHint = 1413;
@@ -31,10 +33,13 @@ constexpr int kBatteryHelp = CM_BATTERY;
 
 }  // namespace
 
-TBatteryDialog::TBatteryDialog(TWindow* parent, const char* name) : TDialog(parent, name) {
+TBatteryDialog::TBatteryDialog(TWindow* parent, const char* name, const RemainingEstimate& left)
+    : TDialog(parent, name), FirstLeft(left) {
   StartCheck = new TCheckBox(this, kStartOnBattery);
   StopCheck = new TCheckBox(this, kStopOnMains);
+  EstimateCheck = new TCheckBox(this, kCountdownFromEstimate);
   StateText = new TStatic(this, kStateText, 256);
+  TimeText = new TStatic(this, kTimeText, 256);
   WearText = new TStatic(this, kWearText, 256);
   MinimumBar = new TScrollBar(this, kMinimumBar);
   MinimumText = new TStatic(this, kMinimumText, 32);
@@ -46,7 +51,9 @@ TBatteryDialog::TBatteryDialog(TWindow* parent, const char* name) : TDialog(pare
 TBatteryDialog::~TBatteryDialog() {
   delete StartCheck;
   delete StopCheck;
+  delete EstimateCheck;
   delete StateText;
+  delete TimeText;
   delete WearText;
   delete MinimumBar;
   delete MinimumText;
@@ -69,6 +76,7 @@ void TBatteryDialog::SetupWindow() {
   TDialog::SetupWindow();
   if (StartOnBattery) StartCheck->Check();
   if (StopOnMains) StopCheck->Check();
+  if (CountdownFromEstimate) EstimateCheck->Check();
   MinimumBar->LineMagnitude = 1;
   MinimumBar->PageMagnitude = 5;
   MinimumBar->SetRange(0, kMaximumMinimumMinutes);
@@ -80,7 +88,7 @@ void TBatteryDialog::SetupWindow() {
     EnableWindow(TrayCheck->HWindow, FALSE);
     TrayHint->SetText("Der Desktop hat keinen Infobereich.");
   }
-  ShowState(GetBatteryState());
+  ShowState(GetBatteryState(), FirstLeft);
 }
 
 void TBatteryDialog::ShowMinimum(int minutes) {
@@ -95,14 +103,16 @@ void TBatteryDialog::HandleMinimumScroll(TMessage& msg) {
   ShowMinimum(MinimumBar->GetPosition());
 }
 
-void TBatteryDialog::ShowState(const BatteryState& state) {
+void TBatteryDialog::ShowState(const BatteryState& state, const RemainingEstimate& left) {
   StateText->SetText(BatteryStateLine(state).c_str());
+  TimeText->SetText(state.Present ? RemainingTimeLine(left).c_str() : "");
   WearText->SetText(BatteryWearLine(state).c_str());
 }
 
 void TBatteryDialog::Ok(TMessage& msg) {
   StartOnBattery = StartCheck->GetCheck() == BF_CHECKED ? 1 : 0;
   StopOnMains = StopCheck->GetCheck() == BF_CHECKED ? 1 : 0;
+  CountdownFromEstimate = EstimateCheck->GetCheck() == BF_CHECKED ? 1 : 0;
   MinimumMinutes = static_cast<std::int16_t>(MinimumBar->GetPosition());
   StayInTray = TrayCheck->GetCheck() == BF_CHECKED ? 1 : 0;
   WriteBatteryOptions();

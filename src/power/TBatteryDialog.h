@@ -1,5 +1,6 @@
 #pragma once
 
+#include "estimate/RemainingEstimate.h"
 #include "platform/battery/BatteryState.h"
 #include "platform/dialog/TDialog.h"
 
@@ -7,27 +8,32 @@ class TCheckBox;
 class TScrollBar;
 class TStatic;
 
-// The battery dialog: the battery's live state and wear, the two switches of the runs that start
-// when the mains is unplugged and stop when it comes back, the shortest such run that is kept,
-// and the two switches that keep the program there: an icon in the tray (greyed, with the
-// reason, where the desktop has no tray) and the start at login. OK stores them in the program,
-// in section "Battery" of zellwart.ini and in the autostart entry; Cancel and Esc store nothing.
+// The battery dialog: the battery's live state, remaining time and wear, the two switches of the
+// runs that start when the mains is unplugged and stop when it comes back, the shortest such run
+// that is kept, the switch that lets a countdown on battery take the remaining time as its
+// expected time, and the two switches that keep the program there: an icon in the tray (greyed,
+// with the reason, where the desktop has no tray) and the start at login. OK stores them in the
+// program, in section "Battery" of zellwart.ini and in the autostart entry; Cancel and Esc store
+// nothing.
 class TBatteryDialog : public TDialog {
  public:
-  TBatteryDialog(TWindow* parent, const char* name);
+  // The main window gives the remaining time it shows at the moment the dialog opens.
+  TBatteryDialog(TWindow* parent, const char* name, const RemainingEstimate& left = {});
   ~TBatteryDialog() override;
 
   void SetupWindow() override;
   void Ok(TMessage& msg) override;
   // Shows a new reading; the main window passes each one on while the dialog is open.
-  void ShowState(const BatteryState& state);
+  void ShowState(const BatteryState& state, const RemainingEstimate& left);
 
   TCheckBox* StartCheck;
   TCheckBox* StopCheck;
+  TCheckBox* EstimateCheck;
   TCheckBox* TrayCheck;
   TCheckBox* LoginCheck;
   TStatic* TrayHint;
   TStatic* StateText;
+  TStatic* TimeText;
   TStatic* WearText;
   TScrollBar* MinimumBar;
   TStatic* MinimumText;
@@ -41,4 +47,5 @@ class TBatteryDialog : public TDialog {
 
  private:
   void ShowMinimum(int minutes);
+  RemainingEstimate FirstLeft;
 };

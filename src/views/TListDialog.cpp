@@ -190,9 +190,11 @@ void TListDialog::ShowRunCurve() {
   std::vector<MinuteSample> samples;
   std::vector<int> sleeps;
   std::string range;
+  std::optional<int> emptyAt;
   if (run.Run) {
     samples = store->MinuteSamples(run.Run->Id);
     for (const RunSleep& sleep : store->Sleeps(run.Run->Id)) sleeps.push_back(sleep.Minute);
+    if (run.Run->RanToEmpty) emptyAt = run.Run->Minutes;
     // A run need not start full nor end empty: the curve says how much of the charge it used.
     if (run.Run->PercentStart && (run.Run->PercentEnd || run.Run->RanToEmpty)) {
       char text[64];
@@ -205,8 +207,8 @@ void TListDialog::ShowRunCurve() {
       range = text;
     }
   }
-  GetApplication()->MakeWindow(
-      new TRunCurveWindow(this, caption, std::move(samples), std::move(sleeps), std::move(range)));
+  GetApplication()->MakeWindow(new TRunCurveWindow(this, caption, std::move(samples),
+                                                   std::move(sleeps), std::move(range), emptyAt));
 }
 
 void TListDialog::HandleHelp(TMessage&) {

@@ -4,6 +4,7 @@
 
 #include "commands/CommandIds.h"
 #include "history/CivilDays.h"
+#include "history/EstimateError.h"
 #include "history/HistoryStore.h"
 #include "platform/core/TimeApi.h"
 #include "platform/dialog/TStatic.h"
@@ -13,10 +14,11 @@
 
 namespace {
 
-// The value texts are the controls 1401 to 1411, one under the other.
+// The value texts are the controls 1401 to 1412, one under the other.
 constexpr int kFirstValue = 1401;
 constexpr int kValueCount = 11;
 constexpr int kFullChargeValue = 1412;
+constexpr int kEstimateErrorValue = 1413;
 // What a figure that cannot be given shows.
 constexpr const char* kNone = "–";
 
@@ -36,11 +38,13 @@ TStatisticsDialog::TStatisticsDialog(TWindow* parent, const char* name, const ch
   Title = caption ? caption : "";
   for (int i = 0; i < kValueCount; ++i) Values.push_back(new TStatic(this, kFirstValue + i, 64));
   FullChargeValue = new TStatic(this, kFullChargeValue, 64);
+  EstimateErrorValue = new TStatic(this, kEstimateErrorValue, 64);
 }
 
 TStatisticsDialog::~TStatisticsDialog() {
   for (TStatic* value : Values) delete value;
   delete FullChargeValue;
+  delete EstimateErrorValue;
 }
 
 const ResponseTable& TStatisticsDialog::Table() {
@@ -72,6 +76,10 @@ std::vector<std::string> TStatisticsDialog::FigureTexts(const RunStatistics& f) 
   };
 }
 
+std::string TStatisticsDialog::EstimateErrorText(const RunStatistics& f) {
+  return f.EstimateErrorMinutes ? Minutes(*f.EstimateErrorMinutes) : kNone;
+}
+
 std::string TStatisticsDialog::FullChargeText(const RunStatistics& f) {
   return f.FullChargeMinutes ? Minutes(*f.FullChargeMinutes) : kNone;
 }
@@ -82,11 +90,13 @@ void TStatisticsDialog::SetupWindow() {
   const std::vector<LoggedRun> runs = ReadLoggedRuns(CurrentMode, store);
   const std::vector<WearSample> wear = store ? store->WearSamples() : std::vector<WearSample>{};
   const Clock::Date today = CurrentDate();
-  const RunStatistics figures =
+  RunStatistics figures =
       ComputeRunStatistics(runs, wear, CivilDays(today.Year, today.Month, today.Day));
+  if (store) figures.EstimateErrorMinutes = RecentEstimateError(*store, CurrentMode);
   const std::vector<std::string> texts = FigureTexts(figures);
   for (size_t i = 0; i < Values.size(); ++i) Values[i]->SetText(texts[i].c_str());
   FullChargeValue->SetText(FullChargeText(figures).c_str());
+  EstimateErrorValue->SetText(EstimateErrorText(figures).c_str());
 }
 
 void TStatisticsDialog::HandleHelp(TMessage&) {

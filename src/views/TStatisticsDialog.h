@@ -23,6 +23,8 @@ class TStatisticsDialog : public TDialog {
   static std::vector<std::string> FigureTexts(const RunStatistics& figures);
   // The runtime on a full charge, in the line below them.
   static std::string FullChargeText(const RunStatistics& figures);
+  // The mean error of the remaining time over the latest runs to empty.
+  static std::string EstimateErrorText(const RunStatistics& figures);
 
   const ResponseTable& Responses() const override { return Table(); }
   static const ResponseTable& Table();
@@ -33,4 +35,5 @@ class TStatisticsDialog : public TDialog {
  private:
   std::vector<TStatic*> Values;
   TStatic* FullChargeValue;
+  TStatic* EstimateErrorValue;
 };

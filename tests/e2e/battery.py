@@ -61,6 +61,11 @@ class FakeBattery:
         self._process.stdin.flush()
         assert self._process.stdout.readline().strip() == "ok", f"{command} failed"
 
+    def set_level(self, percent, watts):
+        self._process.stdin.write(f"level {percent} {watts}\n")
+        self._process.stdin.flush()
+        assert self._process.stdout.readline().strip() == "ok"
+
     def stop(self):
         if self._process.poll() is None:
             self._process.stdin.write("quit\n")

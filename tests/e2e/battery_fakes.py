@@ -14,6 +14,7 @@ installed (the tests themselves may run in another Python):
 prints the program's environment as one line of JSON, then plugs and unplugs on the commands
 "battery" and "mains" from its input (logind: waits for the program's delay lock on "locked",
 announces "sleep" and "wake"; UPower: "critical"), answering each with "ok", until "quit" or the end of input.
+The kernel's battery also takes "level PERCENT WATTS": its charge and current as they would be.
 """
 
 import glob
@@ -178,6 +179,13 @@ class SysfsBattery:
                                    "Discharging" if on_battery else "Charging")
         self.testbed.uevent(self.adapter, "change")
 
+    def set_level(self, percent, watts):
+        full = 4500000
+        self.testbed.set_attribute(self.battery, "charge_now", str(round(full * percent / 100)))
+        self.testbed.set_attribute(self.battery, "capacity", str(round(percent)))
+        self.testbed.set_attribute(self.battery, "current_now", str(round(watts / 12.3 * 1e6)))
+        self.testbed.uevent(self.battery, "change")
+
     def stop(self):
         self.testbed = None
 
@@ -193,6 +201,8 @@ def main():
                 break
             if command in ("battery", "mains"):
                 fake.set_on_battery(command == "battery")
+            elif command.startswith("level "):
+                fake.set_level(*(float(word) for word in command.split()[1:]))
             else:
                 fake.command(command)
             print("ok", flush=True)

@@ -21,6 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import bar_clock  # noqa: E402
 import battery  # noqa: E402
+import estimate  # noqa: E402
 import hostile_files  # noqa: E402
 import history_kills  # noqa: E402
 import history_views  # noqa: E402
@@ -52,6 +53,7 @@ SCENARIOS = {
     "battery-upower": battery.run_upower,
     "battery-sysfs": battery.run_sysfs,
     "battery-critical": battery.run_critical,
+    "estimate-sysfs": estimate.run_sysfs,
     "windows": windows,
     "sleep": sleep,
     "metrics": metrics,

@@ -172,6 +172,33 @@ TEST_F(HistoryStoreTest, ANewDatabaseIsAtTheLatestVersionWrittenAheadAndSyncedFu
   EXPECT_EQ(store.RunsOfMode(1).at(0).Id, id);
 }
 
+TEST_F(HistoryStoreTest, AFirstVersionDatabaseKeepsItsMinutesAndGainsTheRemainingTime) {
+  store.Close();
+  const std::string file = folder.File("first.db");
+  Sql(file,
+      "CREATE TABLE runs (id INTEGER PRIMARY KEY, mode INTEGER NOT NULL, started_at TEXT NOT "
+      "NULL, ended_at TEXT, end_reason TEXT, minutes INTEGER NOT NULL DEFAULT 0, last_record_at "
+      "TEXT, percent_start REAL, energy_start_wh REAL, percent_end REAL, energy_end_wh REAL, "
+      "energy_full_wh REAL, energy_design_wh REAL, cycle_count INTEGER, average_power_w REAL);"
+      "CREATE TABLE run_minutes (run_id INTEGER NOT NULL, minute INTEGER NOT NULL, recorded_at "
+      "TEXT NOT NULL, percent REAL, energy_wh REAL, power_w REAL, voltage_v REAL, PRIMARY KEY "
+      "(run_id, minute)) WITHOUT ROWID;"
+      "CREATE TABLE wear_samples (day TEXT PRIMARY KEY, recorded_at TEXT NOT NULL, "
+      "energy_full_wh REAL, energy_design_wh REAL, cycle_count INTEGER);"
+      "INSERT INTO runs (id, mode, started_at, minutes) VALUES (1, 1, '2026-12-16T12:00:00', 1);"
+      "INSERT INTO run_minutes VALUES (1, 1, '2026-12-16T12:01:00', 89, 44, 10, 12);"
+      "PRAGMA user_version = 1;");
+  HistoryStore first;
+  ASSERT_TRUE(first.Open(file, false, 0));
+  EXPECT_EQ(first.Connection().QueryInt("PRAGMA user_version", -1), HistorySchema::LatestVersion());
+  const std::vector<MinuteSample> kept = first.MinuteSamples(1);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].Percent, 89);
+  EXPECT_EQ(kept[0].EstimateMinutes, std::nullopt);
+  ASSERT_TRUE(first.RecordMinute(1, 2, kNoon + 120, Reading(88, 43, 10, 12), 95));
+  EXPECT_EQ(first.MinuteSamples(1).at(1).EstimateMinutes, 95);
+}
+
 TEST_F(HistoryStoreTest, ADatabaseThatCannotBeMigratedIsLeftAsItWas) {
   store.Close();
   struct Case {

@@ -117,6 +117,32 @@ TEST_F(RunHistoryTest, ARunWithABatteryIsKeptBesideUnchangedLogs) {
   EXPECT_EQ(store.WearSamples()[0].CycleCount, 42);
 }
 
+TEST_F(RunHistoryTest, EachMinuteKeepsTheRemainingTimeShownThenAndNothingWhileUnknown) {
+  SetBatteryOverride(Reading(0));
+  StartIn(Discharge, "", kThreeEntries);
+  StartRun();
+  std::vector<RemainingEstimate> shown;
+  for (int minute = 1; minute <= 6; ++minute) {
+    SetBatteryOverride(Reading(minute));
+    AdvanceTo(minute);
+    shown.push_back(Main()->GetRemainingTime().Shown());
+  }
+  AnswerMessageBoxes(IDYES);
+  Command(122);
+
+  const std::vector<HistoryRun> runs = Runs(Discharge);
+  ASSERT_EQ(runs.size(), 1u);
+  const std::vector<MinuteSample> samples = Samples(runs[0].Id);
+  ASSERT_EQ(samples.size(), 6u);
+  EXPECT_EQ(shown[0].Kind, EstimateKind::Settling);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(samples[i].EstimateMinutes,
+              shown[i].Known() ? std::optional<int>(shown[i].Minutes) : std::nullopt);
+  }
+  EXPECT_TRUE(samples.back().EstimateMinutes);
+}
+
 // The battery's first answer comes after start-up: the database is made then, and every day the
 // program runs with the battery gets its wear sample, with a run or without.
 TEST_F(RunHistoryTest, TheBatteryIsSampledOnEveryDayItIsSeen) {

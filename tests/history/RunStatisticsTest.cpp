@@ -131,6 +131,10 @@ TEST(RunStatisticsTest, TheDialogShowsFiguresInGermanNumberForm) {
   EXPECT_EQ(texts, expected);
   EXPECT_EQ(TStatisticsDialog::FigureTexts({}),
             (std::vector<std::string>{"0", "–", "–", "–", "–", "–", "–", "–", "–", "–", "–"}));
+  RunStatistics withError = f;
+  withError.EstimateErrorMinutes = 7.26;
+  EXPECT_EQ(TStatisticsDialog::EstimateErrorText(withError), "7,3 Minuten");
+  EXPECT_EQ(TStatisticsDialog::EstimateErrorText(f), "–");
 }
 
 TEST(MatchRunsToLogTest, EachEntryFindsItsOwnRunFromTheNewestBack) {

@@ -113,10 +113,10 @@ TEST_F(BatteryEndTest, ALowBatteryWarnsOnceAndTheStatusBarSaysSo) {
   Supply(Battery(false, BatteryWarning::Low));
   Supply(Battery(false, BatteryWarning::Low));
   EXPECT_EQ(Notices(), "Zellwart: Akku schwach|Der Akku wird schwach.\n");
-  EXPECT_EQ(Main()->GetStatusBar()->State(), "schwach · 4 % · 10,0 W");
+  EXPECT_EQ(Main()->GetStatusBar()->State(), "schwach · 4 % · 10,0 W · wird ermittelt");
   // On mains the warning no longer holds, even where the battery still reports it.
   Supply(Battery(true, BatteryWarning::Low));
-  EXPECT_EQ(Main()->GetStatusBar()->State(), "Netz · 4 % · 10,0 W");
+  EXPECT_EQ(Main()->GetStatusBar()->State(), "Netz · 4 % · 10,0 W · wird ermittelt");
 }
 
 struct CutOffCase {

@@ -10,6 +10,7 @@
 #include "platform/menu/MenuApi.h"
 #include "platform/testing/DialogDriver.h"
 #include "power/BatteryOptions.h"
+#include "power/BatteryText.h"
 #include "state/ProgramState.h"
 #include "support/ProgramFixture.h"
 #include "support/WindowPixels.h"
@@ -23,6 +24,8 @@ constexpr int kStateText = 1403;
 constexpr int kWearText = 1404;
 constexpr int kMinimumBar = 1405;
 constexpr int kMinimumText = 1406;
+constexpr int kTimeText = 1407;
+constexpr int kCountdownFromEstimate = 1408;
 
 // Every pixel of a window's client area, row by row.
 std::vector<COLORREF> Snapshot(HWND window) {
@@ -34,6 +37,15 @@ std::vector<COLORREF> Snapshot(HWND window) {
     for (int x = 0; x < client.right; ++x) all.push_back(pixels.At(x, y));
   }
   return all;
+}
+
+BatteryState Battery(bool onMains);
+
+// On battery, 9.4 W drawn from 41.3 Wh: 263.6 minutes at the start.
+BatteryState Draining(int minute) {
+  BatteryState s = Battery(false);
+  s.EnergyWh = 41.3 - 9.4 / 60 * minute;
+  return s;
 }
 
 BatteryState Battery(bool onMains) {
@@ -85,7 +97,7 @@ TEST_F(BatteryRunsTest, TheStatusBarAndTheMenuFollowTheBattery) {
   const std::vector<COLORREF> before = Snapshot(Bar()->HWindow);
 
   Supply(Battery(false));
-  EXPECT_EQ(Bar()->State(), "87 % · 9,4 W");
+  EXPECT_EQ(Bar()->State(), "87 % · 9,4 W · wird ermittelt");
   EXPECT_EQ(Bar()->SectionText(), " bereit");
   EXPECT_NE(GetMenuState(menu, 143, MF_BYCOMMAND), 0xFFFFFFFFu);
   HMENU options = GetSubMenu(menu, 3);
@@ -95,11 +107,11 @@ TEST_F(BatteryRunsTest, TheStatusBarAndTheMenuFollowTheBattery) {
   RECT client;
   GetClientRect(Bar()->HWindow, &client);
   const WindowPixels with(Bar()->HWindow);
-  EXPECT_EQ(with.FirstColumnWith(RGB(0, 0, 0), 60, 4, 200, 15), -1);
-  EXPECT_GT(with.FirstColumnWith(RGB(0, 0, 0), 200, 4, client.right - 4, 15), 200);
+  EXPECT_EQ(with.FirstColumnWith(RGB(0, 0, 0), 60, 4, 150, 15), -1);
+  EXPECT_GT(with.FirstColumnWith(RGB(0, 0, 0), 150, 4, client.right - 4, 15), 150);
 
   Supply(Battery(true));
-  EXPECT_EQ(Bar()->State(), "Netz · 87 % · 9,4 W");
+  EXPECT_EQ(Bar()->State(), "Netz · 87 % · 9,4 W · wird ermittelt");
 
   // The battery gone (or its source): the bar and the menu are as they were at start.
   Supply(std::nullopt);
@@ -168,11 +180,13 @@ TEST_F(BatteryRunsTest, TheDialogShowsTheBatteryLiveAndOkStoresTheSwitchesInThei
     EXPECT_EQ(DialogDriver::Text(dialog, kStateText), "am Netz · lädt · 87 % · 41,3 Wh · 9,4 W");
     EXPECT_EQ(DialogDriver::Text(dialog, kWearText),
               "voll 47,5 von 50,0 Wh (95 %) · 312 Ladezyklen");
+    EXPECT_EQ(DialogDriver::Text(dialog, kTimeText), "Restzeit wird ermittelt");
     Supply(Battery(false));
     EXPECT_EQ(DialogDriver::Text(dialog, kStateText),
               "vom Akku · entlädt · 87 % · 41,3 Wh · 9,4 W");
     DialogDriver::Click(dialog, kStartOnBattery);
     DialogDriver::Click(dialog, kStopOnMains);
+    DialogDriver::Click(dialog, kCountdownFromEstimate);
     DialogDriver::Click(dialog, IDOK);
   });
   EXPECT_EQ(Bar()->SectionText(), " bereit");
@@ -180,6 +194,8 @@ TEST_F(BatteryRunsTest, TheDialogShowsTheBatteryLiveAndOkStoresTheSwitchesInThei
   EXPECT_EQ(StopOnMains, 1);
   EXPECT_EQ(GetPrivateProfileInt("Battery", "StartOnBattery", 0, "zellwart.ini"), 1);
   EXPECT_EQ(GetPrivateProfileInt("Battery", "StopOnMains", 0, "zellwart.ini"), 1);
+  EXPECT_EQ(CountdownFromEstimate, 1);
+  EXPECT_EQ(GetPrivateProfileInt("Battery", "CountdownFromEstimate", 0, "zellwart.ini"), 1);
   EXPECT_EQ(Ini().substr(0, settingsBefore.size()), settingsBefore);
   EXPECT_EQ(GetPrivateProfileInt("Settings", "Downtime", 0, "zellwart.ini"), 77);
 }
@@ -214,5 +230,60 @@ TEST_F(BatteryRunsTest, CancelStoresNothing) {
   EXPECT_EQ(StopOnMains, 1);
   EXPECT_EQ(Ini(), before);
 }
+
+TEST_F(BatteryRunsTest, TheRemainingTimeIsWorkedOutThenCountsDownBetweenReadings) {
+  StartProgram();
+  Supply(Draining(0));
+  for (int minute = 1; minute <= 10; ++minute) {
+    platform.AdvanceSeconds(60);
+    Supply(Draining(minute));
+  }
+  const RemainingEstimate left = Main()->GetRemainingTime().Shown();
+  ASSERT_EQ(left.Kind, EstimateKind::ToEmpty);
+  EXPECT_NEAR(left.Minutes, 253.6, 5);
+  EXPECT_EQ(Bar()->State(), "87 % · 9,4 W · " + HoursText(left.Minutes));
+  OpenBatteryDialog([&](HWND dialog) {
+    EXPECT_EQ(DialogDriver::Text(dialog, kTimeText), "Restzeit " + HoursText(left.Minutes));
+    DialogDriver::Click(dialog, IDCANCEL);
+  });
+
+  // The battery says nothing new for five minutes: the figure goes on counting.
+  platform.AdvanceSeconds(300);
+  EXPECT_NEAR(Main()->GetRemainingTime().Shown().Minutes, left.Minutes - 5, 1);
+  EXPECT_EQ(Bar()->State(),
+            "87 % · 9,4 W · " + HoursText(Main()->GetRemainingTime().Shown().Minutes));
+}
+
+struct EstimateCase {
+  const char* name;
+  const char* option;
+  int minutesOnBattery;
+  bool fromEstimate;
+};
+
+class CountdownFromEstimateTest : public BatteryRunsTest,
+                                  public ::testing::WithParamInterface<EstimateCase> {};
+
+TEST_P(CountdownFromEstimateTest, ACountdownTakesTheRemainingTimeOnlyWhenAskedAndKnown) {
+  WriteBattery("CountdownFromEstimate", GetParam().option);
+  WriteSetting("StartMode", "0");
+  StartProgram();
+  Supply(Draining(0));
+  for (int minute = 1; minute <= GetParam().minutesOnBattery; ++minute) {
+    platform.AdvanceSeconds(60);
+    Supply(Draining(minute));
+  }
+  Command(121);
+  ASSERT_TRUE(Running());
+  const RemainingEstimate left = Main()->GetRemainingTime().Shown();
+  // Without a log the automatic time is 300 minutes.
+  EXPECT_EQ(CountdownMinutes, GetParam().fromEstimate ? left.Minutes : 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CountdownFromEstimateTest,
+                         ::testing::Values(EstimateCase{"OptionOff", "0", 10, false},
+                                           EstimateCase{"TimeStillWorkedOut", "1", 1, false},
+                                           EstimateCase{"OptionOn", "1", 10, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -24,6 +24,8 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kPercent = RGB(0, 128, 0);
 constexpr COLORREF kPower = RGB(192, 0, 0);
 constexpr COLORREF kWear = RGB(128, 0, 128);
+constexpr COLORREF kEstimate = RGB(0, 0, 192);
+constexpr COLORREF kLeft = RGB(128, 128, 128);
 constexpr int kList = 1101;
 
 class HistoryViewsTest : public ProgramFixture {
@@ -81,6 +83,34 @@ TEST_F(HistoryViewsTest, TheCurveDrawsChargeAndPowerOverTheMinutes) {
   MoveWindow(curve->HWindow, 80, 80, 600, 400, TRUE);
   platform.ProcessMessages();
   EXPECT_GT(curve->GetPlotArea().right, plot.right);
+  EXPECT_EQ(LiveGdiObjects(), before);
+}
+
+TEST_F(HistoryViewsTest, TheCurveDrawsTheRemainingTimeShownAgainstTheTimeReallyLeft) {
+  StartProgram();
+  const GdiCounts before = LiveGdiObjects();
+  // Empty at minute 15; the remaining time shown 10 minutes too long (drawn no higher than the
+  // scale), unknown in minute 1.
+  std::vector<MinuteSample> samples(14);
+  for (int i = 0; i < 14; ++i) {
+    samples[i].Minute = i + 1;
+    samples[i].Percent = 100 - 7 * i;
+    if (i > 0) samples[i].EstimateMinutes = 15 - samples[i].Minute + 10;
+  }
+  for (const std::optional<int> emptyAt : {std::optional<int>(15), std::optional<int>()}) {
+    auto* curve = new TRunCurveWindow(Main(), "Verlauf", samples, {}, "", emptyAt);
+    ASSERT_NE(app->MakeWindow(curve), nullptr);
+    platform.ProcessMessages();
+    ASSERT_EQ(curve->GetMaxMinute(), 15);
+    WindowPixels pixels(curve->HWindow);
+    EXPECT_EQ(pixels.At(curve->MinuteToX(2), curve->MinutesLeftToY(15)), kEstimate);
+    EXPECT_TRUE(NearRow(pixels, curve->MinuteToX(12.5), curve->MinutesLeftToY(12.5), kEstimate));
+    EXPECT_NE(pixels.At(curve->MinuteToX(1), curve->MinutesLeftToY(15)), kEstimate);
+    // The time really left runs from the top left to the minute of empty, only where known.
+    EXPECT_EQ(NearRow(pixels, curve->MinuteToX(7.5), curve->MinutesLeftToY(7.5), kLeft),
+              emptyAt.has_value());
+    delete curve;
+  }
   EXPECT_EQ(LiveGdiObjects(), before);
 }
 
@@ -199,7 +229,7 @@ TEST_F(HistoryViewsTest, TheStatisticsDialogWorksFromTheLogAlone) {
   platform.SetModalHook([&](HWND dialog) {
     hint = Main()->GetStatusBar()->SectionText();
     caption = DialogDriver::Caption(dialog);
-    for (int id = 1401; id <= 1411; ++id) texts.push_back(DialogDriver::Text(dialog, id));
+    for (int id = 1401; id <= 1413; ++id) texts.push_back(DialogDriver::Text(dialog, id));
     DialogDriver::Click(dialog, IDOK);
   });
   Command(133);
@@ -208,7 +238,7 @@ TEST_F(HistoryViewsTest, TheStatisticsDialogWorksFromTheLogAlone) {
   EXPECT_EQ(caption, "Statistik der Entladungen");
   EXPECT_EQ(texts, (std::vector<std::string>{"3", "11 Minuten", "11 Minuten", "1 Minute",
                                              "10,5 bis 11,5 Minuten", "10 Minuten", "12 Minuten",
-                                             "–", "–", "–", "–"}));
+                                             "–", "–", "–", "–", "–", "–"}));
 }
 
 TEST_F(HistoryViewsTest, TheChartDrawsTheWearAsALineWithItsScaleOnTheRight) {
