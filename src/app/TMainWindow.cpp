@@ -22,6 +22,7 @@
 #include "log/RunLogLoader.h"
 #include "log/TPerformanceArray.h"
 #include "metrics/MetricsExport.h"
+#include "metrics/RemainingEstimate.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
 #include "platform/file/ProgramFolder.h"
@@ -85,6 +86,7 @@ TMainWindow::TMainWindow(TWindow* parent, const char* title) : TWindow(parent, t
 TMainWindow::~TMainWindow() {
   SetBatteryNotifyWindow(0);
   SetSleepNotifyWindow(0);
+  SetRemainingEstimateSource(nullptr);
   delete ToolBar;
   delete StatusBar;
 }
@@ -143,6 +145,11 @@ void TMainWindow::SetupWindow() {
     OfferThisCopy(ProgramFolder::Current()->Path(), HWindow);
   }
 
+  // The export's remaining time is the time to empty that the status bar shows.
+  SetRemainingEstimateSource([this]() -> std::optional<double> {
+    const std::optional<int> minutes = ShownMinutesToEmpty();
+    return minutes ? std::optional<double>(*minutes) : std::nullopt;
+  });
   Metrics = MetricsRefresh(MetricsFileSetting());
   if (Metrics.Enabled()) {
     SetTimer(HWindow, kMetricsTimerId, MetricsRefresh::kRefreshMilliseconds, nullptr);
