@@ -36,7 +36,9 @@ int main(int argc, char** argv) {
   if (!line.Options.ExportCsv.empty() || !line.Options.ExportMetrics.empty()) {
     int code = 0;
     if (!line.Options.ExportCsv.empty()) {
-      code = RunExportCommand(line.Options.ExportCsv, line.Options.ExportMode, logs);
+      code = RunExportCommand(line.Options.ExportCsv, line.Options.ExportMode, logs,
+                              line.Options.CsvStyle == "de" ? CsvStyle::German
+                                                             : CsvStyle::Standard);
     }
     if (!line.Options.ExportMetrics.empty()) {
       code = std::max(code, RunExportMetricsCommand(line.Options.ExportMetrics, logs));

@@ -15,8 +15,16 @@ struct OptionRow {
 };
 
 constexpr OptionRow kOptions[] = {
+    {"--csv-style", "FORM",
+     "mit --export-csv: „de“ schreibt Semikolons und Dezimalkommas für eine deutsche "
+     "Tabellenkalkulation",
+     [](StartOptions& o, const std::string& style) {
+       o.CsvStyle = style;
+       if (style == "de") return std::string();
+       return "„--csv-style“ kennt nur de, nicht „" + style + "“";
+     }},
     {"--data-home", nullptr,
-     "führt die Protokolle in $XDG_DATA_HOME/zellwart statt im aktuellen Ordner",
+     "führt die Logdateien in $XDG_DATA_HOME/zellwart statt im aktuellen Ordner",
      [](StartOptions& o, const std::string&) {
        o.DataHome = true;
        return std::string();
@@ -103,8 +111,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     line.Error = row->Apply(line.Options, argument);
   }
-  if (line.Error.empty() && !line.Options.ExportMode.empty() && line.Options.ExportCsv.empty()) {
-    line.Error = "„--mode“ gilt nur zusammen mit „--export-csv“";
+  if (line.Error.empty() && line.Options.ExportCsv.empty()) {
+    if (!line.Options.ExportMode.empty())
+      line.Error = "„--mode“ gilt nur zusammen mit „--export-csv“";
+    if (!line.Options.CsvStyle.empty())
+      line.Error = "„--csv-style“ gilt nur zusammen mit „--export-csv“";
   }
   return line;
 }
@@ -112,7 +123,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 std::string CommandLineHelp() {
   std::string text = "Aufruf: zellwart [OPTION]…\n";
   text += "Zellwart hilft, den Akku eines Laptops zu pflegen. Ohne Optionen führt er seine\n";
-  text += "Protokolle im Ordner, in dem er gestartet wird.\n\nOptionen:\n";
+  text += "Logdateien im Ordner, in dem er gestartet wird.\n\nOptionen:\n";
   for (const OptionRow& row : kOptions) {
     std::string call = std::string("  ") + row.Name;
     if (row.Argument) call += std::string(" ") + row.Argument;

@@ -18,6 +18,8 @@ struct StartOptions {
   std::string ExportMetrics;
   // The mode whose runs the export writes, "countdown" or "discharge"; empty for both.
   std::string ExportMode;
+  // The export's form: "de" for a spreadsheet set to German; empty for RFC 4180.
+  std::string CsvStyle;
 };
 
 // The command line read: the options, or what was wrong with it.

@@ -16,7 +16,7 @@ bool EnterDataHome() {
   std::filesystem::create_directories(folder, error);
   if (!error) std::filesystem::current_path(folder, error);
   if (!error) return true;
-  const std::string text = "Der Ordner für die Protokolle kann nicht angelegt werden:\n" + folder +
+  const std::string text = "Der Ordner für die Logdateien kann nicht angelegt werden:\n" + folder +
                            "\n\nZellwart wird beendet.";
   MessageBox(0, text.c_str(), "Zellwart", MB_OK | MB_ICONEXCLAMATION);
   return false;

@@ -9,6 +9,7 @@
 
 #include "history/HistoryStore.h"
 #include "history/RunHistory.h"
+#include "log/LogPaths.h"
 #include "metrics/MetricsExport.h"
 #include "platform/battery/ReadPowerSupplies.h"
 #include "runs/ExportRuns.h"
@@ -25,6 +26,16 @@ void OpenExistingHistory(HistoryStore& store) {
   }
 }
 
+bool AnyLogIn(const std::vector<RunMode>& modes) {
+  std::error_code error;
+  for (RunMode mode : modes) {
+    for (const std::string& file : {LogFilePath(mode), BackupFilePath(mode)}) {
+      if (std::filesystem::exists(file, error)) return true;
+    }
+  }
+  return false;
+}
+
 int Written(bool written, const std::string& path) {
   if (written) return 0;
   std::fprintf(stderr, "zellwart: die Datei %s konnte nicht geschrieben werden\n", path.c_str());
@@ -33,8 +44,8 @@ int Written(bool written, const std::string& path) {
 
 }  // namespace
 
-int RunExportCommand(const std::string& path, const std::string& mode,
-                     const std::string& logFolder) {
+int RunExportCommand(const std::string& path, const std::string& mode, const std::string& logFolder,
+                     CsvStyle style) {
   ProgramDir = logFolder;
   HistoryStore store;
   OpenExistingHistory(store);
@@ -42,7 +53,12 @@ int RunExportCommand(const std::string& path, const std::string& mode,
                                      : mode == "discharge"
                                          ? std::vector<RunMode>{Discharge}
                                          : std::vector<RunMode>{Countdown, Discharge};
-  return Written(ExportRuns(path, modes, store.IsOpen() ? &store : nullptr), path);
+  // The file is written all the same (its header line), but an empty export is most often a
+  // wrong folder: say which one was read.
+  if (!AnyLogIn(modes)) {
+    std::fprintf(stderr, "zellwart: keine Logdateien in %s gefunden\n", ProgramDir.c_str());
+  }
+  return Written(ExportRuns(path, modes, store.IsOpen() ? &store : nullptr, style), path);
 }
 
 int RunExportMetricsCommand(const std::string& path, const std::string& logFolder) {

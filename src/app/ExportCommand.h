@@ -2,12 +2,14 @@
 
 #include <string>
 
-// The export of the command line (--export-csv FILE [--mode MODE]), which needs no display:
-// writes the runs of the logs in logFolder (ending in '/'), with the history beside them where
-// there is one, to the file. mode is "countdown" or "discharge", or empty for both. Returns the
-// exit code; a failure is told on standard error.
-int RunExportCommand(const std::string& path, const std::string& mode,
-                     const std::string& logFolder);
+#include "history/RunsCsv.h"
+
+// The export of the command line (--export-csv FILE [--mode MODE] [--csv-style de]), which
+// needs no display: writes the runs of the logs in logFolder (ending in '/'), with the history
+// beside them where there is one, to the file. mode is "countdown" or "discharge", or empty for
+// both. Returns the exit code; a failure, and a folder without logs, are told on standard error.
+int RunExportCommand(const std::string& path, const std::string& mode, const std::string& logFolder,
+                     CsvStyle style = CsvStyle::Standard);
 
 // The metrics of the command line (--export-metrics FILE), which needs no display: writes the
 // figures of the logs in logFolder, the history beside them and the battery as the kernel

@@ -60,7 +60,7 @@ bool InitProgramState() {
     }
     const std::string text = "Der Zellwart läuft bereits in diesem Ordner:\n" +
                              ProgramFolder::CurrentPath() +
-                             "\nEin zweiter würde dessen Protokolle überschreiben.";
+                             "\nEin zweiter würde dessen Logdateien überschreiben.";
     MessageBox(0, text.c_str(), "Zellwart", MB_OK | MB_ICONEXCLAMATION);
     return false;
   }

@@ -15,6 +15,8 @@
 #include "history/History.h"
 #include "history/HistoryStore.h"
 #include "history/RunHistory.h"
+#include "load/LoadMeter.h"
+#include "load/SteadyLoadRun.h"
 #include "log/DamagedLogs.h"
 #include "log/LogFile.h"
 #include "log/LogPaths.h"
@@ -84,6 +86,10 @@ TMainWindow::TMainWindow(TWindow* parent, const char* title) : TWindow(parent, t
 }
 
 TMainWindow::~TMainWindow() {
+  // A quit during a run ends its load here: the workers stop before the program goes, and the
+  // history keeps the figures so far while it is still open.
+  if (RunMeter) RecordRunLoad();
+  SteadyLoadNow.reset();
   SetBatteryNotifyWindow(0);
   SetSleepNotifyWindow(0);
   SetRemainingEstimateSource(nullptr);
@@ -326,7 +332,53 @@ void TMainWindow::CMStart() {
   ToolBar->EnableItem(CM_STOP, 1);
   if (RunHistory* history = CurrentHistory()) history->RunStarted(HWindow, CurrentMode);
   UpdateTray();
+  StartRunLoad();
   EndCommand();
+}
+
+void TMainWindow::StartRunLoad() {
+  const BatteryState state = GetBatteryState();
+  if (!state.Present) return;
+  const bool steady = CurrentMode == Discharge && SteadyLoad;
+  // A steady load's first minutes find the target; its spread counts from the fourth minute.
+  RunMeter = std::make_unique<LoadMeter>(static_cast<double>(CurrentTime()), steady ? 180 : 0);
+  if (steady) SteadyLoadNow = std::make_unique<SteadyLoadRun>(LoadWatts);
+  MeasureRun();
+  // The kind of load is known from the start, even for a run that ends within its first minute.
+  RecordRunLoad();
+}
+
+void TMainWindow::EndRunLoad() {
+  if (RunMeter) RecordRunLoad();
+  RunMeter.reset();
+  SteadyLoadNow.reset();
+  ShowBatteryState(GetBatteryState());
+}
+
+void TMainWindow::MeasureRun() {
+  const BatteryState state = GetBatteryState();
+  if (SteadyLoadNow) {
+    SteadyLoadNow->Follow(state);
+    ShowBatteryState(state);
+  }
+  // Only the battery's own discharge counts; a reading on mains is the charge going in.
+  if (RunMeter && state.Present && !state.OnMains && state.PowerW) {
+    RunMeter->Add(static_cast<double>(CurrentTime()), *state.PowerW);
+  }
+}
+
+void TMainWindow::RecordRunLoad() {
+  RunHistory* history = CurrentHistory();
+  if (!history || !RunMeter) return;
+  RunLoad load;
+  if (CurrentMode == Discharge) load.Kind = SteadyLoadNow ? LoadKind::Steady : LoadKind::Pictures;
+  if (SteadyLoadNow) load.TargetW = SteadyLoadNow->TargetW();
+  if (RunMeter->AveragePowerW()) {
+    load.EnergyUsedWh = RunMeter->EnergyWh();
+    load.MeasuredPowerW = RunMeter->AveragePowerW();
+  }
+  load.MinuteDeviationW = RunMeter->MinuteDeviationW();
+  history->LoadMeasured(HWindow, load);
 }
 
 void TMainWindow::CMStop() {
@@ -352,6 +404,7 @@ void TMainWindow::StopRun(RunEnd end) {
   EnableMenuItem(MenuHandle, CM_STOP, MF_BYCOMMAND | MF_GRAYED);
   ToolBar->EnableItem(CM_START, 1);
   ToolBar->EnableItem(CM_STOP, 0);
+  EndRunLoad();
   const bool tooShort = EndsTooShort();
   StartedByUnplug = false;
   if (RunHistory* history = CurrentHistory()) {
@@ -387,6 +440,7 @@ void TMainWindow::TakeOutRunningEntry() {
     LoadRunLog(CurrentMode);
     return;
   }
+  // The backup gets the same stored entries (the byte copy it was made with is gone).
   SaveLogFile(BackupFilePath(CurrentMode).c_str(), -1);
 }
 
@@ -493,6 +547,7 @@ void TMainWindow::WMTimer(TMessage& msg) {
   } else {
     DischargeTick();
   }
+  if (Stopwatch.IsRunning()) MeasureRun();
 }
 
 void TMainWindow::CountdownTick() {
@@ -550,6 +605,7 @@ void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
   if (saved) {
     if (RunHistory* history = CurrentHistory())
       history->MinuteRecorded(HWindow, hours * 60 + minutes, ShownMinutesToEmpty());
+    RecordRunLoad();
     return;
   }
   NoticeWriteFailure(log);
@@ -583,14 +639,19 @@ void TMainWindow::CMExport() {
   std::snprintf(path, sizeof path, "%s", suggested.c_str());
   OPENFILENAME request;
   request.hwndOwner = HWindow;
-  request.lpstrFilter = "CSV-Dateien (*.csv)\0*.csv\0Alle Dateien (*)\0*\0";
+  request.lpstrFilter =
+      "CSV-Dateien (*.csv)\0*.csv\0"
+      "CSV für deutsche Tabellenkalkulation (Semikolon, Dezimalkomma)\0*.csv\0"
+      "Alle Dateien (*)\0*\0";
   request.lpstrFile = path;
   request.nMaxFile = sizeof path;
   request.lpstrTitle = "Entleerungen exportieren";
   request.lpstrDefExt = "csv";
   request.Flags = OFN_OVERWRITEPROMPT;
   // Both modes go into one file; its first column tells them apart.
-  if (GetSaveFileName(&request) && !ExportRuns(path, {Countdown, Discharge}, HistoryToRead())) {
+  if (GetSaveFileName(&request) &&
+      !ExportRuns(path, {Countdown, Discharge}, HistoryToRead(),
+                  request.nFilterIndex == 2 ? CsvStyle::German : CsvStyle::Standard)) {
     const std::string text = "Die Datei " + std::string(path) +
                              " konnte nicht geschrieben werden.\nPrüfen Sie, ob der Datenträger "
                              "voll oder der Ordner schreibgeschützt ist.";
@@ -729,8 +790,15 @@ void TMainWindow::CloseRunQuestions() {
   }
 }
 
+void TMainWindow::ShowBatteryState(const BatteryState& state) {
+  std::string text = BatteryStatusText(state, Remaining.Shown());
+  const std::string note = SteadyLoadNow ? SteadyLoadNow->Note() : "";
+  if (!note.empty()) text = text.empty() ? note : text + " · " + note;
+  StatusBar->SetStateText(text.c_str());
+}
+
 void TMainWindow::ShowBattery(const BatteryState& state) {
-  StatusBar->SetStateText(BatteryStatusText(state, Remaining.Shown()).c_str());
+  ShowBatteryState(state);
   ShowBatteryItem(state.Present);
   if (BatteryDialog) BatteryDialog->ShowState(state, Remaining.Shown());
   // Only a machine with a battery has a remaining time to count down.

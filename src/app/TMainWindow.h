@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,8 @@
 #include "platform/window/TWindow.h"
 #include "state/ProgramState.h"
 
+class LoadMeter;
+class SteadyLoadRun;
 class TBatteryDialog;
 class TClockWindow;
 class TStatusBar;
@@ -41,6 +44,8 @@ class TMainWindow : public TWindow {
   TClockWindow* GetClockWindow() const { return ClockWindow; }
   const TTimer& GetStopwatch() const { return Stopwatch; }
   std::int16_t GetActivityIndex() const { return ActivityIndex; }
+  // The steady load of the running discharge run; null for the pictures alone.
+  const SteadyLoadRun* GetSteadyLoad() const { return SteadyLoadNow.get(); }
   const RemainingTime& GetRemainingTime() const { return Remaining; }
   // The machine woke from sleep: the remaining time is worked out anew.
   void BatteryWoke();
@@ -104,6 +109,15 @@ class TMainWindow : public TWindow {
   bool EndsTooShort();
   void TakeOutRunningEntry();
   void FollowBattery();
+  // The battery's state and remaining time at the right end of the status bar, with the steady
+  // load's note.
+  void ShowBatteryState(const BatteryState& state);
+  // Once a tick of a run: the power readings into the run's meter and the steady load.
+  void MeasureRun();
+  // The run's load and its figures, for the history.
+  void RecordRunLoad();
+  void StartRunLoad();
+  void EndRunLoad();
   // The battery's state and remaining time in the status bar and the battery dialog.
   void ShowBattery(const BatteryState& state);
   // The earlier runs of the history teach the remaining time their rates.
@@ -158,4 +172,7 @@ class TMainWindow : public TWindow {
   bool TellingOfRecord = false;
   // The metrics file of the settings, refreshed by a timer of its own.
   MetricsRefresh Metrics{""};
+  // What the battery's power readings say of the running run, on a machine with a battery.
+  std::unique_ptr<LoadMeter> RunMeter;
+  std::unique_ptr<SteadyLoadRun> SteadyLoadNow;
 };

@@ -99,6 +99,21 @@ bool HistoryStore::RecordMinute(std::int64_t runId, int minute, std::int64_t at,
   return Commit();
 }
 
+bool HistoryStore::RecordLoad(std::int64_t runId, const RunLoad& load) {
+  SqliteStatement update(db_,
+                         "UPDATE runs SET load_kind = ?, load_target_w = ?, energy_used_wh = ?, "
+                         "measured_power_w = ?, minute_deviation_w = ? WHERE id = ?");
+  std::optional<int> kind;
+  if (load.Kind) kind = static_cast<int>(*load.Kind);
+  update.Bind(1, kind)
+      .Bind(2, load.TargetW)
+      .Bind(3, load.EnergyUsedWh)
+      .Bind(4, load.MeasuredPowerW)
+      .Bind(5, load.MinuteDeviationW)
+      .Bind(6, runId);
+  return update.Run();
+}
+
 bool HistoryStore::EndRun(std::int64_t runId, RunEnd how, std::int64_t at,
                           const BatteryState& battery) {
   // The figures at the end are the battery's now when it reports them, else the last minute's.
@@ -250,7 +265,9 @@ std::vector<HistoryRun> HistoryStore::RunsOfMode(int mode) {
                         "SELECT id, mode, started_at, ended_at, end_reason, minutes, "
                         "last_record_at, percent_start, energy_start_wh, percent_end, "
                         "energy_end_wh, energy_full_wh, energy_design_wh, cycle_count, "
-                        "average_power_w, ran_to_empty FROM runs WHERE mode = ? AND discarded = 0 "
+                        "average_power_w, ran_to_empty, load_kind, load_target_w, energy_used_wh, "
+                        "measured_power_w, minute_deviation_w FROM runs WHERE mode = ? AND "
+                        "discarded = 0 "
                         "ORDER BY id");
   query.Bind(1, std::int64_t{mode});
   while (query.Next()) {
@@ -271,6 +288,13 @@ std::vector<HistoryRun> HistoryStore::RunsOfMode(int mode) {
     run.CycleCount = query.OptionalInt(13);
     run.AveragePowerW = query.OptionalDouble(14);
     run.RanToEmpty = query.Int(15) != 0;
+    if (std::optional<int> kind = query.OptionalInt(16)) {
+      run.Load.Kind = *kind == 1 ? LoadKind::Steady : LoadKind::Pictures;
+    }
+    run.Load.TargetW = query.OptionalDouble(17);
+    run.Load.EnergyUsedWh = query.OptionalDouble(18);
+    run.Load.MeasuredPowerW = query.OptionalDouble(19);
+    run.Load.MinuteDeviationW = query.OptionalDouble(20);
     runs.push_back(std::move(run));
   }
   if (!query.Succeeded()) runs.clear();

@@ -33,6 +33,8 @@ class HistoryStore {
   // if known) and the run's minutes, in one transaction.
   bool RecordMinute(std::int64_t runId, int minute, std::int64_t at, const BatteryState& battery,
                     std::optional<int> estimateMinutes = std::nullopt);
+  // The run's load and its figures so far, replacing those written before.
+  bool RecordLoad(std::int64_t runId, const RunLoad& load);
   bool EndRun(std::int64_t runId, RunEnd how, std::int64_t at, const BatteryState& battery);
   // A sleep of a run at its minute, from `at` on; EndSleep gives the open sleeps of the run their
   // wake. RecordSleep keeps a sleep found only afterwards, from and to.

@@ -64,7 +64,7 @@ void RunHistory::Tell(HWND owner) {
   const std::string text =
       "Der Verlauf der Entleerungen kann nicht gespeichert werden.\nPrüfen Sie, ob die Datei " +
       path_ +
-      " gesperrt, beschädigt oder schreibgeschützt ist.\nDie Protokolldateien und die laufende "
+      " gesperrt, beschädigt oder schreibgeschützt ist.\nDie Logdateien und die laufende "
       "Entleerung sind davon nicht betroffen.";
   MessageBox(owner, text.c_str(), kCaption, MB_OK | MB_ICONEXCLAMATION);
 }
@@ -110,6 +110,14 @@ void RunHistory::MinuteRecorded(HWND owner, int minutes, std::optional<int> esti
     } else {
       Failed();
     }
+  }
+  Tell(owner);
+}
+
+void RunHistory::LoadMeasured(HWND owner, const RunLoad& load) {
+  if (!runActive_) return;
+  if (EnsureOpen(GetBatteryState()) && EnsureRunRow() && !store_.RecordLoad(runId_, load)) {
+    Failed();
   }
   Tell(owner);
 }

@@ -38,6 +38,9 @@ class RunHistory {
   void RunStarted(HWND owner, int mode);
   // The estimate is the remaining minutes to empty shown in that minute, empty while unknown.
   void MinuteRecorded(HWND owner, int minutes, std::optional<int> estimate = std::nullopt);
+  // The run's load and its figures so far; the main window passes them after each minute
+  // record and at the end, so a cut-off run keeps its last minute's.
+  void LoadMeasured(HWND owner, const RunLoad& load);
   // Ends the run going on, if any; a second call for the same run does nothing, so a caller
   // that knows better (the mains came back) calls first and the plain stop after it.
   void RunEnded(HWND owner, RunEnd how);

@@ -30,7 +30,7 @@ struct RunStatistics {
   // empty: the mean over the runs that used at least a fifth of the charge.
   std::optional<double> FullChargeMinutes;
   // The full energy as a share of the design energy (percent): the latest reading, and the
-  // latest one at least a year before today.
+  // one nearest to a year before today, at most a month away.
   std::optional<double> WearNowPercent;
   std::optional<double> WearYearAgoPercent;
   // The mean error in minutes of the remaining time shown during the latest runs that ran until

@@ -22,7 +22,17 @@ extern std::int16_t CountdownFromEstimate;
 extern std::int16_t MinimumMinutes;
 inline constexpr std::int16_t kMaximumMinimumMinutes = 60;
 
-// Reads the keys (missing switches mean off); once at start-up.
+// The load of a discharge run on battery: 0 the pictures, 1 a steady load that holds the
+// battery's power at LoadWatts.
+extern std::int16_t SteadyLoad;
+extern std::int16_t LoadWatts;
+inline constexpr std::int16_t kLowestLoadWatts = 3;
+inline constexpr std::int16_t kHighestLoadWatts = 60;
+inline constexpr std::int16_t kDefaultLoadWatts = 10;
+
+// Reads the keys (missing means off, and 10 W); once at start-up. A target outside 3 to 60 W
+// is taken to its nearest end.
 void ReadBatteryOptions();
-// Writes the keys as "%d", leaving the rest of the file alone.
-void WriteBatteryOptions();
+// Writes the keys as "%d", leaving the rest of the file alone; false when the file could not
+// be written.
+bool WriteBatteryOptions();

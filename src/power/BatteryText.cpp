@@ -99,10 +99,11 @@ std::string BatteryWearLine(const BatteryState& state) {
   if (!state.Present) return "";
   std::string capacity;
   if (state.EnergyFullWh && state.EnergyDesignWh && *state.EnergyDesignWh > 0) {
-    capacity = "voll " + Decimal(*state.EnergyFullWh) + " von " + Decimal(*state.EnergyDesignWh) +
-               " Wh (" + Percent(*state.EnergyFullWh / *state.EnergyDesignWh * 100) + ")";
+    capacity = "Kapazität " + Decimal(*state.EnergyFullWh) + " von " +
+               Decimal(*state.EnergyDesignWh) + " Wh (" +
+               Percent(*state.EnergyFullWh / *state.EnergyDesignWh * 100) + ")";
   } else if (state.EnergyFullWh) {
-    capacity = "voll " + Decimal(*state.EnergyFullWh) + " Wh";
+    capacity = "Kapazität " + Decimal(*state.EnergyFullWh) + " Wh";
   }
   std::string cycles;
   if (state.CycleCount) cycles = std::to_string(*state.CycleCount) + " Ladezyklen";

@@ -6,9 +6,12 @@
 #include "commands/CommandIds.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
+#include "platform/dialog/MessageBoxApi.h"
 #include "platform/dialog/TCheckBox.h"
+#include "platform/dialog/TRadioButton.h"
 #include "platform/dialog/TScrollBar.h"
 #include "platform/dialog/TStatic.h"
+#include "platform/file/ProfileApi.h"
 #include "platform/help/HelpApi.h"
 #include "platform/tray/TrayApi.h"
 #include "platform/window/WindowApi.h"
@@ -26,9 +29,13 @@ constexpr int kMinimumBar = 1405;
 constexpr int kMinimumText = 1406;
 constexpr int kTimeText = 1407;
 constexpr int kCountdownFromEstimate = 1408;
-constexpr int kStayInTray = 1411;
-constexpr int kStartAtLogin = 1412;
-constexpr int kTrayHint = 1413;
+constexpr int kPictures = 1409;
+constexpr int kSteady = 1410;
+constexpr int kWattsBar = 1411;
+constexpr int kWattsText = 1412;
+constexpr int kStayInTray = 1417;
+constexpr int kStartAtLogin = 1418;
+constexpr int kTrayHint = 1419;
 constexpr int kBatteryHelp = CM_BATTERY;
 
 }  // namespace
@@ -46,6 +53,10 @@ TBatteryDialog::TBatteryDialog(TWindow* parent, const char* name, const Remainin
   TrayCheck = new TCheckBox(this, kStayInTray);
   LoginCheck = new TCheckBox(this, kStartAtLogin);
   TrayHint = new TStatic(this, kTrayHint, 256);
+  PicturesButton = new TRadioButton(this, kPictures);
+  SteadyButton = new TRadioButton(this, kSteady);
+  WattsBar = new TScrollBar(this, kWattsBar);
+  WattsText = new TStatic(this, kWattsText, 32);
 }
 
 TBatteryDialog::~TBatteryDialog() {
@@ -60,6 +71,10 @@ TBatteryDialog::~TBatteryDialog() {
   delete TrayCheck;
   delete LoginCheck;
   delete TrayHint;
+  delete PicturesButton;
+  delete SteadyButton;
+  delete WattsBar;
+  delete WattsText;
 }
 
 const ResponseTable& TBatteryDialog::Table() {
@@ -68,6 +83,9 @@ const ResponseTable& TBatteryDialog::Table() {
                                        OnChild(IDOK, &TBatteryDialog::Ok),
                                        OnChild(IDHELP, &TBatteryDialog::HandleHelp),
                                        OnChild(kMinimumBar, &TBatteryDialog::HandleMinimumScroll),
+                                       OnChild(kPictures, &TBatteryDialog::HandlePictures),
+                                       OnChild(kSteady, &TBatteryDialog::HandleSteady),
+                                       OnChild(kWattsBar, &TBatteryDialog::HandleWattsScroll),
                                    });
   return table;
 }
@@ -82,6 +100,13 @@ void TBatteryDialog::SetupWindow() {
   MinimumBar->SetRange(0, kMaximumMinimumMinutes);
   MinimumBar->SetPosition(MinimumMinutes);
   ShowMinimum(MinimumMinutes);
+  (SteadyLoad ? SteadyButton : PicturesButton)->Check();
+  WattsBar->LineMagnitude = 1;
+  WattsBar->PageMagnitude = 5;
+  WattsBar->SetRange(kLowestLoadWatts, kHighestLoadWatts);
+  WattsBar->SetPosition(LoadWatts);
+  ShowWatts(LoadWatts);
+  EnableWatts(SteadyLoad ? TRUE : FALSE);
   if (StayInTray) TrayCheck->Check();
   if (StartsAtLogin()) LoginCheck->Check();
   if (!TrayAvailable()) {
@@ -103,6 +128,30 @@ void TBatteryDialog::HandleMinimumScroll(TMessage& msg) {
   ShowMinimum(MinimumBar->GetPosition());
 }
 
+void TBatteryDialog::EnableWatts(BOOL enable) {
+  EnableWindow(WattsBar->HWindow, enable);
+  EnableWindow(WattsText->HWindow, enable);
+}
+
+void TBatteryDialog::ShowWatts(int watts) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%d W", watts);
+  WattsText->SetText(text);
+}
+
+void TBatteryDialog::HandlePictures(TMessage&) {
+  EnableWatts(FALSE);
+}
+
+void TBatteryDialog::HandleSteady(TMessage&) {
+  EnableWatts(TRUE);
+}
+
+void TBatteryDialog::HandleWattsScroll(TMessage& msg) {
+  if (msg.WParam != SB_ENDSCROLL) return;
+  ShowWatts(WattsBar->GetPosition());
+}
+
 void TBatteryDialog::ShowState(const BatteryState& state, const RemainingEstimate& left) {
   StateText->SetText(BatteryStateLine(state).c_str());
   TimeText->SetText(state.Present ? RemainingTimeLine(left).c_str() : "");
@@ -115,7 +164,16 @@ void TBatteryDialog::Ok(TMessage& msg) {
   CountdownFromEstimate = EstimateCheck->GetCheck() == BF_CHECKED ? 1 : 0;
   MinimumMinutes = static_cast<std::int16_t>(MinimumBar->GetPosition());
   StayInTray = TrayCheck->GetCheck() == BF_CHECKED ? 1 : 0;
-  WriteBatteryOptions();
+  SteadyLoad = SteadyButton->GetCheck() == BF_CHECKED ? 1 : 0;
+  LoadWatts = static_cast<std::int16_t>(WattsBar->GetPosition());
+  if (!WriteBatteryOptions()) {
+    // The choices hold for this program run; the user learns they will not be there next time.
+    const std::string text =
+        "Die Einstellungen konnten nicht gespeichert werden.\nPrüfen Sie, "
+        "ob der Datenträger voll oder die Datei " +
+        ProfileFilePath("zellwart.ini") + " schreibgeschützt ist.";
+    MessageBox(HWindow, text.c_str(), "Einstellungen speichern", MB_OK | MB_ICONEXCLAMATION);
+  }
   const bool login = LoginCheck->GetCheck() == BF_CHECKED;
   if (login != StartsAtLogin() && !SetStartAtLogin(login)) {
     const std::string text = "Der Eintrag für den Start beim Anmelden kann nicht " +

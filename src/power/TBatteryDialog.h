@@ -5,15 +5,17 @@
 #include "platform/dialog/TDialog.h"
 
 class TCheckBox;
+class TRadioButton;
 class TScrollBar;
 class TStatic;
 
 // The battery dialog: the battery's live state, remaining time and wear, the two switches of the
 // runs that start when the mains is unplugged and stop when it comes back, the shortest such run
-// that is kept, the switch that lets a countdown on battery take the remaining time as its
-// expected time, and the two switches that keep the program there: an icon in the tray (greyed,
-// with the reason, where the desktop has no tray) and the start at login. OK stores them in the
-// program, in section "Battery" of zellwart.ini and in the autostart entry; Cancel and Esc store
+// that is kept, the load of a discharge run (the pictures, or a steady load at a target power),
+// the switch that lets a countdown on battery take the remaining time as its expected time, and
+// the two switches that keep the program there: an icon in the tray (greyed, with the reason,
+// where the desktop has no tray) and the start at login. OK stores them in the program, in
+// section "Battery" of zellwart.ini and in the autostart entry; Cancel and Esc store
 // nothing.
 class TBatteryDialog : public TDialog {
  public:
@@ -37,6 +39,10 @@ class TBatteryDialog : public TDialog {
   TStatic* WearText;
   TScrollBar* MinimumBar;
   TStatic* MinimumText;
+  TRadioButton* PicturesButton;
+  TRadioButton* SteadyButton;
+  TScrollBar* WattsBar;
+  TStatic* WattsText;
 
   const ResponseTable& Responses() const override { return Table(); }
   static const ResponseTable& Table();
@@ -44,8 +50,13 @@ class TBatteryDialog : public TDialog {
  protected:
   void HandleHelp(TMessage& msg);
   void HandleMinimumScroll(TMessage& msg);
+  void HandlePictures(TMessage& msg);
+  void HandleSteady(TMessage& msg);
+  void HandleWattsScroll(TMessage& msg);
 
  private:
   void ShowMinimum(int minutes);
+  void EnableWatts(BOOL enable);
+  void ShowWatts(int watts);
   RemainingEstimate FirstLeft;
 };

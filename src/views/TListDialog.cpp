@@ -24,6 +24,7 @@
 #include "platform/window/WindowApi.h"
 #include "runs/ForgetDeletedRuns.h"
 #include "runs/LoggedRuns.h"
+#include "state/MinutesWord.h"
 #include "state/ProgramState.h"
 #include "views/TRunCurveWindow.h"
 
@@ -89,15 +90,18 @@ void TListDialog::FillList() {
     LogDate date;
     RunLog->GetRecord(i, minutes, date);
     char line[64];
-    std::snprintf(line, sizeof line, "%3d: %02d.%02d.%02d, %3d Minuten", i + 1, date.Day,
-                  date.Month, date.ShownYear(), minutes);
+    std::snprintf(line, sizeof line, "%3d: %02d.%02d.%02d, %3d %s", i + 1, date.Day, date.Month,
+                  date.ShownYear(), minutes, MinutesWord(minutes));
     lines.emplace_back(line);
     sum += minutes;
   }
   // One batch, sorted once: a long log must not be placed line by line.
   ListBox->AddStrings(lines);
   char average[256] = "";
-  if (count > 0) std::snprintf(average, sizeof average, "Durchschnitt: %3d Minuten", sum / count);
+  if (count > 0) {
+    const int mean = static_cast<int>(sum / count);
+    std::snprintf(average, sizeof average, "Durchschnitt: %3d %s", mean, MinutesWord(mean));
+  }
   AverageText->SetText(average);
 }
 
@@ -185,8 +189,8 @@ void TListDialog::ShowRunCurve() {
   if (index < 0 || index >= static_cast<long>(runs.size())) return;
   const LoggedRun& run = runs[static_cast<size_t>(index)];
   char caption[96];
-  std::snprintf(caption, sizeof caption, "Verlauf vom %02d.%02d.%04d, %d Minuten", run.Entry.Day,
-                run.Entry.Month, run.Entry.Year, run.Entry.Minutes);
+  std::snprintf(caption, sizeof caption, "Verlauf vom %02d.%02d.%04d, %d %s", run.Entry.Day,
+                run.Entry.Month, run.Entry.Year, run.Entry.Minutes, MinutesWord(run.Entry.Minutes));
   std::vector<MinuteSample> samples;
   std::vector<int> sleeps;
   std::string range;

@@ -9,18 +9,26 @@
 #include "platform/core/TimeApi.h"
 #include "platform/dialog/TStatic.h"
 #include "platform/help/HelpApi.h"
+#include "power/BatteryOptions.h"
 #include "runs/LoggedRuns.h"
 #include "views/GermanNumber.h"
 
 namespace {
 
-// The value texts are the controls 1401 to 1412, one under the other.
+// The value texts are the controls 1401 to 1413, one under the other.
 constexpr int kFirstValue = 1401;
 constexpr int kValueCount = 11;
 constexpr int kFullChargeValue = 1412;
 constexpr int kEstimateErrorValue = 1413;
+// The runtimes at a load: the label that names the target, and their two values.
+constexpr int kRuntimeLabel = 1416;
+constexpr int kFirstRuntimeValue = 1414;
 // What a figure that cannot be given shows.
 constexpr const char* kNone = "–";
+// The battery's rows of the template, "Laufzeit je Wh" to the runtimes at a load
+// (dialog units).
+constexpr int kBatteryRowsTop = 96;
+constexpr int kBatteryRowsHeight = 77;
 
 std::string Minutes(double value) {
   const std::string number = GermanNumber(value, 1, true);
@@ -39,12 +47,19 @@ TStatisticsDialog::TStatisticsDialog(TWindow* parent, const char* name, const ch
   for (int i = 0; i < kValueCount; ++i) Values.push_back(new TStatic(this, kFirstValue + i, 64));
   FullChargeValue = new TStatic(this, kFullChargeValue, 64);
   EstimateErrorValue = new TStatic(this, kEstimateErrorValue, 64);
+  RuntimeLabel = new TStatic(this, kRuntimeLabel, 64);
+  for (int i = 0; i < 2; ++i)
+    RuntimeValues.push_back(new TStatic(this, kFirstRuntimeValue + i, 64));
+  // Without a history the battery's figures can never be known: their rows stay out.
+  if (!HistoryToRead()) LeaveOutBand(kBatteryRowsTop, kBatteryRowsHeight);
 }
 
 TStatisticsDialog::~TStatisticsDialog() {
   for (TStatic* value : Values) delete value;
   delete FullChargeValue;
   delete EstimateErrorValue;
+  delete RuntimeLabel;
+  for (TStatic* value : RuntimeValues) delete value;
 }
 
 const ResponseTable& TStatisticsDialog::Table() {
@@ -84,6 +99,15 @@ std::string TStatisticsDialog::FullChargeText(const RunStatistics& f) {
   return f.FullChargeMinutes ? Minutes(*f.FullChargeMinutes) : kNone;
 }
 
+std::vector<std::string> TStatisticsDialog::RuntimeTexts(const RuntimeAtLoad& runtime,
+                                                         int targetW) {
+  return {
+      "Laufzeit bei " + std::to_string(targetW) + " W:",
+      runtime.AtTargetMinutes ? Minutes(*runtime.AtTargetMinutes) : kNone,
+      runtime.AtOwnLoadMinutes ? Minutes(*runtime.AtOwnLoadMinutes) : kNone,
+  };
+}
+
 void TStatisticsDialog::SetupWindow() {
   TDialog::SetupWindow();
   HistoryStore* store = HistoryToRead();
@@ -97,6 +121,11 @@ void TStatisticsDialog::SetupWindow() {
   for (size_t i = 0; i < Values.size(); ++i) Values[i]->SetText(texts[i].c_str());
   FullChargeValue->SetText(FullChargeText(figures).c_str());
   EstimateErrorValue->SetText(EstimateErrorText(figures).c_str());
+  const std::vector<std::string> runtime =
+      RuntimeTexts(ComputeRuntimeAtLoad(runs, LoadWatts), LoadWatts);
+  RuntimeLabel->SetText(runtime[0].c_str());
+  for (size_t i = 0; i < RuntimeValues.size(); ++i)
+    RuntimeValues[i]->SetText(runtime[i + 1].c_str());
 }
 
 void TStatisticsDialog::HandleHelp(TMessage&) {

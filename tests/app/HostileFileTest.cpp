@@ -60,25 +60,25 @@ const BadLog kBadLogs[] = {
                 "5\r\n10\r\n01.12.126\r\n11\r\n02.12.126\r\n12\r\n16,03.95\r\n13\r\n04.12.126\r\n"
                 "14\r\n05.12.126\r\n");
      },
-     -3, "10@01.12.126 11@02.12.126", true, "Protokolldatei beschädigt", true},
+     -3, "10@01.12.126 11@02.12.126", true, "Logdatei beschädigt", true},
     {"CountNotRaisedForALineAddedByHand",
      [](const TempFolder& f) {
        WriteLog(f, "2\r\n10\r\n01.12.126\r\n11\r\n02.12.126\r\n12\r\n03.12.126\r\n");
      },
-     1, "10@01.12.126 11@02.12.126", true, "Protokolldatei beschädigt", true},
+     1, "10@01.12.126 11@02.12.126", true, "Logdatei beschädigt", true},
     {"NulByte",
      [](const TempFolder& f) {
        WriteLog(f, std::string("2\r\n10\r\n01.12.126\r\n1\0\r\n02.12.126\r\n", 27));
      },
-     -3, "10@01.12.126", true, "Protokolldatei beschädigt", true},
+     -3, "10@01.12.126", true, "Logdatei beschädigt", true},
     {"Junk", [](const TempFolder& f) { WriteLog(f, "Hallo Welt\r\n"); }, -3, "", true,
-     "Protokolldatei beschädigt", true},
+     "Logdatei beschädigt", true},
     {"LargerThanAnyLog",
      [](const TempFolder& f) {
        WriteLog(f, "1\r\n10\r\n01.12.126\r\n");
        fs::resize_file(f.File("dischrge.txt"), std::uintmax_t{65} << 20);
      },
-     -3, "", true, "Protokolldatei beschädigt", true},
+     -3, "", true, "Logdatei beschädigt", true},
     {"Fifo", [](const TempFolder& f) { ::mkfifo(f.File("dischrge.txt").c_str(), 0644); }, -1, "",
      false, "Minutendatei schreiben", false},
     {"LinkToADevice",

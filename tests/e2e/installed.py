@@ -110,6 +110,14 @@ def run(ctx):
         app.menu("Inhalt")
         ctx.look_and_close(app, "^Zellwart-Hilfe – Inhalt$", "help-installed.png", "alt+F4")
 
+        # Quitting with the help open ends the process and frees the shared folder: the desktop
+        # entry starts the program again at once.
+        app.menu("Inhalt")
+        app.wait_window("^Zellwart-Hilfe – Inhalt$")
+        app.menu("Beenden")
+        assert app.wait_exit() == 0, "zellwart did not end with its help window open"
+        app = ctx.start(folder, config, RATE, binary=command[0], args=command[1:], env=env,
+                        preload=[recorder])
         app.menu("Beenden")
         assert app.wait_exit() == 0, "zellwart did not end cleanly"
         # Sounds, notifications and the help leave the terminal quiet.

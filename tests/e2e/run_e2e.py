@@ -33,6 +33,7 @@ import recent_log  # noqa: E402
 import session  # noqa: E402
 import sleep  # noqa: E402
 import tray  # noqa: E402
+import steady_load  # noqa: E402
 import wayland  # noqa: E402
 import windows  # noqa: E402
 from desktop import Desktop  # noqa: E402
@@ -59,6 +60,7 @@ SCENARIOS = {
     "metrics": metrics,
     "one-window": one_window,
     "tray": tray,
+    "steady-load": steady_load,
 }
 
 # Windows that other branches are still building; the session uses each once its class is in

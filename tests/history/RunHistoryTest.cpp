@@ -282,7 +282,7 @@ TEST_P(BrokenHistoryTest, IsToldOnceAndTouchesNeitherRunNorLog) {
             "Verlauf speichern|Der Verlauf der Entleerungen kann nicht gespeichert werden.\n"
             "Prüfen Sie, ob die Datei " +
                 folder.File("zellwart.db") +
-                " gesperrt, beschädigt oder schreibgeschützt ist.\nDie Protokolldateien und die "
+                " gesperrt, beschädigt oder schreibgeschützt ist.\nDie Logdateien und die "
                 "laufende Entleerung sind davon nicht betroffen.|0x30\n");
   // A second run tries again, and says nothing more.
   Command(122);

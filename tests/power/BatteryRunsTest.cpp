@@ -27,6 +27,10 @@ constexpr int kMinimumBar = 1405;
 constexpr int kMinimumText = 1406;
 constexpr int kTimeText = 1407;
 constexpr int kCountdownFromEstimate = 1408;
+constexpr int kPictures = 1409;
+constexpr int kSteady = 1410;
+constexpr int kWattsBar = 1411;
+constexpr int kWattsText = 1412;
 
 // Every pixel of a window's client area, row by row.
 std::vector<COLORREF> Snapshot(HWND window) {
@@ -175,12 +179,12 @@ TEST_F(BatteryRunsTest, TheDialogShowsTheBatteryLiveAndOkStoresTheSwitchesInThei
   OpenBatteryDialog([&](HWND dialog) {
     EXPECT_EQ(DialogDriver::Caption(dialog), "Akku");
     EXPECT_EQ(Bar()->SectionText(),
-              "zeigt den Akku und lässt Entleerungen von selbst starten und stoppen");
+              "zeigt den Akku; startet und stoppt Entleerungen von selbst");
     EXPECT_FALSE(DialogDriver::IsChecked(dialog, kStartOnBattery));
     EXPECT_FALSE(DialogDriver::IsChecked(dialog, kStopOnMains));
     EXPECT_EQ(DialogDriver::Text(dialog, kStateText), "am Netz · lädt · 87 % · 41,3 Wh · 9,4 W");
     EXPECT_EQ(DialogDriver::Text(dialog, kWearText),
-              "voll 47,5 von 50,0 Wh (95 %) · 312 Ladezyklen");
+              "Kapazität 47,5 von 50,0 Wh (95 %) · 312 Ladezyklen");
     EXPECT_EQ(DialogDriver::Text(dialog, kTimeText), "Restzeit wird ermittelt");
     Supply(Battery(false));
     EXPECT_EQ(DialogDriver::Text(dialog, kStateText),
@@ -230,6 +234,28 @@ TEST_F(BatteryRunsTest, CancelStoresNothing) {
   EXPECT_EQ(StartOnBattery, 0);
   EXPECT_EQ(StopOnMains, 1);
   EXPECT_EQ(Ini(), before);
+}
+
+TEST_F(BatteryRunsTest, TheDialogChoosesTheLoadOfADischargeAndItsTarget) {
+  // A target typed into the file beyond the range is taken to its nearest end.
+  WriteBattery("LoadWatts", "99");
+  StartProgram();
+  Supply(Battery(true));
+  EXPECT_EQ(LoadWatts, 60);
+  OpenBatteryDialog([&](HWND dialog) {
+    EXPECT_TRUE(DialogDriver::IsChecked(dialog, kPictures));
+    EXPECT_FALSE(DialogDriver::IsEnabled(dialog, kWattsBar));
+    EXPECT_EQ(DialogDriver::Text(dialog, kWattsText), "60 W");
+    DialogDriver::Click(dialog, kSteady);
+    EXPECT_TRUE(DialogDriver::IsEnabled(dialog, kWattsBar));
+    DialogDriver::Scroll(dialog, kWattsBar, SB_THUMBPOSITION, 14);
+    EXPECT_EQ(DialogDriver::Text(dialog, kWattsText), "14 W");
+    DialogDriver::Click(dialog, IDOK);
+  });
+  EXPECT_EQ(SteadyLoad, 1);
+  EXPECT_EQ(LoadWatts, 14);
+  EXPECT_EQ(GetPrivateProfileInt("Battery", "SteadyLoad", 0, "zellwart.ini"), 1);
+  EXPECT_EQ(GetPrivateProfileInt("Battery", "LoadWatts", 0, "zellwart.ini"), 14);
 }
 
 TEST_F(BatteryRunsTest, TheRemainingTimeIsWorkedOutThenCountsDownBetweenReadings) {

@@ -64,7 +64,7 @@ TEST(BatteryTextTest, TheRemainingTimeFollowsTheFigures) {
 TEST(BatteryTextTest, TheDialogLinesGiveStateAndWear) {
   const BatteryState s = Battery(false, BatteryStatus::Discharging);
   EXPECT_EQ(BatteryStateLine(s), "vom Akku · entlädt · 87 % · 41,3 Wh · 9,4 W · 11,8 V");
-  EXPECT_EQ(BatteryWearLine(s), "voll 47,5 von 50,0 Wh (95 %) · 312 Ladezyklen");
+  EXPECT_EQ(BatteryWearLine(s), "Kapazität 47,5 von 50,0 Wh (95 %) · 312 Ladezyklen");
   BatteryState unknown;
   unknown.Present = true;
   unknown.OnMains = true;

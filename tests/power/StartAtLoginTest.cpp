@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr int kStayInTray = 1411;
-constexpr int kStartAtLogin = 1412;
-constexpr int kTrayHint = 1413;
+constexpr int kStayInTray = 1417;
+constexpr int kStartAtLogin = 1418;
+constexpr int kTrayHint = 1419;
 
 // The "Akku" dialog's switches that keep the program there.
 class StayThereDialogTest : public ProgramFixture {

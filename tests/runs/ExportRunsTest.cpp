@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ExportCommand.h"
 #include "history/History.h"
 #include "platform/core/Api.h"
 #include "support/ProgramFixture.h"
@@ -60,9 +61,51 @@ TEST_F(ExportRunsTest, TheMenuWritesBothModesWithTheHistorysFigures) {
       folder.Read("runs.csv"),
       std::string(kHeader) +
           "countdown,1995-03-14,120,,,,,,,,,,,\r\n"
-          "discharge,2026-12-16,2,2026-12-16T12:00:00,2026-12-16T12:02:10,stopped,,88,40,38.5,"
-          ",,,11.75\r\n");
+          "discharge,2026-12-16,2,2026-12-16T12:00:00,2026-12-16T12:02:10,stopped,,88.0,40.00,"
+          "38.50,,,,11.75\r\n");
   EXPECT_TRUE(platform.MessageBoxLog().empty());
+}
+
+TEST_F(ExportRunsTest, TheGermanFileTypeWritesSemicolonsAndDecimalCommas) {
+  {
+    SampleHistory history(folder.File("zellwart.db"));
+    history.Run(1, kStart, {{90, 12.5}, {88, 11}}, 40.0, 38.5);
+  }
+  folder.Write("dischrge.txt", "1\r\n2\r\n16.12.126\r\n");
+  StartProgram();
+  std::vector<std::string> types;
+  platform.SetFileDialogResponder([&](FileDialogRequest& request) -> std::optional<std::string> {
+    types = request.FileTypes;
+    request.FileType = 2;
+    return folder.File("runs.csv");
+  });
+  Command(134);
+  EXPECT_EQ(types, (std::vector<std::string>{
+                       "CSV-Dateien (*.csv)",
+                       "CSV für deutsche Tabellenkalkulation (Semikolon, Dezimalkomma)",
+                       "Alle Dateien (*)"}));
+  EXPECT_EQ(folder.Read("runs.csv"),
+            "mode;date;minutes;started_at;ended_at;end_reason;percent_start;percent_end;"
+            "energy_start_wh;energy_end_wh;energy_full_wh;energy_design_wh;cycle_count;"
+            "average_power_w\r\n"
+            "discharge;2026-12-16;2;2026-12-16T12:00:00;2026-12-16T12:02:10;stopped;;88,0;40,00;"
+            "38,50;;;;11,75\r\n");
+}
+
+TEST_F(ExportRunsTest, TheCommandLineExportTellsWhichFolderItFoundNoLogsIn) {
+  testing::internal::CaptureStderr();
+  const int code = RunExportCommand(folder.File("runs.csv"), "", folder.Path() + "/");
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(told, "zellwart: keine Logdateien in " + folder.Path() + "/ gefunden\n");
+  EXPECT_EQ(folder.Read("runs.csv"), kHeader);
+
+  folder.Write("countdwn.bak", "1\r\n120\r\n14.03.95\r\n");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunExportCommand(folder.File("runs.csv"), "", folder.Path() + "/", CsvStyle::German),
+            0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(folder.Read("runs.csv").substr(0, 5), "mode;");
 }
 
 TEST_F(ExportRunsTest, CancelWritesNothingAndAFailedWriteIsTold) {
@@ -94,6 +137,9 @@ TEST(ExportCommandTest, TheExportsOptionsOnTheCommandLine) {
       {{"--export-csv="}, "", "", true},
       {{"--export-csv", "a.csv", "--mode", "beides"}, "a.csv", "beides", true},
       {{"--mode", "countdown"}, "", "countdown", true},
+      {{"--export-csv", "a.csv", "--csv-style", "de"}, "a.csv", "", false},
+      {{"--export-csv", "a.csv", "--csv-style=en"}, "a.csv", "", true},
+      {{"--csv-style", "de"}, "", "", true},
   };
   for (const auto& c : cases) {
     const CommandLine line = ParseCommandLine(c.arguments);

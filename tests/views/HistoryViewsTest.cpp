@@ -6,6 +6,7 @@
 #include "history/History.h"
 #include "platform/core/Api.h"
 #include "platform/core/PlatformCore.h"
+#include "platform/dialog/TDialog.h"
 #include "platform/testing/DialogDriver.h"
 #include "platform/window/TApplication.h"
 #include "state/ProgramState.h"
@@ -226,13 +227,27 @@ TEST_F(HistoryViewsTest, TheStatisticsDialogWorksFromTheLogAlone) {
   std::string caption;
   std::vector<std::string> texts;
   std::string hint;
+  std::vector<bool> shown;
+  RECT client{};
+  RECT expectedClient{};
   platform.SetModalHook([&](HWND dialog) {
     hint = Main()->GetStatusBar()->SectionText();
     caption = DialogDriver::Caption(dialog);
-    for (int id = 1401; id <= 1413; ++id) texts.push_back(DialogDriver::Text(dialog, id));
+    for (int id = 1401; id <= 1413; ++id) {
+      texts.push_back(DialogDriver::Text(dialog, id));
+      shown.push_back(IsWindowVisible(DialogDriver::Control(dialog, id)));
+    }
+    GetClientRect(dialog, &client);
+    // The template's 184 dialog units down, less the five rows of 11.
+    expectedClient =
+        static_cast<TDialog*>(platform.Core().Find(dialog))->MapDialogRect(0, 0, 180, 129);
     DialogDriver::Click(dialog, IDOK);
   });
   Command(133);
+  // The battery's five rows are left out, and the dialog is shorter by them.
+  EXPECT_EQ(shown, (std::vector<bool>{true, true, true, true, true, true, true, true, false, false,
+                                      false, false, false}));
+  EXPECT_EQ(client.bottom, expectedClient.bottom);
   EXPECT_EQ(hint, "zeigt Kennzahlen der bisherigen Entleerungen");
   EXPECT_EQ(Main()->GetStatusBar()->SectionText(), " bereit");
   EXPECT_EQ(caption, "Statistik der Entladungen");
@@ -241,12 +256,13 @@ TEST_F(HistoryViewsTest, TheStatisticsDialogWorksFromTheLogAlone) {
                                              "–", "–", "–", "–", "–", "–"}));
 }
 
-TEST_F(HistoryViewsTest, TheChartDrawsTheWearAsALineWithItsScaleOnTheRight) {
+TEST_F(HistoryViewsTest, TheChartDrawsTheWearOverAllItsSamplesOnAScaleThatShowsTheChange) {
   constexpr std::int64_t kDay = 24 * 3600;
   {
     SampleHistory history(folder.File("zellwart.db"));
-    history.Wear(kStart - 10 * kDay, 45, 50);  // 6 December: 90 %
-    history.Wear(kStart, 40, 50);              // 16 December: 80 %
+    history.Wear(kStart - 10 * kDay, 45.5, 50);  // 6 December: 91 %
+    history.Wear(kStart, 42.5, 50);              // 16 December: 85 %
+    history.Wear(kStart + 10 * kDay, 40, 50);    // 26 December, after the last run: 80 %
   }
   folder.Write("dischrge.txt", "2\r\n100\r\n01.12.126\r\n90\r\n16.12.126\r\n");
   StartProgram();
@@ -258,17 +274,40 @@ TEST_F(HistoryViewsTest, TheChartDrawsTheWearAsALineWithItsScaleOnTheRight) {
   RECT client;
   GetClientRect(chart->HWindow, &client);
   const RECT plot = chart->GetPlotArea();
+  // The legend takes a row above the plot; the wear's scale the room on its right.
+  EXPECT_EQ(plot.top, 21);
   EXPECT_EQ(plot.right, client.right - 32);
+  // The range reaches the newest sample.
+  EXPECT_EQ(chart->GetMaxDay(), DayNumbering::DayNumber(2026, 12, 28));
+
   WindowPixels pixels(chart->HWindow);
   EXPECT_EQ(pixels.ColumnExcept(plot.right + 1, plot.top, plot.bottom, kWear), "");
+  // From 70 % (the ten below the lowest sample) at the bottom to 100 % at the top.
   auto y = [&](double percent) {
-    return static_cast<int>(plot.bottom - percent * (plot.bottom - plot.top) / 100 + 0.5);
+    return static_cast<int>(plot.bottom - (percent - 70) * (plot.bottom - plot.top) / 30 + 0.5);
   };
   const int x6 = chart->DayToX(DayNumbering::DayNumber(2026, 12, 6));
   const int x16 = chart->DayToX(DayNumbering::DayNumber(2026, 12, 16));
-  EXPECT_EQ(pixels.At(x6, y(90)), kWear);
-  EXPECT_EQ(pixels.At(x16, y(80)), kWear);
-  EXPECT_TRUE(NearRow(pixels, (x6 + x16) / 2, y(85), kWear));
+  const int x26 = chart->DayToX(DayNumbering::DayNumber(2026, 12, 26));
+  EXPECT_EQ(pixels.At(x6, y(91)), kWear);
+  EXPECT_EQ(pixels.At(x16, y(85)), kWear);
+  EXPECT_EQ(pixels.At(x26, y(80)), kWear);
+  EXPECT_TRUE(NearRow(pixels, (x16 + x26) / 2, y(82.5), kWear));
+  // Labelled at its ends.
+  for (int percent : {70, 100}) {
+    EXPECT_NE(
+        pixels.FirstColumnWith(kWear, plot.right + 6, y(percent) - 8, client.right - 1, y(percent)),
+        -1)
+        << percent;
+  }
+
+  // The legend: a green box with black text on the left, a purple line with its text on the
+  // right.
+  EXPECT_EQ(pixels.At(plot.left + 5, 10), kPercent);
+  EXPECT_NE(pixels.FirstColumnWith(kBlack, plot.left + 14, 3, plot.left + 60, 16), -1);
+  const int lineStart = pixels.FirstColumnWith(kWear, plot.left + 60, 10, client.right - 1, 10);
+  ASSERT_NE(lineStart, -1);
+  EXPECT_EQ(pixels.RowExcept(10, lineStart, lineStart + 11, kWear), "");
 }
 
 }  // namespace

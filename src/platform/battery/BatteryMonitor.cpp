@@ -1,8 +1,11 @@
 #include "platform/battery/BatteryMonitor.h"
 
+#include <QObject>
+#include <algorithm>
 #include <utility>
 
 #include "platform/battery/BatteryApi.h"
+#include "platform/battery/PowerSampler.h"
 #include "platform/battery/SysfsSource.h"
 #include "platform/battery/UPowerSource.h"
 #include "platform/core/PlatformCore.h"
@@ -19,7 +22,11 @@ bool SameFigures(const BatteryState& a, const BatteryState& b) {
 }  // namespace
 
 BatteryMonitor::BatteryMonitor() = default;
-BatteryMonitor::~BatteryMonitor() = default;
+
+BatteryMonitor::~BatteryMonitor() {
+  sampler_.reset();
+  delete inbox_;
+}
 
 void BatteryMonitor::StartMachineSource() {
   if (upower_ || sysfs_) return;
@@ -34,7 +41,41 @@ void BatteryMonitor::FallBackToSysfs() {
 }
 
 BatteryState BatteryMonitor::State() const {
-  return override_ ? *override_ : reading_;
+  return override_ ? *override_ : Merged();
+}
+
+BatteryState BatteryMonitor::Merged() const {
+  BatteryState state = reading_;
+  if (sampler_ && fastPowerW_ && state.Present) {
+    state.PowerW = fastPowerW_;
+    state.ReadAt = std::max(state.ReadAt, fastReadAt_);
+  }
+  return state;
+}
+
+void BatteryMonitor::SetFastPower(bool on) {
+  if (!on) {
+    sampler_.reset();
+    fastPowerW_.reset();
+    return;
+  }
+  if (sampler_ || (!upower_ && !sysfs_)) return;
+  if (!inbox_) inbox_ = new QObject();
+  sampler_ = std::make_unique<PowerSampler>(
+      "/sys/class/power_supply", [inbox = inbox_, this](const BatteryState& state) {
+        QMetaObject::invokeMethod(
+            inbox, [this, state] { ReportFast(state); }, Qt::QueuedConnection);
+      });
+}
+
+void BatteryMonitor::ReportFast(const BatteryState& state) {
+  // A reading queued before the sampler ended is late; one without a battery power leaves the
+  // other source's power in force (a machine whose kernel reports none through these files).
+  if (!sampler_ || !state.Present || !state.PowerW) return;
+  const BatteryState before = Merged();
+  fastPowerW_ = state.PowerW;
+  fastReadAt_ = state.ReadAt;
+  if (!override_ && !SameFigures(before, Merged())) Notify();
 }
 
 void BatteryMonitor::SetOverride(std::optional<BatteryState> state) {
@@ -44,8 +85,9 @@ void BatteryMonitor::SetOverride(std::optional<BatteryState> state) {
 }
 
 void BatteryMonitor::Report(const BatteryState& state) {
-  const bool changed = !SameFigures(reading_, state);
+  const BatteryState before = Merged();
   reading_ = state;
+  const bool changed = !SameFigures(before, Merged());
   if (changed && !override_) Notify();
 }
 

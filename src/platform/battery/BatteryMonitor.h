@@ -6,6 +6,8 @@
 #include "platform/battery/BatteryState.h"
 #include "platform/core/WinTypes.h"
 
+class PowerSampler;
+class QObject;
 class UPowerSource;
 class SysfsSource;
 
@@ -27,14 +29,24 @@ class BatteryMonitor {
   void SetNotifyWindow(HWND window) { window_ = window; }
   // A source's new reading; the window hears of it when anything in it changed.
   void Report(const BatteryState& state);
+  // While on, the kernel's power reading comes every second (off the GUI thread) and stands in
+  // for the power of the other source. Only a started machine source reads it.
+  void SetFastPower(bool on);
 
  private:
   void FallBackToSysfs();
   void Notify();
+  void ReportFast(const BatteryState& state);
+  BatteryState Merged() const;
 
   BatteryState reading_;
   std::optional<BatteryState> override_;
   HWND window_ = 0;
   std::unique_ptr<UPowerSource> upower_;
   std::unique_ptr<SysfsSource> sysfs_;
+  // The fast readings arrive on the sampler's thread and are handed to this object's thread.
+  QObject* inbox_ = nullptr;
+  std::unique_ptr<PowerSampler> sampler_;
+  std::optional<double> fastPowerW_;
+  std::int64_t fastReadAt_ = 0;
 };

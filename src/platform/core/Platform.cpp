@@ -125,7 +125,7 @@ const std::vector<MessageBoxRequest>& Platform::MessageBoxLog() const {
 }
 
 void Platform::SetFileDialogResponder(
-    std::function<std::optional<std::string>(const FileDialogRequest&)> responder) {
+    std::function<std::optional<std::string>(FileDialogRequest&)> responder) {
   core_->SetFileDialogResponder(std::move(responder));
 }
 

@@ -80,7 +80,7 @@ class Platform {
   const std::vector<MessageBoxRequest>& MessageBoxLog() const;
   // Answers the file dialogs: a path, or nothing for Cancel.
   void SetFileDialogResponder(
-      std::function<std::optional<std::string>(const FileDialogRequest&)> responder);
+      std::function<std::optional<std::string>(FileDialogRequest&)> responder);
   const std::vector<FileDialogRequest>& FileDialogLog() const;
   // Called when a modal loop starts for a scripted user; it must end the loop (for a dialog:
   // close it), because nobody else can.

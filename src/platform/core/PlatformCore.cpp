@@ -17,6 +17,8 @@
 #include "platform/file/ProgramFolder.h"
 #include "platform/gdi/GdiRegistry.h"
 #include "platform/help/HelpWindow.h"
+#include "platform/inhibit/IdleInhibitor.h"
+#include "platform/load/LoadWorkers.h"
 #include "platform/sleep/SleepWatch.h"
 #include "platform/sound/SoundApi.h"
 #include "platform/sound/SoundPlayer.h"
@@ -71,6 +73,18 @@ SoundPlayer& PlatformCore::Sound() {
 BatteryMonitor& PlatformCore::Battery() {
   if (!battery_) battery_ = std::make_unique<BatteryMonitor>();
   return *battery_;
+}
+
+IdleInhibitor& PlatformCore::Inhibitor() {
+  if (!inhibitor_) inhibitor_ = std::make_unique<IdleInhibitor>();
+  return *inhibitor_;
+}
+
+void PlatformCore::SetLoadDuty(double duty) {
+  loadDuty_ = std::clamp(duty, 0.0, 1.0);
+  if (clock_->IsManual()) return;
+  if (!load_) load_ = std::make_unique<LoadWorkers>();
+  load_->SetDuty(loadDuty_);
 }
 
 SleepWatch& PlatformCore::Sleep() {

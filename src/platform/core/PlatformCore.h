@@ -21,6 +21,8 @@
 class BatteryMonitor;
 class GdiRegistry;
 class HelpWindow;
+class IdleInhibitor;
+class LoadWorkers;
 class ProgramFolder;
 class QObject;
 class QTimer;
@@ -50,6 +52,13 @@ class PlatformCore {
   SoundPlayer& Sound();
   // The battery's state and the window that hears of its changes, made on first use.
   BatteryMonitor& Battery();
+  // The worker threads of a load; none run under the manual clock, where the duty is only kept.
+  void SetLoadDuty(double duty);
+  double LoadDuty() const { return loadDuty_; }
+  // The desktop's idle locks, made on first use; and what the program last asked of them.
+  IdleInhibitor& Inhibitor();
+  bool KeepingAwake() const { return keepingAwake_; }
+  void SetKeepingAwake(bool on) { keepingAwake_ = on; }
   // The announcements of sleep and the window that hears of them, made on first use.
   SleepWatch& Sleep();
 
@@ -101,15 +110,15 @@ class PlatformCore {
     messageBoxResponder_ = std::move(responder);
   }
 
-  // File dialogs: what was asked, and the test's answer (a path, or nothing for Cancel).
+  // File dialogs: what was asked, and the test's answer (a path, or nothing for Cancel; the
+  // answer may choose another file type in the request).
   const std::vector<FileDialogRequest>& FileDialogLog() const { return fileDialogLog_; }
   void LogFileDialog(const FileDialogRequest& request) { fileDialogLog_.push_back(request); }
-  const std::function<std::optional<std::string>(const FileDialogRequest&)>& FileDialogResponder()
-      const {
+  const std::function<std::optional<std::string>(FileDialogRequest&)>& FileDialogResponder() const {
     return fileDialogResponder_;
   }
   void SetFileDialogResponder(
-      std::function<std::optional<std::string>(const FileDialogRequest&)> responder) {
+      std::function<std::optional<std::string>(FileDialogRequest&)> responder) {
     fileDialogResponder_ = std::move(responder);
   }
 
@@ -155,6 +164,10 @@ class PlatformCore {
   std::unique_ptr<HelpWindow> help_;
   std::unique_ptr<SoundPlayer> sound_;
   std::unique_ptr<BatteryMonitor> battery_;
+  std::unique_ptr<LoadWorkers> load_;
+  double loadDuty_ = 0;
+  std::unique_ptr<IdleInhibitor> inhibitor_;
+  bool keepingAwake_ = false;
   std::unique_ptr<SleepWatch> sleep_;
   MessageQueue queue_;
   MenuRegistry menus_;
@@ -183,7 +196,7 @@ class PlatformCore {
   std::function<int(const MessageBoxRequest&)> messageBoxResponder_;
   std::function<void(HWND)> modalHook_;
   std::vector<FileDialogRequest> fileDialogLog_;
-  std::function<std::optional<std::string>(const FileDialogRequest&)> fileDialogResponder_;
+  std::function<std::optional<std::string>(FileDialogRequest&)> fileDialogResponder_;
   std::vector<DesktopNotification> notificationLog_;
   bool timerFailure_ = false;
   // −1 when no write fault is set.

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QMouseEvent>
+
+#include <QMenu>
+
+#include <QApplication>
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
@@ -91,6 +97,33 @@ TEST_F(DesktopWindowTest, ASmallOwnedWindowGetsTheCaptionAndBorderOfItsStyleFrom
   EXPECT_GT(whole.count, 60);
   EXPECT_EQ(shown.count, whole.count);  // nothing of the text is cut off
   EXPECT_LE(std::abs(shown.left - (caption.width() - 1 - shown.right)), 2);
+  delete clock;
+}
+
+TEST_F(DesktopWindowTest, ADoubleClickOnTheMenuBoxClosesTheWindowThoughTheMenuOpenedBetween) {
+  StyledWindow owner(nullptr, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 325, 200);
+  owner.Create();
+  auto* clock = new StyledWindow(&owner, WS_SYSMENU, 105, 124);
+  clock->Create();
+  const HWND window = clock->HWindow;
+  platform.ProcessMessages();
+  NonClientArea* frame = clock->GetPeer()->OwnFrame();
+  ASSERT_NE(frame, nullptr);
+  const QPoint box(8, 8);
+  auto click = [](QWidget* widget, QPoint global) {
+    const QPointF local = widget->mapFromGlobal(global);
+    QMouseEvent press(QEvent::MouseButtonPress, local, QPointF(global), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+  };
+  // The first click opens the system menu, which then takes the second.
+  click(frame, frame->mapToGlobal(box));
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  click(menu, frame->mapToGlobal(box));
+  platform.ProcessMessages();
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   delete clock;
 }
 
