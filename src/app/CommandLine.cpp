@@ -36,6 +36,14 @@ constexpr OptionRow kOptions[] = {
        return file.empty() ? std::string("der Option „--export-csv“ fehlt der Name der Datei")
                            : std::string();
      }},
+    {"--export-metrics", "DATEI",
+     "schreibt die Kennzahlen für Prometheus (OpenMetrics) in die Datei und endet (braucht "
+     "keinen Bildschirm)",
+     [](StartOptions& o, const std::string& file) {
+       o.ExportMetrics = file;
+       return file.empty() ? std::string("der Option „--export-metrics“ fehlt der Name der Datei")
+                           : std::string();
+     }},
     {"--help", nullptr, "zeigt diese Hilfe und endet",
      [](StartOptions& o, const std::string&) {
        o.Help = true;
@@ -47,6 +55,13 @@ constexpr OptionRow kOptions[] = {
        o.ExportMode = mode;
        if (mode == "countdown" || mode == "discharge") return std::string();
        return "„--mode“ kennt nur countdown und discharge, nicht „" + mode + "“";
+     }},
+    {"--hidden", nullptr,
+     "startet ohne Hauptfenster: im Infobereich der Kontrollleiste, wo es einen gibt, sonst "
+     "minimiert",
+     [](StartOptions& o, const std::string&) {
+       o.Hidden = true;
+       return std::string();
      }},
     {"--version", nullptr, "zeigt die Version und endet",
      [](StartOptions& o, const std::string&) {

@@ -1,6 +1,8 @@
 #include "app/ExportCommand.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -8,10 +10,21 @@
 #include "history/HistoryStore.h"
 #include "history/RunHistory.h"
 #include "log/LogPaths.h"
+#include "metrics/MetricsExport.h"
+#include "platform/battery/ReadPowerSupplies.h"
 #include "runs/ExportRuns.h"
 #include "state/ProgramState.h"
 
 namespace {
+
+// Only an existing history is read, and only read: an export never makes or changes one.
+void OpenExistingHistory(HistoryStore& store) {
+  const std::string database = ProgramDir + "zellwart.db";
+  std::error_code error;
+  if (std::filesystem::exists(database, error)) {
+    store.OpenForReading(database, RunHistory::kDefaultBusyTimeoutMs);
+  }
+}
 
 bool AnyLogIn(const std::vector<RunMode>& modes) {
   std::error_code error;
@@ -21,6 +34,12 @@ bool AnyLogIn(const std::vector<RunMode>& modes) {
     }
   }
   return false;
+}
+
+int Written(bool written, const std::string& path) {
+  if (written) return 0;
+  std::fprintf(stderr, "zellwart: die Datei %s konnte nicht geschrieben werden\n", path.c_str());
+  return 1;
 }
 
 }  // namespace
@@ -65,4 +84,13 @@ int RunExportCommand(const std::string& path, const std::string& mode, const std
     return kExportWithoutHistory;
   }
   return 0;
+}
+
+int RunExportMetricsCommand(const std::string& path, const std::string& logFolder) {
+  ProgramDir = logFolder;
+  HistoryStore store;
+  OpenExistingHistory(store);
+  const BatteryState battery =
+      ReadPowerSupplies("/sys/class/power_supply", static_cast<std::int64_t>(std::time(nullptr)));
+  return Written(ExportMetrics(path, store.IsOpen() ? &store : nullptr, battery), path);
 }

@@ -14,3 +14,8 @@ constexpr int kExportWithoutHistory = 3;
 
 int RunExportCommand(const std::string& path, const std::string& mode, const std::string& logFolder,
                      CsvStyle style = CsvStyle::Standard);
+
+// The metrics of the command line (--export-metrics FILE), which needs no display: writes the
+// figures of the logs in logFolder, the history beside them and the battery as the kernel
+// tells it now, in the OpenMetrics text format. Returns the exit code.
+int RunExportMetricsCommand(const std::string& path, const std::string& logFolder);

@@ -17,8 +17,12 @@
 #include "platform/core/WinConstants.h"
 #include "platform/file/AtomicFile.h"
 #include "platform/file/ProgramFolder.h"
+#include "platform/instance/InstanceApi.h"
+#include "platform/tray/TrayApi.h"
 #include "power/BatteryOptions.h"
 #include "state/ProgramState.h"
+
+bool RunningCopyShown = false;
 
 namespace {
 
@@ -51,6 +55,11 @@ bool InitProgramState() {
   // Two copies in one folder would write the same logs in turn and lose each other's runs.
   const ProgramFolder::Claim claim = ProgramFolder::ClaimCurrent();
   if (claim == ProgramFolder::Claim::Taken) {
+    // The copy that works here comes forward instead, where the session bus can reach it.
+    if (ShowRunningCopy(ProgramFolder::CurrentPath())) {
+      RunningCopyShown = true;
+      return false;
+    }
     const std::string text = "Der Zellwart läuft bereits in diesem Ordner:\n" +
                              ProgramFolder::CurrentPath() +
                              "\nEin zweiter würde dessen Logdateien überschreiben.";
@@ -109,7 +118,9 @@ bool InitProgramState() {
 
 int ProgramMain(HINSTANCE instance, HINSTANCE prevInstance, const char* cmdLine, int cmdShow) {
   TMainApp app("Zellwart", instance, prevInstance, cmdLine, cmdShow);
-  if (!InitProgramState()) return 1;
+  if (!InitProgramState()) return RunningCopyShown ? 0 : 1;
+  // Started hidden (at login): into the tray where the icon will be, else minimised.
+  if (cmdShow == SW_SHOWMINIMIZED && StayInTray && TrayAvailable()) app.nCmdShow = SW_HIDE;
   app.Run();
   CloseHistory();
   RunLog.reset();

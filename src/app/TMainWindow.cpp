@@ -1,5 +1,6 @@
 #include "app/TMainWindow.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/RunNotices.h"
@@ -22,12 +23,17 @@
 #include "log/RunLog.h"
 #include "log/RunLogLoader.h"
 #include "log/TPerformanceArray.h"
+#include "metrics/MetricsExport.h"
+#include "metrics/RemainingEstimate.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
+#include "platform/file/ProgramFolder.h"
 #include "platform/core/TimeApi.h"
 #include "platform/filedialog/FileDialogApi.h"
+#include "platform/instance/InstanceApi.h"
 #include "platform/menu/MenuApi.h"
 #include "platform/sleep/SleepApi.h"
+#include "platform/tray/TrayApi.h"
 #include "platform/window/TApplication.h"
 #include "power/BatteryOptions.h"
 #include "power/BatteryText.h"
@@ -45,6 +51,9 @@
 #include "views/TStatisticsDialog.h"
 
 namespace {
+
+// The run's tick is timer 0; the metrics file has a timer of its own.
+constexpr UINT kMetricsTimerId = 3;
 
 // The toolbar's buttons, in the order they are added.
 struct ButtonSpec {
@@ -83,6 +92,7 @@ TMainWindow::~TMainWindow() {
   SteadyLoadNow.reset();
   SetBatteryNotifyWindow(0);
   SetSleepNotifyWindow(0);
+  SetRemainingEstimateSource(nullptr);
   delete ToolBar;
   delete StatusBar;
 }
@@ -103,6 +113,9 @@ const ResponseTable& TMainWindow::Table() {
                                        OnCommand(CM_BATTERY, &TMainWindow::CMBattery),
                                        OnCommand(CM_HELPCONTENTS, &TMainWindow::CMHelpContents),
                                        OnCommand(CM_ABOUT, &TMainWindow::CMAbout),
+                                       OnCommand(CM_SHOWMAINWINDOW, &TMainWindow::CMShowMainWindow),
+                                       OnMessage(WM_CLOSE, &TMainWindow::WMClose),
+                                       OnMessage(WM_SHOWREQUEST, &TMainWindow::WMShowRequest),
                                        OnMessage(WM_MENUSELECT, &TMainWindow::WMMenuSelect),
                                        OnMessage(WM_TOOLBARHINT, &TMainWindow::WMToolBarHint),
                                        OnMessage(WM_TIMER, &TMainWindow::WMTimer),
@@ -134,6 +147,20 @@ void TMainWindow::SetupWindow() {
   SetSleepNotifyWindow(HWindow);
   LearnFromHistory();
   FollowBattery();
+  if (ProgramFolder::Current() && ProgramFolder::Current()->Locked()) {
+    OfferThisCopy(ProgramFolder::Current()->Path(), HWindow);
+  }
+
+  // The export's remaining time is the time to empty that the status bar shows.
+  SetRemainingEstimateSource([this]() -> std::optional<double> {
+    const std::optional<int> minutes = ShownMinutesToEmpty();
+    return minutes ? std::optional<double>(*minutes) : std::nullopt;
+  });
+  Metrics = MetricsRefresh(MetricsFileSetting());
+  if (Metrics.Enabled()) {
+    SetTimer(HWindow, kMetricsTimerId, MetricsRefresh::kRefreshMilliseconds, nullptr);
+    Metrics.Refresh(HWindow);
+  }
 }
 
 std::string TMainWindow::HintOf(int commandId) {
@@ -305,6 +332,7 @@ void TMainWindow::CMStart() {
   ToolBar->EnableItem(CM_START, 0);
   ToolBar->EnableItem(CM_STOP, 1);
   if (RunHistory* history = CurrentHistory()) history->RunStarted(HWindow, CurrentMode);
+  UpdateTray();
   StartRunLoad();
   EndCommand();
 }
@@ -384,6 +412,7 @@ void TMainWindow::StopRun(RunEnd end) {
     if (tooShort) history->DiscardRun(HWindow);
     history->RunEnded(HWindow, end);
   }
+  UpdateTray();
   LearnFromHistory();
   if (tooShort) {
     TakeOutRunningEntry();
@@ -418,10 +447,68 @@ void TMainWindow::TakeOutRunningEntry() {
 
 void TMainWindow::CMHideMainWindow() {
   BeginCommand(CM_HIDEMAINWINDOW);
-  ShowWindow(HWindow, SW_HIDE);
-  ModifyMenu(GetSystemMenu(ClockWindowHandle, FALSE), SC_HIDEMAIN, MF_BYCOMMAND | MF_STRING,
-             SC_SHOWMAIN, "Hauptfenster zeigen");
+  HideMainWindow();
   EndCommand();
+}
+
+void TMainWindow::HideMainWindow() {
+  ShowWindow(HWindow, SW_HIDE);
+  if (ClockWindowHandle) {
+    ModifyMenu(GetSystemMenu(ClockWindowHandle, FALSE), SC_HIDEMAIN, MF_BYCOMMAND | MF_STRING,
+               SC_SHOWMAIN, "Hauptfenster zeigen");
+  }
+}
+
+void TMainWindow::ShowMainWindow() {
+  if (!IsWindowVisible(HWindow) && ClockWindowHandle) {
+    ModifyMenu(GetSystemMenu(ClockWindowHandle, FALSE), SC_SHOWMAIN, MF_BYCOMMAND | MF_STRING,
+               SC_HIDEMAIN, "Hauptfenster verbergen");
+  }
+  ShowWindow(HWindow, SW_RESTORE);
+  BringWindowToTop(HWindow);
+  SetFocus(HWindow);
+}
+
+void TMainWindow::CMShowMainWindow() {
+  ShowMainWindow();
+}
+
+void TMainWindow::WMShowRequest(TMessage&) {
+  ShowMainWindow();
+}
+
+void TMainWindow::WMClose(TMessage& msg) {
+  if (TrayIconShown()) {
+    HideMainWindow();
+    return;
+  }
+  TWindow::WMClose(msg);
+}
+
+void TMainWindow::UpdateTray() {
+  if (!StayInTray) {
+    RemoveTrayIcon();
+    return;
+  }
+  const bool running = Stopwatch.IsRunning();
+  std::string tip = "Zellwart\n" + BatteryStatusText(GetBatteryState());
+  if (running) {
+    std::int16_t h, m, s;
+    Stopwatch.GetElapsed(h, m, s);
+    if (CurrentMode == Countdown) {
+      const int left = std::max(0, CountdownMinutes - (h * 60 + m));
+      tip += "\nCountdown läuft, noch " + TimeText(left / 60, left % 60);
+    } else {
+      tip += "\nEntladung läuft seit " + TimeText(h, m);
+    }
+  }
+  TrayIcon icon;
+  icon.ToolTip = tip;
+  icon.ClickCommand = CM_SHOWMAINWINDOW;
+  icon.Items = {{CM_SHOWMAINWINDOW, "Zellwart zeigen"},
+                running ? TrayMenuItem{CM_STOP, "Stop"} : TrayMenuItem{CM_START, "Start"},
+                {CM_EXIT, "Beenden"}};
+  ShowTrayIcon(HWindow, icon);
 }
 
 void TMainWindow::CMHelpContents() {
@@ -447,6 +534,10 @@ void TMainWindow::CMChart() {
 void TMainWindow::WMTimer(TMessage& msg) {
   if (msg.WParam == kMainsTimer) {
     MainsSettled();
+    return;
+  }
+  if (msg.WParam == kMetricsTimerId) {
+    Metrics.Refresh(HWindow);
     return;
   }
   if (msg.WParam == kEstimateTimer) {
@@ -520,6 +611,7 @@ void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
   const std::string log = LogFilePath(CurrentMode);
   const bool saved = SaveMinuteRecord(static_cast<std::int16_t>(hours * 60 + minutes)) != -2;
   ShowKeptAsideLogs(HWindow);
+  UpdateTray();
   if (saved) {
     if (RunHistory* history = CurrentHistory())
       history->MinuteRecorded(HWindow, hours * 60 + minutes, ShownMinutesToEmpty());
@@ -608,6 +700,7 @@ void TMainWindow::CMBattery() {
   BatteryDialog = dialog;
   GetApplication()->ExecDialog(dialog);
   BatteryDialog = nullptr;
+  UpdateTray();
   EndCommand();
 }
 
@@ -659,12 +752,15 @@ void TMainWindow::FollowBattery() {
   ShowBattery(state);
   if (RunHistory* history = CurrentHistory()) history->BatteryRead(HWindow);
   FollowWarning(state);
+  UpdateTray();
 
   // Only a change of the supply counts, never the state found at start: a program started on
   // battery does not start a run by itself. A change counts once it has held for a few seconds,
   // so that a plug that flaps makes no runs.
   const std::optional<bool> now = state.Present ? std::optional<bool>(state.OnMains) : std::nullopt;
   if (!LastOnMains || !now) {
+    // The first reading of the battery completes the metrics written at start.
+    if (!LastOnMains && now) Metrics.Refresh(HWindow);
     LastOnMains = now;
     KillTimer(HWindow, kMainsTimer);
     MainsChanging = false;

@@ -9,6 +9,7 @@
 #include "display/ActivityWindow.h"
 #include "estimate/RemainingTime.h"
 #include "history/RunEnd.h"
+#include "metrics/MetricsRefresh.h"
 #include "platform/battery/BatteryState.h"
 #include "platform/window/TWindow.h"
 #include "state/ProgramState.h"
@@ -61,6 +62,12 @@ class TMainWindow : public TWindow {
   // and stop with the mains follow it. Or the machine goes to sleep or has woken: a run's
   // stopwatch leaves the sleep out.
   void WMPowerBroadcast(TMessage& msg);
+
+  // Closing the window hides it while the tray icon is there; the program goes on.
+  void WMClose(TMessage& msg);
+  // A later start for the same folder asks this copy to come forward.
+  void WMShowRequest(TMessage& msg);
+  void CMShowMainWindow();
 
   // The run engine.
   void CMCountdownMode();
@@ -132,6 +139,13 @@ class TMainWindow : public TWindow {
   // The battery dialog's menu item is there only while the machine has a battery; the menu
   // of the resources does not have it.
   void ShowBatteryItem(bool show);
+  // Hides the main window; the clock window's system menu then offers to show it.
+  void HideMainWindow();
+  // Shows the main window, restored, raised and active.
+  void ShowMainWindow();
+  // Shows the tray icon with the battery's and the run's state while the option is on and the
+  // desktop has a tray; takes it away otherwise.
+  void UpdateTray();
 
   HMENU MenuHandle = 0;
   TToolBar* ToolBar;
@@ -165,6 +179,8 @@ class TMainWindow : public TWindow {
   bool StartedByUnplug = false;
   // The battery's warning at the last reading (none on mains).
   BatteryWarning LastWarning = BatteryWarning::None;
+  // The metrics file of the settings, refreshed by a timer of its own.
+  MetricsRefresh Metrics{""};
   // What the battery's power readings say of the running run, on a machine with a battery.
   std::unique_ptr<LoadMeter> RunMeter;
   std::unique_ptr<SteadyLoadRun> SteadyLoadNow;

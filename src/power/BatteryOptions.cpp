@@ -6,6 +6,7 @@
 
 std::int16_t StartOnBattery = 0;
 std::int16_t StopOnMains = 0;
+std::int16_t StayInTray = 0;
 std::int16_t SteadyLoad = 0;
 std::int16_t LoadWatts = kDefaultLoadWatts;
 std::int16_t CountdownFromEstimate = 0;
@@ -31,6 +32,7 @@ bool WriteNumber(const char* key, std::int16_t value) {
 void ReadBatteryOptions() {
   StartOnBattery = ReadFlag("StartOnBattery");
   StopOnMains = ReadFlag("StopOnMains");
+  StayInTray = ReadFlag("StayInTray");
   SteadyLoad = ReadFlag("SteadyLoad");
   const int watts = GetPrivateProfileInt(kSection, "LoadWatts", kDefaultLoadWatts, kIniFile);
   LoadWatts = static_cast<std::int16_t>(watts < kLowestLoadWatts    ? kLowestLoadWatts
@@ -51,5 +53,10 @@ bool WriteBatteryOptions() {
   saved = WriteNumber("MinimumMinutes", MinimumMinutes) && saved;
   saved = WriteNumber("SteadyLoad", SteadyLoad) && saved;
   saved = WriteNumber("LoadWatts", LoadWatts) && saved;
-  return WriteNumber("CountdownFromEstimate", CountdownFromEstimate) && saved;
+  saved = WriteNumber("CountdownFromEstimate", CountdownFromEstimate) && saved;
+  // A file that never had the tray switched on stays as it was.
+  if (StayInTray || GetPrivateProfileInt(kSection, "StayInTray", -1, kIniFile) != -1) {
+    saved = WriteNumber("StayInTray", StayInTray) && saved;
+  }
+  return saved;
 }

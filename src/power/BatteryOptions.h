@@ -10,6 +10,9 @@ extern std::int16_t StartOnBattery;
 // Stop the run, without a question, when the mains comes back.
 extern std::int16_t StopOnMains;
 
+// Keep an icon in the desktop's tray; closing the main window then hides it there.
+extern std::int16_t StayInTray;
+
 // A countdown started on battery with the automatic time takes the remaining time to empty as
 // its expected time, where there is one, instead of the log's average.
 extern std::int16_t CountdownFromEstimate;

@@ -5,6 +5,7 @@
 
 #include "commands/CommandIds.h"
 #include "platform/battery/BatteryApi.h"
+#include "platform/core/Api.h"
 #include "platform/dialog/MessageBoxApi.h"
 #include "platform/dialog/TCheckBox.h"
 #include "platform/dialog/TRadioButton.h"
@@ -12,9 +13,11 @@
 #include "platform/dialog/TStatic.h"
 #include "platform/file/ProfileApi.h"
 #include "platform/help/HelpApi.h"
+#include "platform/tray/TrayApi.h"
 #include "platform/window/WindowApi.h"
 #include "power/BatteryOptions.h"
 #include "power/BatteryText.h"
+#include "power/StartAtLogin.h"
 
 namespace {
 
@@ -30,6 +33,9 @@ constexpr int kPictures = 1409;
 constexpr int kSteady = 1410;
 constexpr int kWattsBar = 1411;
 constexpr int kWattsText = 1412;
+constexpr int kStayInTray = 1417;
+constexpr int kStartAtLogin = 1418;
+constexpr int kTrayHint = 1419;
 constexpr int kBatteryHelp = CM_BATTERY;
 
 }  // namespace
@@ -44,6 +50,9 @@ TBatteryDialog::TBatteryDialog(TWindow* parent, const char* name, const Remainin
   WearText = new TStatic(this, kWearText, 256);
   MinimumBar = new TScrollBar(this, kMinimumBar);
   MinimumText = new TStatic(this, kMinimumText, 32);
+  TrayCheck = new TCheckBox(this, kStayInTray);
+  LoginCheck = new TCheckBox(this, kStartAtLogin);
+  TrayHint = new TStatic(this, kTrayHint, 256);
   PicturesButton = new TRadioButton(this, kPictures);
   SteadyButton = new TRadioButton(this, kSteady);
   WattsBar = new TScrollBar(this, kWattsBar);
@@ -59,6 +68,9 @@ TBatteryDialog::~TBatteryDialog() {
   delete WearText;
   delete MinimumBar;
   delete MinimumText;
+  delete TrayCheck;
+  delete LoginCheck;
+  delete TrayHint;
   delete PicturesButton;
   delete SteadyButton;
   delete WattsBar;
@@ -95,6 +107,12 @@ void TBatteryDialog::SetupWindow() {
   WattsBar->SetPosition(LoadWatts);
   ShowWatts(LoadWatts);
   EnableWatts(SteadyLoad ? TRUE : FALSE);
+  if (StayInTray) TrayCheck->Check();
+  if (StartsAtLogin()) LoginCheck->Check();
+  if (!TrayAvailable()) {
+    EnableWindow(TrayCheck->HWindow, FALSE);
+    TrayHint->SetText("Der Desktop hat keinen Infobereich.");
+  }
   ShowState(GetBatteryState(), FirstLeft);
 }
 
@@ -145,6 +163,7 @@ void TBatteryDialog::Ok(TMessage& msg) {
   StopOnMains = StopCheck->GetCheck() == BF_CHECKED ? 1 : 0;
   CountdownFromEstimate = EstimateCheck->GetCheck() == BF_CHECKED ? 1 : 0;
   MinimumMinutes = static_cast<std::int16_t>(MinimumBar->GetPosition());
+  StayInTray = TrayCheck->GetCheck() == BF_CHECKED ? 1 : 0;
   SteadyLoad = SteadyButton->GetCheck() == BF_CHECKED ? 1 : 0;
   LoadWatts = static_cast<std::int16_t>(WattsBar->GetPosition());
   if (!WriteBatteryOptions()) {
@@ -154,6 +173,13 @@ void TBatteryDialog::Ok(TMessage& msg) {
         "ob der Datenträger voll oder die Datei " +
         ProfileFilePath("zellwart.ini") + " schreibgeschützt ist.";
     MessageBox(HWindow, text.c_str(), "Einstellungen speichern", MB_OK | MB_ICONEXCLAMATION);
+  }
+  const bool login = LoginCheck->GetCheck() == BF_CHECKED;
+  if (login != StartsAtLogin() && !SetStartAtLogin(login)) {
+    const std::string text = "Der Eintrag für den Start beim Anmelden kann nicht " +
+                             std::string(login ? "angelegt" : "entfernt") + " werden:\n" +
+                             AutostartEntryPath();
+    MessageBox(HWindow, text.c_str(), "Akku", MB_OK | MB_ICONEXCLAMATION);
   }
   TDialog::Ok(msg);
 }

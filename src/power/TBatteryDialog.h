@@ -12,8 +12,10 @@ class TStatic;
 // The battery dialog: the battery's live state, remaining time and wear, the two switches of the
 // runs that start when the mains is unplugged and stop when it comes back, the shortest such run
 // that is kept, the load of a discharge run (the pictures, or a steady load at a target power),
-// and the switch that lets a countdown on battery take the remaining time as its expected time.
-// OK stores them in the program and in section "Battery" of zellwart.ini; Cancel and Esc store
+// the switch that lets a countdown on battery take the remaining time as its expected time, and
+// the two switches that keep the program there: an icon in the tray (greyed, with the reason,
+// where the desktop has no tray) and the start at login. OK stores them in the program, in
+// section "Battery" of zellwart.ini and in the autostart entry; Cancel and Esc store
 // nothing.
 class TBatteryDialog : public TDialog {
  public:
@@ -29,6 +31,9 @@ class TBatteryDialog : public TDialog {
   TCheckBox* StartCheck;
   TCheckBox* StopCheck;
   TCheckBox* EstimateCheck;
+  TCheckBox* TrayCheck;
+  TCheckBox* LoginCheck;
+  TStatic* TrayHint;
   TStatic* StateText;
   TStatic* TimeText;
   TStatic* WearText;

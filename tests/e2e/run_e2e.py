@@ -26,10 +26,13 @@ import hostile_files  # noqa: E402
 import history_kills  # noqa: E402
 import history_views  # noqa: E402
 import installed  # noqa: E402
+import metrics  # noqa: E402
+import one_window  # noqa: E402
 import power_loss  # noqa: E402
 import recent_log  # noqa: E402
 import session  # noqa: E402
 import sleep  # noqa: E402
+import tray  # noqa: E402
 import steady_load  # noqa: E402
 import sound_hang  # noqa: E402
 import wayland  # noqa: E402
@@ -55,6 +58,9 @@ SCENARIOS = {
     "estimate-sysfs": estimate.run_sysfs,
     "windows": windows,
     "sleep": sleep,
+    "metrics": metrics,
+    "one-window": one_window,
+    "tray": tray,
     "steady-load": steady_load,
     "sound-hang": sound_hang,
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "metrics/RemainingEstimate.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
 #include "platform/menu/MenuApi.h"
@@ -386,5 +387,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, CountdownFromEstimateTest,
                                            EstimateCase{"TimeStillWorkedOut", "1", 1, false},
                                            EstimateCase{"OptionOn", "1", 10, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BatteryRunsTest, TheExportedRemainingTimeIsTheShownTimeToEmptyOnceWorkedOut) {
+  StartProgram();
+  Supply(Draining(0));
+  EXPECT_FALSE(RemainingEstimateMinutes().has_value());
+  for (int minute = 1; minute <= 10; ++minute) {
+    platform.AdvanceSeconds(60);
+    Supply(Draining(minute));
+  }
+  const RemainingEstimate left = Main()->GetRemainingTime().Shown();
+  ASSERT_EQ(left.Kind, EstimateKind::ToEmpty);
+  EXPECT_EQ(RemainingEstimateMinutes(), std::optional<double>(left.Minutes));
+}
 
 }  // namespace

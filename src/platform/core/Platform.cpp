@@ -144,3 +144,11 @@ int Platform::BeepCount() const {
 const std::vector<DesktopNotification>& Platform::NotificationLog() const {
   return core_->NotificationLog();
 }
+
+void Platform::SetTrayAvailable(bool available) {
+  core_->SetTrayForTests(available);
+}
+
+const std::optional<TrayIcon>& Platform::ShownTrayIcon() const {
+  return core_->ShownTrayIcon();
+}

@@ -10,6 +10,7 @@
 #include "platform/core/WinTypes.h"
 #include "platform/filedialog/FileDialogRequest.h"
 #include "platform/notify/DesktopNotification.h"
+#include "platform/tray/TrayIcon.h"
 
 class Clock;
 class ManualClock;
@@ -87,6 +88,9 @@ class Platform {
   int BeepCount() const;
   // The desktop notifications asked for, oldest first.
   const std::vector<DesktopNotification>& NotificationLog() const;
+  // Whether the desktop has a tray, for a scripted user (none unless set), and the icon shown.
+  void SetTrayAvailable(bool available);
+  const std::optional<TrayIcon>& ShownTrayIcon() const;
 
   PlatformCore& Core() { return *core_; }
 

@@ -22,6 +22,7 @@
 #include "platform/sleep/SleepWatch.h"
 #include "platform/sound/SoundApi.h"
 #include "platform/sound/SoundPlayer.h"
+#include "platform/tray/TrayIconPeer.h"
 #include "platform/window/TWindow.h"
 #include "platform/window/WindowApi.h"
 #include "platform/window/WindowPeer.h"

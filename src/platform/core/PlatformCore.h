@@ -16,6 +16,7 @@
 #include "platform/core/TimerTable.h"
 #include "platform/filedialog/FileDialogRequest.h"
 #include "platform/menu/MenuRegistry.h"
+#include "platform/tray/TrayIcon.h"
 
 class BatteryMonitor;
 class GdiRegistry;
@@ -29,6 +30,7 @@ class SleepWatch;
 class SoundPlayer;
 class TWindow;
 class TApplication;
+class TrayIconPeer;
 
 // The state behind the Platform context. Only the platform layer uses it.
 class PlatformCore {
@@ -145,6 +147,13 @@ class PlatformCore {
   // The program's folder, held and locked while the program runs.
   std::unique_ptr<ProgramFolder>& HeldFolder() { return programFolder_; }
 
+  // The tray icon: what it shows, its Qt side, and for a scripted user whether a tray is there.
+  const std::optional<TrayIcon>& ShownTrayIcon() const { return shownTrayIcon_; }
+  void SetShownTrayIcon(std::optional<TrayIcon> icon) { shownTrayIcon_ = std::move(icon); }
+  std::unique_ptr<TrayIconPeer>& TrayPeer() { return trayPeer_; }
+  bool TrayForTests() const { return trayForTests_; }
+  void SetTrayForTests(bool available) { trayForTests_ = available; }
+
  private:
   void ArmRealTimer();
   bool DeliverOne();
@@ -198,4 +207,8 @@ class PlatformCore {
   bool shiftDown_ = false;
   int beepCount_ = 0;
   std::unique_ptr<ProgramFolder> programFolder_;
+  std::optional<TrayIcon> shownTrayIcon_;
+  bool trayForTests_ = false;
+  // Last, so that the icon leaves before anything it might post to.
+  std::unique_ptr<TrayIconPeer> trayPeer_;
 };
