@@ -39,9 +39,11 @@ class TrayTest : public ProgramFixture {
   void WriteBattery(const char* key, const char* value) {
     WritePrivateProfileString("Battery", key, value, "zellwart.ini");
   }
+  // A change of the supply counts once it has held for a few seconds.
   void Supply(const BatteryState& state) {
     SetBatteryOverride(state);
     platform.ProcessMessages();
+    platform.AdvanceSeconds(4);
   }
   const TrayIcon& Icon() const { return *platform.ShownTrayIcon(); }
   bool Running() const { return Main()->GetStopwatch().IsRunning(); }
