@@ -124,7 +124,8 @@ TEST_F(DesktopWindowTest, ADoubleClickOnTheMenuBoxClosesTheWindowThoughTheMenuOp
   platform.ProcessMessages();
   EXPECT_FALSE(IsWindow(window));
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-  delete clock;
+  // Closing deletes the window object; only one left open is the test's to delete.
+  if (IsWindow(window)) delete clock;
 }
 
 TEST_F(DesktopWindowTest, DialogsAndOwnedWindowsBelongToTheirOwnerWithNoBoxTheirStyleLacks) {
