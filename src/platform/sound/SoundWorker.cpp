@@ -1,5 +1,8 @@
 #include "platform/sound/SoundWorker.h"
 
+#include <algorithm>
+#include <thread>
+
 #include <chrono>
 #include <utility>
 
@@ -56,8 +59,12 @@ void SoundWorker::Run(const std::shared_ptr<Shared>& shared) {
     const std::int64_t start = shared->queue.front().second;
     const std::int64_t now = o.nowMs();
     if (now < start) {
-      shared->wake.wait_for(lock, std::chrono::milliseconds(start - now),
-                            [&] { return shared->stop; });
+      // A short relative sleep, not a wait until a point of the clock: a clock that runs at
+      // another pace than the kernel's (a sped-up test clock) cannot stretch it.
+      lock.unlock();
+      std::this_thread::sleep_for(
+          std::chrono::milliseconds(std::min<std::int64_t>(start - now, 20)));
+      lock.lock();
       continue;
     }
     const std::string eventId = std::move(shared->queue.front().first);
