@@ -10,6 +10,7 @@ import importlib.util
 import os
 import subprocess
 import sys
+import time
 
 import battery
 import logfile
@@ -124,6 +125,8 @@ def run(ctx):
         fake.set_on_battery(True)
         wait_for("the unplug in the tooltip", lambda: "Netz" not in host.tooltip(service),
                  timeout=battery.EVENT_WAIT)
+        # A change of the supply counts once it has held for a few seconds of the program's clock.
+        time.sleep(4)
         fake.set_on_battery(False)
         wait_for("the run to stop with the mains", lambda: app.clock_title() is None,
                  timeout=battery.EVENT_WAIT)
