@@ -58,10 +58,10 @@ SCENARIOS = {
     "estimate-sysfs": estimate.run_sysfs,
     "windows": windows,
     "sleep": sleep,
+    "steady-load": steady_load,
     "metrics": metrics,
     "one-window": one_window,
     "tray": tray,
-    "steady-load": steady_load,
     "sound-hang": sound_hang,
 }
 
