@@ -41,7 +41,7 @@ python3 "$root/scripts/bench-steady-load.py" "$build/zellwart" | tee "$out/stead
 echo "== wake-ups at rest (ten minutes, all sources at once)"
 desktop wakeups "$build/zellwart" "$build/bench/minimal/MinimalWindow" 600 | tee "$out/wakeups.txt"
 echo "== instructions to the first settled paint (callgrind)"
-"$build/bench/HistoryBenchmark" --seed "$out/ten-years.db" 10
+"$build/bench/HistoryBenchmark" --write-history "$out/ten-years.db" 10
 desktop instructions "$build/zellwart" "$build/bench/minimal/MinimalWindow" "$out/ten-years.db" \
   | tee "$out/instructions.txt"
 rm -f "$out/ten-years.db"
