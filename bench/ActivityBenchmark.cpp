@@ -15,8 +15,8 @@
 #include "display/DrawPixelNoise.h"
 #include "display/DrawRandomRectangle.h"
 #include "display/DrawVerse.h"
-#include "platform/core/Platform.h"
-#include "platform/core/RandomApi.h"
+#include "platform/context/Platform.h"
+#include "platform/kernel/RandomApi.h"
 #include "platform/window/TWindow.h"
 
 namespace {

@@ -6,9 +6,10 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/core/Platform.h"
+#include "platform/context/Platform.h"
 #include "platform/gdi/GdiApi.h"
 #include "platform/window/TWindow.h"
+#include "platform/window/WindowApi.h"
 
 namespace {
 

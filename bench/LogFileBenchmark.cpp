@@ -19,7 +19,7 @@
 #include "log/LogFile.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceRecord.h"
-#include "platform/core/Platform.h"
+#include "platform/context/Platform.h"
 #include "platform/file/AtomicFile.h"
 
 namespace {

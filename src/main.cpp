@@ -8,8 +8,8 @@
 #include "app/ExportCommand.h"
 #include "app/ProgramStart.h"
 #include "platform/battery/BatteryApi.h"
-#include "platform/core/Platform.h"
-#include "platform/core/WinConstants.h"
+#include "platform/context/Platform.h"
+#include "platform/kernel/WinConstants.h"
 #include "platform/sleep/SleepApi.h"
 
 #ifndef ZELLWART_VERSION
@@ -36,9 +36,9 @@ int main(int argc, char** argv) {
   if (!line.Options.ExportCsv.empty() || !line.Options.ExportMetrics.empty()) {
     int code = 0;
     if (!line.Options.ExportCsv.empty()) {
-      code = RunExportCommand(line.Options.ExportCsv, line.Options.ExportMode, logs,
-                              line.Options.CsvStyle == "de" ? CsvStyle::German
-                                                             : CsvStyle::Standard);
+      code =
+          RunExportCommand(line.Options.ExportCsv, line.Options.ExportMode, logs,
+                           line.Options.CsvStyle == "de" ? CsvStyle::German : CsvStyle::Standard);
     }
     if (!line.Options.ExportMetrics.empty()) {
       code = std::max(code, RunExportMetricsCommand(line.Options.ExportMetrics, logs));

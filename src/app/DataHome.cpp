@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/core/Api.h"
+#include "platform/context/Api.h"
 #include "platform/folders/FolderApi.h"
 
 std::string DataHomeFolder() {

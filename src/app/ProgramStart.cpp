@@ -8,18 +8,18 @@
 
 #include "app/TMainApp.h"
 #include "history/History.h"
-#include "runs/CompleteCutOffRuns.h"
 #include "log/LogPaths.h"
 #include "log/RunLog.h"
 #include "log/RunLogLoader.h"
 #include "log/TPerformanceArray.h"
-#include "platform/core/Api.h"
-#include "platform/core/WinConstants.h"
+#include "platform/context/Api.h"
 #include "platform/file/AtomicFile.h"
 #include "platform/file/ProgramFolder.h"
 #include "platform/instance/InstanceApi.h"
+#include "platform/kernel/WinConstants.h"
 #include "platform/tray/TrayApi.h"
 #include "power/BatteryOptions.h"
+#include "runs/CompleteCutOffRuns.h"
 #include "state/ProgramState.h"
 
 bool RunningCopyShown = false;

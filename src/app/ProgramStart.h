@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 // The folder that is current, ending in '/': the program folder of the logs.
 std::string StartFolder();

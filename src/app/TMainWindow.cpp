@@ -26,11 +26,11 @@
 #include "metrics/MetricsExport.h"
 #include "metrics/RemainingEstimate.h"
 #include "platform/battery/BatteryApi.h"
-#include "platform/core/Api.h"
+#include "platform/context/Api.h"
 #include "platform/file/ProgramFolder.h"
-#include "platform/core/TimeApi.h"
 #include "platform/filedialog/FileDialogApi.h"
 #include "platform/instance/InstanceApi.h"
+#include "platform/kernel/TimeApi.h"
 #include "platform/menu/MenuApi.h"
 #include "platform/sleep/SleepApi.h"
 #include "platform/tray/TrayApi.h"
@@ -664,9 +664,9 @@ void TMainWindow::CMExport() {
   request.Flags = OFN_OVERWRITEPROMPT;
   // Both modes go into one file; its first column tells them apart.
   if (GetSaveFileName(&request)) {
-    const ExportResult result = ExportRuns(
-        path, {Countdown, Discharge}, HistoryToRead(),
-        request.nFilterIndex == 2 ? CsvStyle::German : CsvStyle::Standard);
+    const ExportResult result =
+        ExportRuns(path, {Countdown, Discharge}, HistoryToRead(),
+                   request.nFilterIndex == 2 ? CsvStyle::German : CsvStyle::Standard);
     if (!result.Written) {
       const std::string text = "Die Datei " + std::string(path) +
                                " konnte nicht geschrieben werden.\nPrüfen Sie, ob der Datenträger "

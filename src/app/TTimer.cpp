@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/TimeApi.h"
+#include "platform/kernel/TimeApi.h"
 
 void TTimer::Start() {
   if (running_) return;

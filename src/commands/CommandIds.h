@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/WinConstants.h"
+#include "platform/kernel/WinConstants.h"
 
 // The command identifiers, shared by the menu "COMMANDS", the toolbar, the string table of
 // hints and the help context numbers. The hint of a pull-down menu has the identifier of its

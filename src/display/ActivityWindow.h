@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 // Where a load activity draws: the main window and the heights of the two bars that frame its
 // activity area. The main window hands one to the activity on every tick.

@@ -5,7 +5,7 @@
 #include "display/ActivityWindow.h"
 #include "display/PointFont.h"
 #include "platform/file/ScratchFile.h"
-#include "platform/gdi/GdiApi.h"
+#include "platform/window/WindowApi.h"
 
 std::int16_t DotCallCount = 0;
 

@@ -2,7 +2,7 @@
 
 #include "display/ActivityWindow.h"
 #include "display/RandomIndex.h"
-#include "platform/gdi/GdiApi.h"
+#include "platform/window/WindowApi.h"
 
 void DrawPixelNoise(const ActivityWindow& target, std::int16_t& restart) {
   // The tick has cleared the area already; nothing else starts afresh.

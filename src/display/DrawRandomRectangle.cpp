@@ -3,7 +3,7 @@
 #include "display/ActivityWindow.h"
 #include "display/RandomIndex.h"
 #include "display/RectanglePalette.h"
-#include "platform/gdi/GdiApi.h"
+#include "platform/window/WindowApi.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "display/ActivityWindow.h"
 #include "display/PointFont.h"
 #include "display/RandomIndex.h"
-#include "platform/gdi/GdiApi.h"
+#include "platform/window/WindowApi.h"
 
 char VerseLines[VerseLineCount][VerseLineSize] = {};
 std::int16_t VerseLine = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 // A font of the face at a size in points, for the device context's resolution. The caller
 // selects it, draws, and deletes it within the same call.

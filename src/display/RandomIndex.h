@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/core/RandomApi.h"
+#include "platform/kernel/RandomApi.h"
 
 // A random index from 0 to n - 1: n times a random number, divided by 32768 with a 32-bit
 // product and truncation, so that every activity draws its numbers the same way.

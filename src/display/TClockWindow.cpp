@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "commands/CommandIds.h"
-#include "platform/core/Api.h"
+#include "platform/context/Api.h"
 #include "platform/menu/MenuApi.h"
 #include "state/ProgramState.h"
 

@@ -6,9 +6,9 @@
 
 #include "history/LocalIsoTime.h"
 #include "platform/battery/BatteryApi.h"
-#include "platform/core/TimeApi.h"
-#include "platform/core/WinConstants.h"
 #include "platform/dialog/MessageBoxApi.h"
+#include "platform/kernel/TimeApi.h"
+#include "platform/kernel/WinConstants.h"
 
 RunHistory::RunHistory(std::string path, int busyTimeoutMs)
     : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs) {}

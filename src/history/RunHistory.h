@@ -10,7 +10,7 @@
 #include "history/HistoryStore.h"
 #include "history/RunEnd.h"
 #include "platform/battery/BatteryState.h"
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 // The program's side of the history: it follows the runs as the main window makes them and
 // writes them to the store. Nothing here can stop a run or reach a log: when the database is

@@ -3,9 +3,9 @@
 #include <set>
 #include <vector>
 
-#include "platform/core/WinConstants.h"
 #include "platform/dialog/MessageBoxApi.h"
 #include "platform/file/KeepAside.h"
+#include "platform/kernel/WinConstants.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 // The log files that loaded with a bad entry, or with more text after their last counted entry:
 // their tail did not reach RunLog, so the first rewrite would lose it. Before that rewrite the

@@ -13,11 +13,11 @@
 #include "log/DamagedLogs.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceRecord.h"
-#include "platform/core/TimeApi.h"
-#include "platform/core/WinConstants.h"
 #include "platform/dialog/MessageBoxApi.h"
 #include "platform/file/AtomicFile.h"
 #include "platform/file/RegularFile.h"
+#include "platform/kernel/TimeApi.h"
+#include "platform/kernel/WinConstants.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 // The log files of the run log. A log file is text, one item a line, each line ended by CR LF:
 // the number of entries, then for each entry its minutes and its date as "dd.mm.yy" with the

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 // Keeps the metrics file of the settings up to date while the program runs: the main window
 // calls Refresh at start and every RefreshMilliseconds. A file that cannot be written is told

@@ -5,7 +5,7 @@
 
 #include "commands/CommandIds.h"
 #include "platform/battery/BatteryApi.h"
-#include "platform/core/Api.h"
+#include "platform/context/Api.h"
 #include "platform/dialog/MessageBoxApi.h"
 #include "platform/dialog/TCheckBox.h"
 #include "platform/dialog/TRadioButton.h"

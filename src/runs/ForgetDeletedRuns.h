@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "history/HistoryRecords.h"
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 // After the list dialog's deletions have reached the log file: the history forgets the runs of
 // the deleted entries, and only those. `entries` is the log before the deletion, oldest first,

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 enum RunMode : std::int16_t { Countdown = 0, Discharge = 1 };
 

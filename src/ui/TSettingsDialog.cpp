@@ -6,7 +6,6 @@
 #include <tuple>
 
 #include "commands/CommandIds.h"
-#include "platform/core/WinConstants.h"
 #include "platform/dialog/MessageBoxApi.h"
 #include "platform/dialog/TCheckBox.h"
 #include "platform/dialog/TRadioButton.h"
@@ -14,6 +13,7 @@
 #include "platform/dialog/TStatic.h"
 #include "platform/file/ProfileApi.h"
 #include "platform/help/HelpApi.h"
+#include "platform/kernel/WinConstants.h"
 #include "platform/window/WindowApi.h"
 #include "state/MinutesWord.h"
 #include "state/ProgramState.h"

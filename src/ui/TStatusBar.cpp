@@ -1,6 +1,6 @@
 #include "ui/TStatusBar.h"
 
-#include "platform/core/Api.h"
+#include "platform/context/Api.h"
 
 TStatusBar::TStatusBar(TWindow* parent, const char* title) : TWindow(parent, title) {
   SeparatorBitmap = LoadBitmap(0, "STATUSBARSEPARATOR");

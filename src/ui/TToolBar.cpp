@@ -1,6 +1,6 @@
 #include "ui/TToolBar.h"
 
-#include "platform/core/Api.h"
+#include "platform/context/Api.h"
 #include "ui/TToolItem.h"
 
 namespace {

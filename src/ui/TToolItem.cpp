@@ -1,6 +1,6 @@
 #include "ui/TToolItem.h"
 
-#include "platform/core/Api.h"
+#include "platform/context/Api.h"
 
 TToolItem::TToolItem(TWindow*, int actOnRelease, int commandId, int left, int top, int width,
                      int height, const char* bitmapName, const char* pressedBitmapName, int frame3D,

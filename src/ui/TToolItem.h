@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/container/Object.h"
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 class TWindow;
 

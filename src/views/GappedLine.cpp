@@ -1,6 +1,6 @@
 #include "views/GappedLine.h"
 
-#include "platform/core/Api.h"
+#include "platform/context/Api.h"
 
 void GappedLine::Add(int x, int y) {
   if (drawing_) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 // A line through points given one after the other, drawn with the device context's pen; a
 // break starts it afresh at the next point. Each point is also set in the colour, since LineTo

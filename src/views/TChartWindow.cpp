@@ -13,7 +13,7 @@
 #include "log/RunLog.h"
 #include "log/RunLogLoader.h"
 #include "log/TPerformanceArray.h"
-#include "platform/core/Api.h"
+#include "platform/context/Api.h"
 #include "platform/menu/MenuApi.h"
 #include "runs/LoggedRuns.h"
 #include "state/ProgramState.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/core/Api.h"
+#include "platform/context/Api.h"
 #include "views/GappedLine.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/core/Api.h"
+#include "platform/context/Api.h"
 #include "views/DayNumbering.h"
 #include "views/GappedLine.h"
 

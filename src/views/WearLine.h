@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "history/HistoryRecords.h"
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 // The battery's wear over the chart's days: the full energy as a share of the design energy,
 // as a line with its own scale on the right of the plot. The scale starts at the ten below the

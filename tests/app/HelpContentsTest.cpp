@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "app/ProgramStart.h"
-#include "platform/core/Api.h"
+#include "platform/context/Api.h"
 #include "platform/help/HelpLocator.h"
 #include "platform/testing/HelpDriver.h"
 #include "platform/testing/MenuDriver.h"

@@ -15,7 +15,7 @@
 #include "app/ProgramStart.h"
 #include "log/LogFile.h"
 #include "log/RunLog.h"
-#include "platform/core/Api.h"
+#include "platform/context/Api.h"
 #include "platform/file/ProgramFolder.h"
 #include "state/ProgramState.h"
 #include "support/RunFixture.h"

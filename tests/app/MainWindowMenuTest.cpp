@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/TMainWindow.h"
-#include "platform/core/Api.h"
+#include "platform/context/Api.h"
 #include "platform/menu/MenuApi.h"
 #include "platform/testing/MenuDriver.h"
 #include "support/ProgramFixture.h"

@@ -8,7 +8,7 @@
 #include "log/RunLog.h"
 #include "log/RunLogLoader.h"
 #include "log/TPerformanceArray.h"
-#include "platform/core/Api.h"
+#include "platform/context/Api.h"
 #include "platform/menu/MenuApi.h"
 #include "state/ProgramState.h"
 #include "support/RunFixture.h"

@@ -9,7 +9,7 @@
 
 #include "log/RunLog.h"
 #include "log/TPerformanceArray.h"
-#include "platform/core/Api.h"
+#include "platform/context/Api.h"
 #include "platform/testing/DialogDriver.h"
 #include "state/ProgramState.h"
 #include "support/RunFixture.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/core/Api.h"
+#include "platform/context/Api.h"
 #include "state/ProgramState.h"
 #include "support/RunFixture.h"
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "power/BatteryOptions.h"
 #include "history/History.h"
 #include "history/HistoryStore.h"
 #include "history/HistoryText.h"
 #include "platform/battery/BatteryApi.h"
-#include "platform/core/Api.h"
-#include "platform/core/ManualClock.h"
+#include "platform/context/Api.h"
+#include "platform/kernel/ManualClock.h"
 #include "platform/sleep/SleepApi.h"
+#include "power/BatteryOptions.h"
 #include "state/ProgramState.h"
 #include "support/RunFixture.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/TTimer.h"
-#include "platform/core/ManualClock.h"
-#include "platform/core/Platform.h"
+#include "platform/context/Platform.h"
+#include "platform/kernel/ManualClock.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "power/BatteryText.h"
+#include "commands/CommandIds.h"
 #include "display/TClockWindow.h"
 #include "platform/battery/BatteryApi.h"
-#include "platform/core/Api.h"
+#include "platform/context/Api.h"
 #include "platform/instance/InstanceApi.h"
 #include "platform/menu/MenuApi.h"
 #include "platform/window/WindowApi.h"
+#include "power/BatteryText.h"
 #include "state/ProgramState.h"
 #include "support/ProgramFixture.h"
-#include "commands/CommandIds.h"
 
 namespace {
 

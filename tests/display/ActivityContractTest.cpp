@@ -4,9 +4,9 @@
 #include "display/DrawPixelNoise.h"
 #include "display/DrawRandomRectangle.h"
 #include "display/DrawVerse.h"
-#include "platform/core/Platform.h"
-#include "platform/core/RandomApi.h"
+#include "platform/context/Platform.h"
 #include "platform/gdi/GdiApi.h"
+#include "platform/kernel/RandomApi.h"
 #include "support/ActivityCanvas.h"
 #include "support/TempFolder.h"
 

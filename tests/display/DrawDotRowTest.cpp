@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "display/DrawDotRow.h"
-#include "platform/core/Platform.h"
+#include "platform/context/Platform.h"
 #include "platform/gdi/GdiApi.h"
 #include "support/ActivityCanvas.h"
 #include "support/TempFolder.h"

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "display/DrawPixelNoise.h"
-#include "platform/core/Platform.h"
-#include "platform/core/RandomApi.h"
-#include "platform/core/RandomGenerator.h"
+#include "platform/context/Platform.h"
 #include "platform/gdi/GdiApi.h"
+#include "platform/kernel/RandomApi.h"
+#include "platform/kernel/RandomGenerator.h"
 #include "support/ActivityCanvas.h"
 
 namespace {
@@ -50,6 +50,8 @@ TEST_P(DrawPixelNoiseTest, ThousandPixelsInsideTheArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StartValues, DrawPixelNoiseTest, ::testing::Values(1u, 4711u, 0xFFFFFFFFu),
-                         [](const auto& info) { return "StartValue" + std::to_string(info.param); });
+                         [](const auto& info) {
+                           return "StartValue" + std::to_string(info.param);
+                         });
 
 }  // namespace

@@ -4,10 +4,10 @@
 
 #include "display/DrawRandomRectangle.h"
 #include "display/RectanglePalette.h"
-#include "platform/core/Platform.h"
-#include "platform/core/RandomApi.h"
-#include "platform/core/RandomGenerator.h"
+#include "platform/context/Platform.h"
 #include "platform/gdi/GdiApi.h"
+#include "platform/kernel/RandomApi.h"
+#include "platform/kernel/RandomGenerator.h"
 #include "support/ActivityCanvas.h"
 
 namespace {

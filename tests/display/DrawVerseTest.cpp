@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "display/DrawVerse.h"
-#include "platform/core/Platform.h"
-#include "platform/core/RandomApi.h"
+#include "platform/context/Platform.h"
 #include "platform/gdi/GdiApi.h"
+#include "platform/kernel/RandomApi.h"
 #include "support/ActivityCanvas.h"
 #include "support/GdiCanvas.h"
 #include "support/StartValueSearch.h"

@@ -2,7 +2,7 @@
 
 #include "display/DrawDotRow.h"
 #include "display/DrawVerse.h"
-#include "platform/core/Api.h"
+#include "platform/context/Api.h"
 #include "support/ActivityCanvas.h"
 #include "support/ProgramFixture.h"
 #include "support/StartValueSearch.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "display/TClockWindow.h"
-#include "platform/core/Api.h"
-#include "platform/core/PlatformCore.h"
+#include "platform/context/Api.h"
+#include "platform/context/PlatformCore.h"
 #include "platform/gdi/GdiApi.h"
 #include "platform/menu/MenuApi.h"
 #include "platform/window/WindowPeer.h"

@@ -15,7 +15,7 @@
 #include "history/HistoryText.h"
 #include "log/RunLog.h"
 #include "platform/battery/BatteryApi.h"
-#include "platform/core/Api.h"
+#include "platform/context/Api.h"
 #include "platform/testing/DialogDriver.h"
 #include "power/BatteryOptions.h"
 #include "state/ProgramState.h"

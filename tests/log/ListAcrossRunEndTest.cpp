@@ -11,7 +11,7 @@
 #include "history/History.h"
 #include "history/HistoryStore.h"
 #include "platform/battery/BatteryApi.h"
-#include "platform/core/Api.h"
+#include "platform/context/Api.h"
 #include "platform/testing/DialogDriver.h"
 #include "state/ProgramState.h"
 #include "support/ProgramFixture.h"

@@ -16,8 +16,8 @@
 #include "log/LogFile.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceRecord.h"
-#include "platform/core/ManualClock.h"
-#include "platform/core/Platform.h"
+#include "platform/context/Platform.h"
+#include "platform/kernel/ManualClock.h"
 
 namespace fs = std::filesystem;
 

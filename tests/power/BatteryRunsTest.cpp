@@ -7,7 +7,7 @@
 
 #include "metrics/RemainingEstimate.h"
 #include "platform/battery/BatteryApi.h"
-#include "platform/core/Api.h"
+#include "platform/context/Api.h"
 #include "platform/menu/MenuApi.h"
 #include "platform/testing/DialogDriver.h"
 #include "power/BatteryOptions.h"
@@ -253,8 +253,7 @@ TEST_F(BatteryRunsTest, TheDialogShowsTheBatteryLiveAndOkStoresTheSwitchesInThei
   const std::string settingsBefore = Ini();
   OpenBatteryDialog([&](HWND dialog) {
     EXPECT_EQ(DialogDriver::Caption(dialog), "Akku");
-    EXPECT_EQ(Bar()->SectionText(),
-              "zeigt den Akku; startet und stoppt Entleerungen von selbst");
+    EXPECT_EQ(Bar()->SectionText(), "zeigt den Akku; startet und stoppt Entleerungen von selbst");
     EXPECT_FALSE(DialogDriver::IsChecked(dialog, kStartOnBattery));
     EXPECT_FALSE(DialogDriver::IsChecked(dialog, kStopOnMains));
     EXPECT_EQ(DialogDriver::Text(dialog, kStateText), "am Netz · lädt · 87 % · 41,3 Wh · 9,4 W");

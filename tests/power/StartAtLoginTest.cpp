@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "commands/CommandIds.h"
+#include "platform/battery/BatteryApi.h"
+#include "platform/context/Api.h"
+#include "platform/testing/DialogDriver.h"
 #include "power/BatteryOptions.h"
 #include "power/StartAtLogin.h"
-#include "platform/battery/BatteryApi.h"
-#include "platform/core/Api.h"
-#include "platform/testing/DialogDriver.h"
 #include "support/ProgramFixture.h"
-#include "commands/CommandIds.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "app/ExportCommand.h"
 #include "history/History.h"
 #include "history/SqliteConnection.h"
-#include "platform/core/Api.h"
+#include "platform/context/Api.h"
 #include "support/ProgramFixture.h"
 #include "support/SampleHistory.h"
 #include "ui/TStatusBar.h"

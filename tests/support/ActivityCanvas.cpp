@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Platform.h"
+#include "platform/context/Platform.h"
 #include "platform/gdi/GdiApi.h"
 #include "platform/window/TWindow.h"
 #include "platform/window/WindowApi.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "display/ActivityWindow.h"
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 class TWindow;
 

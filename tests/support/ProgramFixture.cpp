@@ -7,7 +7,7 @@
 #include "app/ProgramStart.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceArray.h"
-#include "platform/core/Api.h"
+#include "platform/context/Api.h"
 
 ProgramFixture::ProgramFixture() : ProgramFixture(nullptr) {}
 

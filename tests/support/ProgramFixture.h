@@ -9,7 +9,7 @@
 
 #include "app/TMainApp.h"
 #include "app/TMainWindow.h"
-#include "platform/core/Platform.h"
+#include "platform/context/Platform.h"
 #include "support/TempFolder.h"
 
 // The program in a test: a fresh folder (current folder and configuration folder), the platform

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/core/Api.h"
-#include "platform/core/Clock.h"
-#include "platform/core/PlatformCore.h"
+#include "platform/context/Api.h"
+#include "platform/context/PlatformCore.h"
+#include "platform/kernel/Clock.h"
 #include "platform/menu/MenuApi.h"
 #include "state/ProgramState.h"
 #include "ui/TToolBar.h"

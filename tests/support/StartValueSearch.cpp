@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/core/RandomGenerator.h"
+#include "platform/kernel/RandomGenerator.h"
 
 std::uint32_t FindStartValue(const std::vector<WantedIndex>& indices) {
   for (std::uint32_t value = 1; value < 50'000'000; ++value) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/gdi/GdiApi.h"
+#include "platform/window/WindowApi.h"
 
 // Reads a window's client surface through a window device context held for the object's
 // lifetime. Colours are compared as COLORREF.

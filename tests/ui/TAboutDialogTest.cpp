@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/core/Api.h"
+#include "platform/context/Api.h"
 #include "platform/testing/DialogDriver.h"
 #include "support/ProgramFixture.h"
 #include "ui/TStatusBar.h"

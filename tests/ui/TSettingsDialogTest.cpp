@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/Api.h"
-#include "platform/core/PlatformCore.h"
+#include "platform/context/Api.h"
+#include "platform/context/PlatformCore.h"
 #include "platform/dialog/TScrollBar.h"
 #include "platform/testing/DialogDriver.h"
 #include "platform/testing/HelpDriver.h"

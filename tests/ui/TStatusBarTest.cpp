@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/TMainWindow.h"
-#include "platform/core/Api.h"
+#include "platform/context/Api.h"
 #include "support/ProgramFixture.h"
 #include "support/WindowPixels.h"
 #include "ui/TStatusBar.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/TMainWindow.h"
-#include "platform/core/Api.h"
+#include "platform/context/Api.h"
 #include "platform/menu/MenuApi.h"
 #include "support/ProgramFixture.h"
 #include "ui/TStatusBar.h"

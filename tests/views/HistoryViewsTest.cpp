@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "history/History.h"
-#include "platform/core/Api.h"
-#include "platform/core/PlatformCore.h"
+#include "platform/context/Api.h"
+#include "platform/context/PlatformCore.h"
 #include "platform/dialog/TDialog.h"
 #include "platform/testing/DialogDriver.h"
 #include "platform/window/TApplication.h"

@@ -7,8 +7,8 @@
 
 #include "log/RunLog.h"
 #include "log/TPerformanceArray.h"
-#include "platform/core/Api.h"
-#include "platform/core/PlatformCore.h"
+#include "platform/context/Api.h"
+#include "platform/context/PlatformCore.h"
 #include "platform/gdi/Surface.h"
 #include "platform/menu/MenuApi.h"
 #include "state/ProgramState.h"

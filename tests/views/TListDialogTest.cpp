@@ -8,7 +8,7 @@
 
 #include "app/ProgramStart.h"
 #include "log/RunLog.h"
-#include "platform/core/Api.h"
+#include "platform/context/Api.h"
 #include "platform/testing/DialogDriver.h"
 #include "state/ProgramState.h"
 #include "support/ProgramFixture.h"

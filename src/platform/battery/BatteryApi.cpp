@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/battery/BatteryMonitor.h"
-#include "platform/core/PlatformCore.h"
+#include "platform/kernel/ServiceSlot.h"
 
 namespace {
 
@@ -17,26 +17,27 @@ std::optional<BatteryState>& OverrideWithoutPlatform() {
 }  // namespace
 
 BatteryState GetBatteryState() {
-  if (!Platform::Exists()) return OverrideWithoutPlatform().value_or(BatteryState{});
-  return Platform::Current().Core().Battery().State();
+  if (!ServiceSlot<BatteryMonitor>::Installed())
+    return OverrideWithoutPlatform().value_or(BatteryState{});
+  return ServiceSlot<BatteryMonitor>::Get().State();
 }
 
 void SetBatteryOverride(std::optional<BatteryState> state) {
-  if (!Platform::Exists()) {
+  if (!ServiceSlot<BatteryMonitor>::Installed()) {
     OverrideWithoutPlatform() = std::move(state);
     return;
   }
-  Platform::Current().Core().Battery().SetOverride(std::move(state));
+  ServiceSlot<BatteryMonitor>::Get().SetOverride(std::move(state));
 }
 
 void StartBatterySource() {
-  Platform::Current().Core().Battery().StartMachineSource();
+  ServiceSlot<BatteryMonitor>::Get().StartMachineSource();
 }
 
 void SetBatteryNotifyWindow(HWND window) {
-  Platform::Current().Core().Battery().SetNotifyWindow(window);
+  ServiceSlot<BatteryMonitor>::Get().SetNotifyWindow(window);
 }
 
 void SetFastPowerReadings(bool on) {
-  Platform::Current().Core().Battery().SetFastPower(on);
+  ServiceSlot<BatteryMonitor>::Get().SetFastPower(on);
 }

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/battery/BatteryState.h"
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 // Posted to the battery window (SetBatteryNotifyWindow) whenever a figure of the battery's
 // state changes, mains and status included; GetBatteryState then gives the new state.

@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "platform/battery/BatteryApi.h"
-#include "platform/battery/PowerSampler.h"
 #include "platform/battery/CheckedFigures.h"
+#include "platform/battery/PowerSampler.h"
 #include "platform/battery/SysfsSource.h"
 #include "platform/battery/UPowerSource.h"
-#include "platform/core/PlatformCore.h"
+#include "platform/kernel/Kernel.h"
 
 namespace {
 
@@ -94,6 +94,5 @@ void BatteryMonitor::Report(const BatteryState& reported) {
 }
 
 void BatteryMonitor::Notify() {
-  if (window_)
-    Platform::Current().Core().Post(window_, WM_POWERBROADCAST, PBT_APMPOWERSTATUSCHANGE, 0);
+  if (window_) Kernel::Current().Post(window_, WM_POWERBROADCAST, PBT_APMPOWERSTATUSCHANGE, 0);
 }

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/battery/BatteryState.h"
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 class PowerSampler;
 class QObject;

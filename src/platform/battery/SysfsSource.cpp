@@ -10,7 +10,7 @@
 
 #include "platform/battery/ReadPowerSupplies.h"
 #include "platform/battery/SysfsPolling.h"
-#include "platform/core/TimeApi.h"
+#include "platform/kernel/TimeApi.h"
 
 namespace {
 

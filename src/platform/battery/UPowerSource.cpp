@@ -7,7 +7,7 @@
 #include <QDBusPendingReply>
 #include <QList>
 
-#include "platform/core/TimeApi.h"
+#include "platform/kernel/TimeApi.h"
 
 namespace {
 

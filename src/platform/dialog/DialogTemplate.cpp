@@ -2,7 +2,7 @@
 
 #include <strings.h>
 
-#include "platform/core/WinConstants.h"
+#include "platform/kernel/WinConstants.h"
 #include "platform/resource/ResourceScript.h"
 
 namespace {

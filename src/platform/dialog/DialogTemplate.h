@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 // A dialog template of the resource script, as written there: positions and sizes in dialog
 // units. The kinds of control the layer knows are named by their class ("PictureButton",

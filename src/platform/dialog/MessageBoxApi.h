@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 // Shows a modal message box with the given owner, text, caption and style (MB_YESNO or MB_OK,
 // with MB_ICONSTOP, MB_ICONQUESTION or MB_ICONEXCLAMATION) and returns the button pressed:

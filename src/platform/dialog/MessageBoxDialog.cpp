@@ -9,9 +9,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "platform/core/PlatformCore.h"
-#include "platform/core/WinConstants.h"
 #include "platform/dialog/MessageText.h"
+#include "platform/kernel/Kernel.h"
+#include "platform/kernel/WinConstants.h"
 #include "platform/window/NonClientArea.h"
 #include "platform/window/TWindow.h"
 #include "platform/window/WindowPeer.h"
@@ -31,9 +31,9 @@ QStyle::StandardPixmap IconFor(UINT style) {
 
 }  // namespace
 
-int MessageBoxDialog::Ask(const MessageBoxRequest& request, PlatformCore& core) {
+int MessageBoxDialog::Ask(const MessageBoxRequest& request) {
   QWidget* ownerWidget = nullptr;
-  if (TWindow* owner = core.Find(request.Owner); owner && owner->GetPeer()) {
+  if (TWindow* owner = TWindow::FromHandle(request.Owner); owner && owner->GetPeer()) {
     ownerWidget = owner->GetPeer()->TopWidget()->window();
     if (!ownerWidget->isVisible()) ownerWidget = nullptr;
   }
@@ -81,7 +81,7 @@ int MessageBoxDialog::Ask(const MessageBoxRequest& request, PlatformCore& core) 
   new NonClientArea(&box, nullptr, false);
   MessageText::KeepOnScreen(box, ownerWidget);
 
-  core.SchedulePump();
+  Kernel::Current().SchedulePump();
   box.exec();
   return result;
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "platform/core/Platform.h"
-
-class PlatformCore;
+#include "platform/dialog/MessageBoxRequest.h"
 
 // The platform's own message box: an icon (stop, question, exclamation), the text, and the
 // buttons "Ja" and "Nein" or "OK". It runs modally; the program's timers keep ticking.
 class MessageBoxDialog {
  public:
-  static int Ask(const MessageBoxRequest& request, PlatformCore& core);
+  static int Ask(const MessageBoxRequest& request);
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 // The panels and lines that dialog templates name with the class "Shade". They have no window
 // of their own: the dialog draws them on its background, under its controls.

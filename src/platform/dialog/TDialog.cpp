@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/core/PlatformCore.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/dialog/Shade.h"
 #include "platform/dialog/TButton.h"
@@ -14,6 +13,7 @@
 #include "platform/dialog/TRadioButton.h"
 #include "platform/dialog/TScrollBar.h"
 #include "platform/dialog/TStatic.h"
+#include "platform/kernel/Kernel.h"
 #include "platform/window/ClientView.h"
 #include "platform/window/FrameMetrics.h"
 #include "platform/window/WindowApi.h"
@@ -298,7 +298,7 @@ int TDialog::Execute() {
   ended_ = false;
   result_ = IDCANCEL;
   if (!Create()) return -1;
-  PlatformCore& core = Platform::Current().Core();
+  Kernel& core = Kernel::Current();
   if (WindowPeer* peer = GetPeer(); peer && peer->Frame()) {
     peer->Frame()->setWindowModality(Qt::ApplicationModal);
     peer->SetVisible(true);

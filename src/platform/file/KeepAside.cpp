@@ -8,9 +8,9 @@
 #include <ctime>
 #include <string_view>
 
-#include "platform/core/TimeApi.h"
 #include "platform/file/FileSpot.h"
 #include "platform/file/RegularFile.h"
+#include "platform/kernel/TimeApi.h"
 
 namespace {
 

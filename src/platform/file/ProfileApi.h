@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 // The private profile (INI) files. A file named without a folder lives in the user's
 // configuration folder ($XDG_CONFIG_HOME, else ~/.config). Sections and keys match without

@@ -6,9 +6,15 @@
 #include <cerrno>
 #include <memory>
 
-#include "platform/core/Platform.h"
-#include "platform/core/PlatformCore.h"
 #include "platform/file/FolderTrust.h"
+#include "platform/kernel/ServiceSlot.h"
+
+namespace {
+
+// The folder the platform context holds while the program runs.
+using HeldFolder = ServiceSlot<std::unique_ptr<ProgramFolder>>;
+
+}  // namespace
 
 std::string ProgramFolder::CurrentPath() {
   std::unique_ptr<char, decltype(&::free)> path(::getcwd(nullptr, 0), &::free);
@@ -19,8 +25,8 @@ std::string ProgramFolder::CurrentPath() {
 }
 
 ProgramFolder::Claim ProgramFolder::ClaimCurrent() {
-  PlatformCore& core = Platform::Current().Core();
-  core.HeldFolder().reset();
+  std::unique_ptr<ProgramFolder>& held = HeldFolder::Get();
+  held.reset();
   FolderHandle folder = FolderHandle::Open(".");
   bool locked = false;
   if (folder.IsOpen()) {
@@ -33,15 +39,15 @@ ProgramFolder::Claim ProgramFolder::ClaimCurrent() {
       return Claim::Taken;
     }
   }
-  core.HeldFolder() = std::make_unique<ProgramFolder>(CurrentPath(), std::move(folder), locked);
+  held = std::make_unique<ProgramFolder>(CurrentPath(), std::move(folder), locked);
   return Claim::Held;
 }
 
 void ProgramFolder::Release() {
-  if (Platform::Exists()) Platform::Current().Core().HeldFolder().reset();
+  if (std::unique_ptr<ProgramFolder>* held = HeldFolder::Find()) held->reset();
 }
 
 const ProgramFolder* ProgramFolder::Current() {
-  if (!Platform::Exists()) return nullptr;
-  return Platform::Current().Core().HeldFolder().get();
+  std::unique_ptr<ProgramFolder>* held = HeldFolder::Find();
+  return held ? held->get() : nullptr;
 }

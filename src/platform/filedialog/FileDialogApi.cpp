@@ -9,11 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Platform.h"
-#include "platform/core/PlatformCore.h"
 #include "platform/dialog/MessageBoxApi.h"
 #include "platform/filedialog/FileDialogRequest.h"
+#include "platform/filedialog/FileDialogScript.h"
 #include "platform/filedialog/GermanFileColumns.h"
+#include "platform/kernel/Kernel.h"
+#include "platform/kernel/ServiceSlot.h"
 #include "platform/window/TWindow.h"
 #include "platform/window/WindowPeer.h"
 
@@ -44,8 +45,8 @@ QStringList FilterList(const std::vector<std::pair<std::string, std::string>>& t
   return filters;
 }
 
-QWidget* OwnerWidget(PlatformCore& core, HWND owner) {
-  TWindow* window = core.Find(owner);
+QWidget* OwnerWidget(HWND owner) {
+  TWindow* window = TWindow::FromHandle(owner);
   if (!window || !window->GetPeer()) return nullptr;
   QWidget* widget = window->GetPeer()->TopWidget()->window();
   return widget->isVisible() ? widget : nullptr;
@@ -58,11 +59,11 @@ bool Replaceable(const FileDialogRequest& request, const std::string& path) {
 }
 
 // The desktop's dialog with German labels; empty when the user cancels.
-std::optional<std::string> AskUser(PlatformCore& core, FileDialogRequest& request,
-                                   const char* filter, bool confirmOverwrite) {
+std::optional<std::string> AskUser(FileDialogRequest& request, const char* filter,
+                                   bool confirmOverwrite) {
   // Qt's German texts for the columns and places come from the program's start; the labels
   // below are set in any case.
-  QFileDialog dialog(OwnerWidget(core, request.Owner), QString::fromUtf8(request.Title));
+  QFileDialog dialog(OwnerWidget(request.Owner), QString::fromUtf8(request.Title));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   // Qt's own dialog, so that its labels are ours; the question before replacing is ours too.
@@ -101,7 +102,7 @@ std::optional<std::string> AskUser(PlatformCore& core, FileDialogRequest& reques
 
 BOOL GetSaveFileName(OPENFILENAME* request) {
   if (!request || !request->lpstrFile || request->nMaxFile == 0) return FALSE;
-  PlatformCore& core = Platform::Current().Core();
+  FileDialogScript& script = ServiceSlot<FileDialogScript>::Get();
   FileDialogRequest asked;
   asked.Owner = request->hwndOwner;
   asked.Title = request->lpstrTitle ? request->lpstrTitle : "";
@@ -109,13 +110,13 @@ BOOL GetSaveFileName(OPENFILENAME* request) {
   asked.DefaultExtension = request->lpstrDefExt ? request->lpstrDefExt : "";
   for (const auto& type : FileTypes(request->lpstrFilter)) asked.FileTypes.push_back(type.first);
   asked.FileType = request->nFilterIndex == 0 ? 1 : request->nFilterIndex;
-  core.LogFileDialog(asked);
+  script.Record(asked);
   std::optional<std::string> path;
-  if (core.ScriptedUser()) {
+  if (Kernel::Current().ScriptedUser()) {
     // Nobody sits at a test: the test answers, or the dialog counts as cancelled.
-    if (core.FileDialogResponder()) path = core.FileDialogResponder()(asked);
+    if (script.GetResponder()) path = script.GetResponder()(asked);
   } else {
-    path = AskUser(core, asked, request->lpstrFilter, request->Flags & OFN_OVERWRITEPROMPT);
+    path = AskUser(asked, request->lpstrFilter, request->Flags & OFN_OVERWRITEPROMPT);
   }
   if (!path || path->empty() || path->size() >= request->nMaxFile) return FALSE;
   std::memcpy(request->lpstrFile, path->c_str(), path->size() + 1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 // Replace an existing file only after asking the user.
 inline constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;

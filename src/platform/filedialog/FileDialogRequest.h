@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 // What a file dialog was asked to show; tests read these back and answer them.
 struct FileDialogRequest {

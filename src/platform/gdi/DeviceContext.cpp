@@ -6,12 +6,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/core/PlatformCore.h"
 #include "platform/gdi/GdiObject.h"
 #include "platform/gdi/GdiRegistry.h"
 #include "platform/gdi/Rasterizer.h"
 #include "platform/gdi/Surface.h"
-#include "platform/window/TWindow.h"
 
 namespace {
 
@@ -75,8 +73,8 @@ QImage* DeviceContext::Target(QRect& clip) const {
   QImage* image = nullptr;
   if (kind == Kind::Memory) {
     if (GdiObject* selected = gdi_.Find(bitmap)) image = &selected->image;
-  } else if (TWindow* target = Platform::Current().Core().Find(window)) {
-    if (Surface* surface = target->GetSurface()) image = &surface->Image();
+  } else if (Surface* surface = gdi_.FindSurface(window)) {
+    image = &surface->Image();
   }
   if (!image || image->isNull()) return nullptr;
   clip = image->rect();
@@ -86,9 +84,7 @@ QImage* DeviceContext::Target(QRect& clip) const {
 
 void DeviceContext::MarkChanged() const {
   if (kind == Kind::Memory) return;
-  if (TWindow* target = Platform::Current().Core().Find(window)) {
-    if (Surface* surface = target->GetSurface()) surface->Changed();
-  }
+  if (Surface* surface = gdi_.FindSurface(window)) surface->Changed();
 }
 
 const GdiObject* DeviceContext::Selected(HGDIOBJ handle) const {

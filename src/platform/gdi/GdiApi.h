@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 // Drawing functions of the platform. Device contexts and drawing objects are handles that the
 // platform hands out; 0 means none, and a function given an unknown handle fails harmlessly
@@ -176,11 +176,7 @@ inline const char* MAKEINTRESOURCE(int id) {
   return reinterpret_cast<const char*>(static_cast<std::uintptr_t>(static_cast<WORD>(id)));
 }
 
-// Device contexts.
-HDC BeginPaint(HWND window, PAINTSTRUCT* ps);
-void EndPaint(HWND window, const PAINTSTRUCT* ps);
-HDC GetDC(HWND window);
-int ReleaseDC(HWND window, HDC dc);
+// Device contexts (a window's own are in WindowApi.h).
 // A memory device context with a 1 x 1 default bitmap selected.
 HDC CreateCompatibleDC(HDC dc);
 BOOL DeleteDC(HDC dc);

@@ -2,12 +2,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/core/PlatformCore.h"
 #include "platform/gdi/GdiApi.h"
 #include "platform/gdi/GdiRegistry.h"
-#include "platform/gdi/Surface.h"
-#include "platform/window/TWindow.h"
-#include "platform/window/WindowApi.h"
+#include "platform/gdi/ScreenSize.h"
 
 namespace {
 
@@ -17,63 +14,6 @@ DeviceContext* FindDc(HDC dc) {
 }
 
 }  // namespace
-
-HDC GetDC(HWND window) {
-  GdiRegistry* gdi = GdiRegistry::Current();
-  if (!gdi) return 0;
-  // Window 0 gives a context that only answers questions about the screen.
-  if (window && !Platform::Current().Core().Find(window)) return 0;
-  return gdi->AddDc(std::make_unique<DeviceContext>(*gdi, DeviceContext::Kind::Window, window));
-}
-
-int ReleaseDC(HWND, HDC dc) {
-  DeviceContext* context = FindDc(dc);
-  if (!context || context->kind != DeviceContext::Kind::Window) return 0;
-  context->MarkChanged();
-  GdiRegistry::Current()->DeleteDc(dc);
-  return 1;
-}
-
-HDC BeginPaint(HWND window, PAINTSTRUCT* ps) {
-  if (!ps) return 0;
-  *ps = {};
-  GdiRegistry* gdi = GdiRegistry::Current();
-  TWindow* target = gdi ? Platform::Current().Core().Find(window) : nullptr;
-  if (!target || !target->GetSurface()) return 0;
-  BOOL erase = FALSE;
-  RECT paint = target->TakeInvalidRect(erase);
-  const QImage& image = target->GetSurface()->Image();
-  paint.left = std::max(paint.left, 0);
-  paint.top = std::max(paint.top, 0);
-  paint.right = std::min(paint.right, image.width());
-  paint.bottom = std::min(paint.bottom, image.height());
-  if (paint.right <= paint.left || paint.bottom <= paint.top) paint = {};
-
-  auto context = std::make_unique<DeviceContext>(*gdi, DeviceContext::Kind::Paint, window);
-  context->paintClip =
-      QRect(paint.left, paint.top, paint.right - paint.left, paint.bottom - paint.top);
-  DeviceContext& dc = *context;
-  ps->hdc = gdi->AddDc(std::move(context));
-  ps->rcPaint = paint;
-  // The background is erased here with the class brush; only a window without one is left
-  // to erase for itself.
-  ps->fErase = erase;
-  if (erase) {
-    if (const GdiObject* background = gdi->Find(target->WindowClass().hbrBackground)) {
-      dc.FillWith(paint, *background);
-      ps->fErase = FALSE;
-    }
-  }
-  return ps->hdc;
-}
-
-void EndPaint(HWND, const PAINTSTRUCT* ps) {
-  if (!ps) return;
-  DeviceContext* context = FindDc(ps->hdc);
-  if (!context || context->kind != DeviceContext::Kind::Paint) return;
-  context->MarkChanged();
-  GdiRegistry::Current()->DeleteDc(ps->hdc);
-}
 
 HDC CreateCompatibleDC(HDC) {
   GdiRegistry* gdi = GdiRegistry::Current();
@@ -94,13 +34,13 @@ int GetDeviceCaps(HDC dc, int index) {
     case LOGPIXELSY:
       return 96;
     case HORZRES:
-      return GetSystemMetrics(SM_CXSCREEN);
+      return ScreenWidth();
     case VERTRES:
-      return GetSystemMetrics(SM_CYSCREEN);
+      return ScreenHeight();
     case HORZSIZE:
-      return GetSystemMetrics(SM_CXSCREEN) * 254 / 960;
+      return ScreenWidth() * 254 / 960;
     case VERTSIZE:
-      return GetSystemMetrics(SM_CYSCREEN) * 254 / 960;
+      return ScreenHeight() * 254 / 960;
     case BITSPIXEL:
       return 4;
     case PLANES:

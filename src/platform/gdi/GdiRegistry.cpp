@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/core/PlatformCore.h"
+#include "platform/kernel/ServiceSlot.h"
 
 namespace {
 
@@ -63,8 +63,13 @@ GdiRegistry::GdiRegistry() {
   defaultBitmap_ = AddStock(std::move(bitmap));
 }
 
+Surface* GdiRegistry::FindSurface(HWND window) const {
+  auto it = surfaces_.find(window);
+  return it == surfaces_.end() ? nullptr : it->second;
+}
+
 GdiRegistry* GdiRegistry::Current() {
-  return Platform::Exists() ? &Platform::Current().Core().Gdi() : nullptr;
+  return ServiceSlot<GdiRegistry>::Find();
 }
 
 HGDIOBJ GdiRegistry::AddStock(GdiObject object) {

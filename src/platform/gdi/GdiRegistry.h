@@ -11,6 +11,8 @@
 #include "platform/gdi/GdiApi.h"
 #include "platform/gdi/GdiObject.h"
 
+class Surface;
+
 // The drawing objects, device contexts and icons of one platform context, by handle. Handles
 // are numbers handed out here, never addresses; an unknown handle finds nothing.
 class GdiRegistry {
@@ -46,6 +48,12 @@ class GdiRegistry {
 
   GdiCounts Counts() const;
 
+  // The surfaces that windows hand over to be drawn on, by window handle; a window takes its
+  // surface back before the surface goes.
+  void AttachSurface(HWND window, Surface* surface) { surfaces_[window] = surface; }
+  void DetachSurface(HWND window) { surfaces_.erase(window); }
+  Surface* FindSurface(HWND window) const;
+
  private:
   std::uintptr_t NextHandle() { return nextHandle_++; }
   HGDIOBJ AddStock(GdiObject object);
@@ -55,6 +63,7 @@ class GdiRegistry {
   std::map<std::uintptr_t, std::unique_ptr<DeviceContext>> dcs_;
   std::map<std::uintptr_t, QIcon> icons_;
   std::map<QString, std::uintptr_t> iconNames_;
+  std::map<HWND, Surface*> surfaces_;
   std::array<HGDIOBJ, SYSTEM_FONT + 1> stock_{};
   HGDIOBJ defaultBitmap_ = 0;
   std::uintptr_t nextHandle_ = 0x100;

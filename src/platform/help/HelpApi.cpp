@@ -1,10 +1,10 @@
 #include "platform/help/HelpApi.h"
 
-#include "platform/core/PlatformCore.h"
 #include "platform/help/HelpWindow.h"
+#include "platform/kernel/ServiceSlot.h"
 
 BOOL WinHelp(HWND owner, const char* file, UINT command, DWORD data) {
-  HelpWindow& help = Platform::Current().Core().Help();
+  HelpWindow& help = ServiceSlot<HelpWindow>::Get();
   help.requests.push_back({owner, file ? file : "", command, data});
   switch (command) {
     case HELP_CONTEXT:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 inline constexpr UINT HELP_CONTEXT = 1;
 inline constexpr UINT HELP_QUIT = 2;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 // One call of WinHelp as the program made it; tests read these back.
 struct HelpRequest {

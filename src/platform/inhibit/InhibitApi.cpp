@@ -1,20 +1,16 @@
 #include "platform/inhibit/InhibitApi.h"
 
-#include "platform/core/PlatformCore.h"
-#include "platform/inhibit/IdleInhibitor.h"
+#include "platform/inhibit/AwakeKeeper.h"
+#include "platform/kernel/ServiceSlot.h"
 
 void KeepAwake(const char* reason) {
-  PlatformCore& core = Platform::Current().Core();
-  core.SetKeepingAwake(true);
-  if (!core.ScriptedUser()) core.Inhibitor().Hold(QString::fromUtf8(reason));
+  ServiceSlot<AwakeKeeper>::Get().Keep(reason);
 }
 
 void AllowIdle() {
-  PlatformCore& core = Platform::Current().Core();
-  core.SetKeepingAwake(false);
-  if (!core.ScriptedUser()) core.Inhibitor().Release();
+  ServiceSlot<AwakeKeeper>::Get().Allow();
 }
 
 bool KeepingAwake() {
-  return Platform::Current().Core().KeepingAwake();
+  return ServiceSlot<AwakeKeeper>::Get().Keeping();
 }

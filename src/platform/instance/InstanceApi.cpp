@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "platform/core/PlatformCore.h"
 #include "platform/instance/InstanceService.h"
+#include "platform/kernel/Kernel.h"
 #include "platform/window/WindowApi.h"
 
 namespace {
@@ -39,7 +39,7 @@ void InstanceService::Show() {
 }
 
 bool ShowRunningCopy(const std::string& folder) {
-  if (Platform::Current().Core().ScriptedUser()) return false;
+  if (Kernel::Current().ScriptedUser()) return false;
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return false;
   const QString service = ServiceName(folder);
@@ -50,7 +50,7 @@ bool ShowRunningCopy(const std::string& folder) {
 }
 
 void OfferThisCopy(const std::string& folder, HWND window) {
-  if (Platform::Current().Core().ScriptedUser()) return;
+  if (Kernel::Current().ScriptedUser()) return;
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return;
   if (bus.objectRegisteredAt(kPath)) return;

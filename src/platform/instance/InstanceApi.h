@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 // Posted to the window offered with OfferThisCopy when a later start for the same folder asks
 // this copy to bring its main window forward.

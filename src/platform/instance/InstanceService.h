@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 // The object this copy offers on the session bus; Show posts the request to its window.
 class InstanceService : public QObject {

@@ -1,11 +1,12 @@
 #include "platform/load/LoadApi.h"
 
-#include "platform/core/PlatformCore.h"
+#include "platform/kernel/ServiceSlot.h"
+#include "platform/load/SteadyLoad.h"
 
 void SetLoadDuty(double duty) {
-  Platform::Current().Core().SetLoadDuty(duty);
+  ServiceSlot<SteadyLoad>::Get().Set(duty);
 }
 
 double GetLoadDuty() {
-  return Platform::Current().Core().LoadDuty();
+  return ServiceSlot<SteadyLoad>::Get().Get();
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 // A menu: an ordered list of items, each a command, a separator or a pull-down menu.
 class Menu {

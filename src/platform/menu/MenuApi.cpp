@@ -3,20 +3,16 @@
 #include <strings.h>
 #include <cstring>
 
-#include "platform/core/PlatformCore.h"
+#include "platform/kernel/ServiceSlot.h"
+#include "platform/menu/MenuRegistry.h"
 #include "platform/resource/ResourceScript.h"
-#include "platform/window/TWindow.h"
-#include "platform/window/WindowApi.h"
 
 namespace {
 
 using Token = ResourceScript::Token;
 
-PlatformCore& Core() {
-  return Platform::Current().Core();
-}
 MenuRegistry& Menus() {
-  return Core().Menus();
+  return ServiceSlot<MenuRegistry>::Get();
 }
 
 bool IsWord(const Token& t, const char* word) {
@@ -65,7 +61,7 @@ std::size_t ParseItems(const std::vector<Token>& tokens, std::size_t i, HMENU me
 }
 
 void Changed(HMENU menu) {
-  Core().MenuChanged(menu);
+  Menus().Changed(menu);
 }
 
 }  // namespace
@@ -90,20 +86,6 @@ HMENU CreatePopupMenu() {
 BOOL DestroyMenu(HMENU menu) {
   if (!Menus().Find(menu)) return FALSE;
   Menus().Destroy(menu);
-  return TRUE;
-}
-
-HMENU GetMenu(HWND window) {
-  TWindow* w = Core().Find(window);
-  return w ? w->MenuHandle() : 0;
-}
-
-BOOL SetMenu(HWND window, HMENU menu) {
-  TWindow* w = Core().Find(window);
-  if (!w) return FALSE;
-  w->SetMenuHandle(menu);
-  Menus().SetOwner(menu, window, false);
-  Changed(menu);
   return TRUE;
 }
 
@@ -211,18 +193,4 @@ BOOL InsertMenu(HMENU menu, UINT item, UINT flags, UINT id, const char* text) {
 
 BOOL AppendMenu(HMENU menu, UINT flags, UINT id, const char* text) {
   return InsertMenu(menu, 0xFFFFFFFF, flags | MF_BYPOSITION, id, text);
-}
-
-HMENU GetSystemMenu(HWND window, BOOL revert) {
-  TWindow* w = Core().Find(window);
-  if (!w) return 0;
-  if (revert) {
-    w->ResetSystemMenu();
-    return 0;
-  }
-  return w->SystemMenuHandle();
-}
-
-void DrawMenuBar(HWND window) {
-  if (HMENU menu = GetMenu(window)) Changed(menu);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
-// Menus: the menu bar of a window, its pull-down menus, and the window's system menu.
+// Menus and their pull-down menus, by menu handle (a window's menu bar and system menu are in
+// WindowApi.h).
 // Items are addressed by command (MF_BYCOMMAND, searching pull-down menus too) or by position.
 
 inline constexpr UINT MF_BYCOMMAND = 0x0000;
@@ -22,8 +23,6 @@ HMENU LoadMenu(HINSTANCE instance, const char* name);
 HMENU CreateMenu();
 HMENU CreatePopupMenu();
 BOOL DestroyMenu(HMENU menu);
-HMENU GetMenu(HWND window);
-BOOL SetMenu(HWND window, HMENU menu);
 HMENU GetSubMenu(HMENU menu, int position);
 int GetMenuItemCount(HMENU menu);
 // The command of the item at the position; 0xFFFFFFFF for a pull-down menu or no item.
@@ -38,7 +37,3 @@ BOOL ModifyMenu(HMENU menu, UINT item, UINT flags, UINT newId, const char* text)
 BOOL DeleteMenu(HMENU menu, UINT item, UINT flags);
 BOOL AppendMenu(HMENU menu, UINT flags, UINT id, const char* text);
 BOOL InsertMenu(HMENU menu, UINT item, UINT flags, UINT id, const char* text);
-// The window's own system menu; with revert TRUE it is reset to the standard items (and 0 is
-// returned).
-HMENU GetSystemMenu(HWND window, BOOL revert);
-void DrawMenuBar(HWND window);

@@ -5,10 +5,12 @@
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
-#include "platform/core/PlatformCore.h"
+#include "platform/kernel/Kernel.h"
+#include "platform/kernel/ServiceSlot.h"
+#include "platform/kernel/WinConstants.h"
 #include "platform/menu/MenuApi.h"
 #include "platform/menu/MenuHintWatcher.h"
-#include "platform/window/WindowApi.h"
+#include "platform/menu/MenuRegistry.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ QStyle* SharedMenuStyle() {
 }
 
 MenuRegistry& Menus() {
-  return Platform::Current().Core().Menus();
+  return ServiceSlot<MenuRegistry>::Get();
 }
 
 void SendMenuSelect(HWND window, WPARAM item, UINT flags, HMENU menu) {
@@ -102,7 +104,7 @@ void MenuBarPeer::Fill(HWND window, HMENU handle, bool system, QMenu* target,
       UINT id = item.id;
       UINT message = system ? WM_SYSCOMMAND : WM_COMMAND;
       QObject::connect(action, &QAction::triggered, action,
-                       [window, id, message] { PostMessage(window, message, id, 0); });
+                       [window, id, message] { Kernel::Current().Post(window, message, id, 0); });
       QObject::connect(action, &QAction::hovered, action, [window, handle, i, system] {
         Menu* m = Menus().Find(handle);
         if (!m || i >= m->items.size()) return;
@@ -193,7 +195,7 @@ void MenuBarPeer::Rebuild(HMENU handle) {
       HWND window = window_;
       UINT id = item.id;
       QObject::connect(action, &QAction::triggered, action,
-                       [window, id] { PostMessage(window, WM_COMMAND, id, 0); });
+                       [window, id] { Kernel::Current().Post(window, WM_COMMAND, id, 0); });
     }
     Entry entry{handle, i, action};
     Apply(entry);

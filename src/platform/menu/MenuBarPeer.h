@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <vector>
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 class QMenu;
 class QAction;

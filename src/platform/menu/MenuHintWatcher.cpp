@@ -9,19 +9,18 @@
 #include <QTimer>
 #include <cstdint>
 
-#include "platform/core/PlatformCore.h"
-#include "platform/core/WinConstants.h"
+#include "platform/kernel/Kernel.h"
+#include "platform/kernel/WinConstants.h"
 #include "platform/menu/MenuApi.h"
 
 MenuHintWatcher::MenuHintWatcher(QObject* parent, HWND window, HMENU handle, bool system)
     : QObject(parent), window_(window), handle_(handle), system_(system) {}
 
 void MenuHintWatcher::SendMenuSelect(HWND window, WPARAM item, UINT flags, HMENU menu) {
-  if (!Platform::Exists()) return;
-  Platform::Current().Core().SendInput(
-      window, WM_MENUSELECT, item,
-      MAKELONG(static_cast<WORD>(flags),
-               static_cast<WORD>(reinterpret_cast<std::uintptr_t>(menu))));
+  if (!Kernel::Exists()) return;
+  Kernel::Current().SendInput(window, WM_MENUSELECT, item,
+                              MAKELONG(static_cast<WORD>(flags),
+                                       static_cast<WORD>(reinterpret_cast<std::uintptr_t>(menu))));
 }
 
 void MenuHintWatcher::WatchMenu(QMenu* menu, HWND window, HMENU handle, bool system) {

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 class QMenu;
 class QMenuBar;

@@ -24,7 +24,17 @@ class MenuRegistry {
   // Marks a menu tree as shown by a window.
   void SetOwner(HMENU menu, HWND owner, bool isSystemMenu);
 
+  // A menu changed: the listener (the window system, through the platform context) brings the
+  // menu bar that shows it in step.
+  void Changed(HMENU menu) const {
+    if (changeListener_) changeListener_(menu);
+  }
+  void SetChangeListener(std::function<void(HMENU)> listener) {
+    changeListener_ = std::move(listener);
+  }
+
  private:
   std::map<std::uintptr_t, std::unique_ptr<Menu>> menus_;
   std::uintptr_t next_ = 1;
+  std::function<void(HMENU)> changeListener_;
 };

@@ -5,7 +5,10 @@
 #include <QStringList>
 #include <QVariantMap>
 
-#include "platform/core/PlatformCore.h"
+#include <vector>
+
+#include "platform/kernel/Kernel.h"
+#include "platform/kernel/ServiceSlot.h"
 
 namespace {
 
@@ -28,7 +31,7 @@ void Send(const DesktopNotification& notification) {
 }  // namespace
 
 void ShowNotification(const DesktopNotification& notification) {
-  PlatformCore& core = Platform::Current().Core();
-  core.LogNotification(notification);
-  if (!core.ScriptedUser()) Send(notification);
+  // The context keeps every notification asked for, oldest first, for tests to read back.
+  ServiceSlot<std::vector<DesktopNotification>>::Get().push_back(notification);
+  if (!Kernel::Current().ScriptedUser()) Send(notification);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 // Copies the string with the identifier from the program's string table into buffer (UTF-8,
 // cut at a whole character to fit size including the terminator). Returns its length in bytes;

@@ -1,16 +1,16 @@
 #include "platform/sleep/SleepApi.h"
 
-#include "platform/core/PlatformCore.h"
+#include "platform/kernel/ServiceSlot.h"
 #include "platform/sleep/SleepWatch.h"
 
 void StartSleepWatch() {
-  Platform::Current().Core().Sleep().StartSystemSource();
+  ServiceSlot<SleepWatch>::Get().StartSystemSource();
 }
 
 void SetSleepNotifyWindow(HWND window) {
-  Platform::Current().Core().Sleep().SetNotifyWindow(window);
+  ServiceSlot<SleepWatch>::Get().SetNotifyWindow(window);
 }
 
 void AnnounceSleep(bool sleeping) {
-  Platform::Current().Core().Sleep().Announce(sleeping);
+  ServiceSlot<SleepWatch>::Get().Announce(sleeping);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 // Sent (at once, not posted) to the sleep window as WM_POWERBROADCAST: the machine is about to
 // sleep, or has woken. The handler of the first runs before the machine sleeps.

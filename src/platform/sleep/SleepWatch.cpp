@@ -1,7 +1,7 @@
 #include "platform/sleep/SleepWatch.h"
 
 #include "platform/battery/BatteryApi.h"
-#include "platform/core/PlatformCore.h"
+#include "platform/kernel/Kernel.h"
 #include "platform/sleep/LogindSleepSource.h"
 #include "platform/sleep/SleepApi.h"
 
@@ -17,7 +17,7 @@ void SleepWatch::Announce(bool sleeping) {
   if (sleeping == sleeping_) return;
   sleeping_ = sleeping;
   if (window_) {
-    Platform::Current().Core().SendInput(window_, WM_POWERBROADCAST,
-                                         sleeping ? PBT_APMSUSPEND : PBT_APMRESUMESUSPEND, 0);
+    Kernel::Current().SendInput(window_, WM_POWERBROADCAST,
+                                sleeping ? PBT_APMSUSPEND : PBT_APMRESUMESUSPEND, 0);
   }
 }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 class LogindSleepSource;
 

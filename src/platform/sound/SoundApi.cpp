@@ -1,7 +1,7 @@
 #include "platform/sound/SoundApi.h"
 
-#include "platform/core/PlatformCore.h"
-#include "platform/core/WinConstants.h"
+#include "platform/kernel/ServiceSlot.h"
+#include "platform/kernel/WinConstants.h"
 #include "platform/sound/SoundPlayer.h"
 
 const char* BeepSound(unsigned type) {
@@ -18,5 +18,5 @@ const char* BeepSound(unsigned type) {
 }
 
 void PlayEventSound(const std::string& eventId) {
-  Platform::Current().Core().Sound().Play(eventId);
+  ServiceSlot<SoundPlayer>::Get().Play(eventId);
 }

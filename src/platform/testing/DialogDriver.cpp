@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/core/PlatformCore.h"
+#include "platform/context/PlatformCore.h"
 #include "platform/dialog/TCheckBox.h"
 #include "platform/dialog/TDialog.h"
 #include "platform/dialog/TListBox.h"

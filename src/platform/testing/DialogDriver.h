@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 // Plays the user on a dialog's controls, for tests (typically inside the modal hook): clicking
 // a control, selecting list lines, pressing keys, scrolling; and reads what the user would see.

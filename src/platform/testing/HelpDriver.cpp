@@ -1,6 +1,6 @@
 #include "platform/testing/HelpDriver.h"
 
-#include "platform/core/PlatformCore.h"
+#include "platform/context/PlatformCore.h"
 #include "platform/help/HelpWindow.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include "platform/core/PlatformCore.h"
+#include "platform/context/PlatformCore.h"
 #include "platform/menu/MenuBarPeer.h"
 #include "platform/window/TWindow.h"
 #include "platform/window/WindowPeer.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 // Plays the user on a window's real Qt menu bar, for tests: opening a pull-down menu, moving the
 // pointer onto an item, closing the menu, choosing an item.

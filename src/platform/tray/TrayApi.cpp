@@ -2,32 +2,32 @@
 
 #include <QSystemTrayIcon>
 
-#include "platform/core/PlatformCore.h"
-#include "platform/tray/TrayIconPeer.h"
+#include "platform/kernel/Kernel.h"
+#include "platform/kernel/ServiceSlot.h"
+#include "platform/tray/TrayState.h"
 
 bool TrayAvailable() {
-  PlatformCore& core = Platform::Current().Core();
-  if (core.ScriptedUser()) return core.TrayForTests();
+  if (Kernel::Current().ScriptedUser()) return ServiceSlot<TrayState>::Get().availableForTests;
   return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 void ShowTrayIcon(HWND window, const TrayIcon& icon) {
-  PlatformCore& core = Platform::Current().Core();
-  if (core.ShownTrayIcon() == icon) return;
+  TrayState& tray = ServiceSlot<TrayState>::Get();
+  if (tray.shown == icon) return;
   // Asking for the tray costs a round trip to the desktop: only before the icon is first shown.
-  if (!core.ShownTrayIcon() && !TrayAvailable()) return;
-  core.SetShownTrayIcon(icon);
-  if (core.ScriptedUser()) return;
-  if (!core.TrayPeer()) core.TrayPeer() = std::make_unique<TrayIconPeer>();
-  core.TrayPeer()->Show(window, icon);
+  if (!tray.shown && !TrayAvailable()) return;
+  tray.shown = icon;
+  if (Kernel::Current().ScriptedUser()) return;
+  if (!tray.peer) tray.peer = std::make_unique<TrayIconPeer>();
+  tray.peer->Show(window, icon);
 }
 
 void RemoveTrayIcon() {
-  PlatformCore& core = Platform::Current().Core();
-  core.SetShownTrayIcon(std::nullopt);
-  core.TrayPeer().reset();
+  TrayState& tray = ServiceSlot<TrayState>::Get();
+  tray.shown = std::nullopt;
+  tray.peer.reset();
 }
 
 bool TrayIconShown() {
-  return Platform::Current().Core().ShownTrayIcon().has_value();
+  return ServiceSlot<TrayState>::Get().shown.has_value();
 }

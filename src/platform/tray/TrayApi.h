@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 #include "platform/tray/TrayIcon.h"
 
 // The program's icon in the desktop's tray (a StatusNotifierItem host over D-Bus, or an

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 // What the program's icon in the desktop's tray shows: a tooltip and a menu whose items send
 // WM_COMMAND with their command to the icon's window.

@@ -6,7 +6,7 @@
 #include <QSystemTrayIcon>
 #include <vector>
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 #include "platform/tray/TrayIcon.h"
 
 // The Qt side of the tray icon: the icon, its tooltip and its menu, each item posting its

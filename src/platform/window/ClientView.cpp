@@ -3,8 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "platform/core/PlatformCore.h"
 #include "platform/gdi/Surface.h"
+#include "platform/kernel/Kernel.h"
 #include "platform/window/TWindow.h"
 
 ClientView::ClientView(TWindow* window, QWidget* parent) : QWidget(parent), window_(window) {
@@ -27,7 +27,7 @@ void ClientView::SendMouse(UINT message, QMouseEvent* event) {
   if ((window_->Attr.Style & WS_DISABLED) && message != WM_MOUSEMOVE) return;
   QPoint p = event->position().toPoint();
   LPARAM lParam = MAKELONG(static_cast<WORD>(p.x()), static_cast<WORD>(p.y()));
-  Platform::Current().Core().SendInput(window_->HWindow, message, 0, lParam);
+  Kernel::Current().SendInput(window_->HWindow, message, 0, lParam);
 }
 
 void ClientView::mousePressEvent(QMouseEvent* event) {

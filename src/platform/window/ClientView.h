@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 class TWindow;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/WinConstants.h"
+#include "platform/kernel/WinConstants.h"
 
 int FrameMetrics::SideFrame(DWORD style) {
   if (style & WS_THICKFRAME) return ThickFrame;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
 // The window frame of the original desktop, in pixels: outer sizes that the program gives are
 // turned into client sizes with these, whatever frame the window system draws around them.

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <utility>
 
-#include "platform/core/PlatformCore.h"
+#include "platform/kernel/Kernel.h"
 #include "platform/menu/MenuBarPeer.h"
 #include "platform/window/TWindow.h"
 #include "platform/window/WindowPeer.h"
@@ -17,7 +17,7 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
   // The window object closes itself (or refuses); Qt must not do it behind its back.
   event->ignore();
   if (window_ && window_->HWindow) {
-    Platform::Current().Core().SendInput(window_->HWindow, WM_CLOSE, 0, 0);
+    Kernel::Current().SendInput(window_->HWindow, WM_CLOSE, 0, 0);
   }
 }
 
@@ -43,7 +43,7 @@ void FrameWidget::keyPressEvent(QKeyEvent* event) {
   };
   for (const auto& [key, virtualKey] : kKeys) {
     if (event->key() == key && window_ && window_->HWindow) {
-      PlatformCore& core = Platform::Current().Core();
+      Kernel& core = Kernel::Current();
       core.SetShiftDown(event->key() == Qt::Key_Backtab ||
                         (event->modifiers() & Qt::ShiftModifier));
       core.SendInput(window_->HWindow, WM_KEYDOWN, virtualKey, 0);

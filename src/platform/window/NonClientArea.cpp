@@ -8,9 +8,9 @@
 #include <QStyleHints>
 #include <QWindow>
 
-#include "platform/core/WinConstants.h"
 #include "platform/gdi/FontResolver.h"
 #include "platform/gdi/GdiApi.h"
+#include "platform/kernel/WinConstants.h"
 #include "platform/window/FrameMetrics.h"
 #include "platform/window/TWindow.h"
 #include "platform/window/WindowApi.h"

@@ -2,11 +2,15 @@
 
 #include <memory>
 
-#include "platform/core/EndSignals.h"
-#include "platform/core/PlatformCore.h"
-#include "platform/dialog/TDialog.h"
-#include "platform/help/HelpWindow.h"
+#include "platform/kernel/EndSignals.h"
+#include "platform/kernel/Kernel.h"
 #include "platform/window/TWindow.h"
+
+namespace {
+
+TApplication* current = nullptr;
+
+}  // namespace
 
 TApplication::TApplication(const char* name, HINSTANCE instance, HINSTANCE prevInstance,
                            const char* cmdLine, int cmdShow)
@@ -15,13 +19,20 @@ TApplication::TApplication(const char* name, HINSTANCE instance, HINSTANCE prevI
       hPrevInstance(prevInstance),
       CmdLine(cmdLine ? cmdLine : ""),
       nCmdShow(cmdShow) {
-  Platform::Current().Core().SetApplication(this);
+  current = this;
 }
 
 TApplication::~TApplication() {
   delete MainWindow;
-  PlatformCore& core = Platform::Current().Core();
-  if (core.Application() == this) core.SetApplication(nullptr);
+  if (current == this) current = nullptr;
+}
+
+TApplication* TApplication::Current() {
+  return current;
+}
+
+void TApplication::SetCurrent(TApplication* application) {
+  current = application;
 }
 
 void TApplication::InitMainWindow() {}
@@ -38,17 +49,17 @@ int TApplication::Run() {
     return Status;
   }
   MainWindow->Show(nCmdShow);
-  PlatformCore& core = Platform::Current().Core();
+  Kernel& kernel = Kernel::Current();
   std::unique_ptr<EndSignals> endSignals;
-  if (!core.GetClock().IsManual())
-    endSignals = std::make_unique<EndSignals>([&core] { core.EndNow(); });
-  if (!core.RunModalLoop(MainWindow ? MainWindow->HWindow : 0, [this] { return quit_; })) {
+  if (!kernel.GetClock().IsManual())
+    endSignals = std::make_unique<EndSignals>([&kernel] { kernel.EndNow(); });
+  if (!kernel.RunModalLoop(MainWindow ? MainWindow->HWindow : 0, [this] { return quit_; })) {
     Status = -1;
   }
   // Ended from outside: the main window goes without asking, as after the user's quit.
-  if (core.Ending() && MainWindow) MainWindow->ShutDownWindow();
-  // The help window outlives the dialogs that open it, but not the program.
-  if (HelpWindow* help = core.HelpIfMade()) help->Close();
+  if (kernel.Ending() && MainWindow) MainWindow->ShutDownWindow();
+  // What outlives the dialogs that open it (the help window) goes with the program.
+  kernel.MainLoopEnded();
   return Status;
 }
 
@@ -59,13 +70,6 @@ TWindow* TApplication::MakeWindow(TWindow* window) {
     return nullptr;
   }
   return window;
-}
-
-int TApplication::ExecDialog(TDialog* dialog) {
-  if (!dialog) return -1;
-  int result = dialog->Execute();
-  delete dialog;
-  return result;
 }
 
 void TApplication::Quit(int status) {

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 
-class TDialog;
 class TWindow;
 
 // The application object: it makes the main window and runs the message loop until that window
@@ -33,10 +32,21 @@ class TApplication {
   // Creates a window; returns it, or nullptr (and deletes it) when it could not be made.
   TWindow* MakeWindow(TWindow* window);
   // Runs a dialog modally and deletes it; returns its result, or -1 when it could not run.
-  int ExecDialog(TDialog* dialog);
+  // Any window class with Execute will do, so the window system needs no dialogs of its own.
+  template <typename Dialog>
+  int ExecDialog(Dialog* dialog) {
+    if (!dialog) return -1;
+    int result = dialog->Execute();
+    delete dialog;
+    return result;
+  }
 
   // Ends the message loop with an exit code.
   void Quit(int status);
+
+  // The application object in use (for GetApplication), or null.
+  static TApplication* Current();
+  static void SetCurrent(TApplication* application);
 
  private:
   bool quit_ = false;

@@ -3,10 +3,13 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/core/PlatformCore.h"
 #include "platform/gdi/GdiApi.h"
+#include "platform/gdi/GdiRegistry.h"
 #include "platform/gdi/Surface.h"
+#include "platform/kernel/Kernel.h"
+#include "platform/kernel/ServiceSlot.h"
 #include "platform/menu/MenuApi.h"
+#include "platform/menu/MenuRegistry.h"
 #include "platform/window/ClientView.h"
 #include "platform/window/FrameMetrics.h"
 #include "platform/window/TApplication.h"
@@ -54,15 +57,16 @@ void TWindow::GetWindowClass(WNDCLASS& wndClass) {
 
 BOOL TWindow::Create() {
   if (HWindow) return TRUE;
-  PlatformCore& core = Platform::Current().Core();
+  Kernel& kernel = Kernel::Current();
   GetWindowClass(class_);
   bool hasMenu = !Attr.Menu.empty() && !(Attr.Style & WS_CHILD);
   int clientW = 0;
   int clientH = 0;
   FrameMetrics::ClientSize(Attr.Style, hasMenu, Attr.W, Attr.H, clientW, clientH);
 
-  HWindow = core.Register(this);
+  HWindow = kernel.Register(this);
   surface_ = std::make_unique<Surface>(clientW, clientH);
+  if (GdiRegistry* gdi = GdiRegistry::Current()) gdi->AttachSurface(HWindow, surface_.get());
   peer_ = std::make_unique<WindowPeer>(this, clientW, clientH);
   surface_->SetChangedCallback([peer = peer_.get()] {
     if (ClientView* view = peer->View()) view->update();
@@ -78,7 +82,7 @@ BOOL TWindow::Create() {
 
   // The window starts fully invalid, with its background to erase.
   Invalidate(nullptr, TRUE);
-  core.Send(HWindow, WM_CREATE, 0, 0);
+  kernel.Send(HWindow, WM_CREATE, 0, 0);
   SetupWindow();
   if (Attr.Style & WS_VISIBLE) {
     peer_->SetVisible(true);
@@ -100,7 +104,7 @@ void TWindow::ApplySizeLimits(bool hasMenu) {
   info.ptMinTrackSize = {FrameMetrics::MinTrackWidth, FrameMetrics::MinTrackHeight};
   info.ptMaxTrackSize = info.ptMaxSize;
   const MINMAXINFO proposed = info;
-  Platform::Current().Core().Send(HWindow, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  Kernel::Current().Send(HWindow, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
 
   int minW = 0;
   int minH = 0;
@@ -124,8 +128,8 @@ void TWindow::ClientResized(int width, int height) {
   const int oldH = surface_->Image().height();
   if (width == oldW && height == oldH) return;
   surface_->Resize(width, height);
-  Platform::Current().Core().Send(HWindow, WM_SIZE, SIZE_RESTORED,
-                                  MAKELONG(static_cast<WORD>(width), static_cast<WORD>(height)));
+  Kernel::Current().Send(HWindow, WM_SIZE, SIZE_RESTORED,
+                         MAKELONG(static_cast<WORD>(width), static_cast<WORD>(height)));
   if (!HWindow) return;
   const bool redrawAll =
       (class_.style & CS_HREDRAW && width != oldW) || (class_.style & CS_VREDRAW && height != oldH);
@@ -171,13 +175,14 @@ void TWindow::Destroy() {
   if (!HWindow) return;
   // Child and owned windows go first, as on the desktop; their objects stay.
   for (TWindow* child : std::vector<TWindow*>(children_)) child->Destroy();
-  PlatformCore& core = Platform::Current().Core();
-  core.Send(HWindow, WM_DESTROY, 0, 0);
+  Kernel& kernel = Kernel::Current();
+  kernel.Send(HWindow, WM_DESTROY, 0, 0);
   if (menu_) DestroyMenu(menu_);
   if (systemMenu_) DestroyMenu(systemMenu_);
   menu_ = 0;
   systemMenu_ = 0;
-  core.Unregister(HWindow);
+  if (GdiRegistry* gdi = GdiRegistry::Current()) gdi->DetachSurface(HWindow);
+  kernel.Unregister(HWindow);
   HWindow = 0;
   surface_.reset();
   peer_.reset();
@@ -190,7 +195,12 @@ void TWindow::Show(int showCommand) {
 }
 
 TApplication* TWindow::GetApplication() const {
-  return Platform::Exists() ? Platform::Current().Core().Application() : nullptr;
+  return TApplication::Current();
+}
+
+TWindow* TWindow::FromHandle(HWND handle) {
+  if (!handle || !Kernel::Exists()) return nullptr;
+  return dynamic_cast<TWindow*>(Kernel::Current().Target(handle));
 }
 
 void TWindow::Dispatch(TMessage& msg) {
@@ -202,7 +212,7 @@ void TWindow::Dispatch(TMessage& msg) {
   // A scroll bar's notifications go to the response of its control identifier.
   if (msg.Message == WM_HSCROLL || msg.Message == WM_VSCROLL) {
     auto bar = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(HIWORD(msg.LParam)));
-    TWindow* control = Platform::Current().Core().Find(bar);
+    TWindow* control = FromHandle(bar);
     const ResponseTable::Entry* entry =
         control ? Responses().FindChild(static_cast<UINT>(control->Attr.Id)) : nullptr;
     if (entry) {
@@ -244,7 +254,7 @@ HMENU TWindow::SystemMenuHandle() {
     AppendMenu(systemMenu_, MF_SEPARATOR, 0, nullptr);
     AppendMenu(systemMenu_, MF_STRING, SC_TASKLIST, "&Wechseln zu...\tStrg+Esc");
   }
-  Platform::Current().Core().Menus().SetOwner(systemMenu_, HWindow, true);
+  ServiceSlot<MenuRegistry>::Get().SetOwner(systemMenu_, HWindow, true);
   return systemMenu_;
 }
 
@@ -271,7 +281,12 @@ void TWindow::Invalidate(const RECT* rect, BOOL erase) {
   }
   invalid_ = true;
   erase_ = erase_ || erase;
-  Platform::Current().Core().MarkInvalid(HWindow);
+  Kernel::Current().MarkInvalid(HWindow);
+}
+
+void TWindow::DropPaint() {
+  BOOL erase = FALSE;
+  TakeInvalidRect(erase);
 }
 
 RECT TWindow::TakeInvalidRect(BOOL& erase) {

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/ResponseTable.h"
-#include "platform/core/TMessage.h"
-#include "platform/core/WinConstants.h"
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/MessageTarget.h"
+#include "platform/kernel/ResponseTable.h"
+#include "platform/kernel/TMessage.h"
+#include "platform/kernel/WinConstants.h"
+#include "platform/kernel/WinTypes.h"
 
 class TApplication;
 class Surface;
@@ -28,7 +29,7 @@ struct TWindowAttr {
 // A window object. The object exists before its window (Create makes the window, which calls
 // SetupWindow) and may outlive it (Destroy); deleting the object destroys the window. Messages
 // reach it through Dispatch, which looks them up in the class's response table.
-class TWindow {
+class TWindow : public MessageTarget {
  public:
   TWindow(TWindow* parent, const char* title);
   virtual ~TWindow();
@@ -58,9 +59,11 @@ class TWindow {
 
   void Show(int showCommand);
   TApplication* GetApplication() const;
+  // The window object of a handle; null for an unknown handle or without a platform context.
+  static TWindow* FromHandle(HWND handle);
 
   // The dispatcher: the response table first, then the default processing.
-  void Dispatch(TMessage& msg);
+  void Dispatch(TMessage& msg) override;
   virtual const ResponseTable& Responses() const { return Table(); }
   static const ResponseTable& Table();
 
@@ -78,6 +81,8 @@ class TWindow {
   bool IsInvalid() const { return invalid_; }
   void Invalidate(const RECT* rect, BOOL erase);
   RECT TakeInvalidRect(BOOL& erase);
+  bool NeedsPaint() const override { return invalid_; }
+  void DropPaint() override;
   // The client area changed size: the surface follows, the window gets WM_SIZE and, as its
   // class asks, a repaint of the whole area or of the new strips.
   void ClientResized(int width, int height);

@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/core/PlatformCore.h"
+#include "platform/gdi/ScreenSize.h"
 #include "platform/gdi/Surface.h"
+#include "platform/kernel/Kernel.h"
+#include "platform/kernel/ServiceSlot.h"
+#include "platform/sound/Bell.h"
 #include "platform/window/ClientView.h"
 #include "platform/window/FrameMetrics.h"
 #include "platform/window/TWindow.h"
@@ -16,26 +19,26 @@
 
 namespace {
 
-PlatformCore& Core() {
-  return Platform::Current().Core();
+Kernel& TheKernel() {
+  return Kernel::Current();
 }
 
 }  // namespace
 
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return Core().Post(window, message, wParam, lParam) ? TRUE : FALSE;
+  return TheKernel().Post(window, message, wParam, lParam) ? TRUE : FALSE;
 }
 
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return Core().Send(window, message, wParam, lParam);
+  return TheKernel().Send(window, message, wParam, lParam);
 }
 
 BOOL IsWindow(HWND window) {
-  return Core().Find(window) ? TRUE : FALSE;
+  return TWindow::FromHandle(window) ? TRUE : FALSE;
 }
 
 BOOL ShowWindow(HWND window, int showCommand) {
-  TWindow* target = Core().Find(window);
+  TWindow* target = TWindow::FromHandle(window);
   if (!target || !target->GetPeer()) return FALSE;
   QWidget* top = target->GetPeer()->TopWidget();
   BOOL wasVisible = top->isVisible() ? TRUE : FALSE;
@@ -64,13 +67,13 @@ BOOL ShowWindow(HWND window, int showCommand) {
 }
 
 BOOL IsWindowVisible(HWND window) {
-  TWindow* target = Core().Find(window);
+  TWindow* target = TWindow::FromHandle(window);
   if (!target || !target->GetPeer()) return FALSE;
   return target->GetPeer()->TopWidget()->isVisible() ? TRUE : FALSE;
 }
 
 void SetWindowText(HWND window, const char* text) {
-  TWindow* target = Core().Find(window);
+  TWindow* target = TWindow::FromHandle(window);
   if (!target) return;
   target->Title = text ? text : "";
   if (target->GetPeer()) target->GetPeer()->SetTitle(target->Title.c_str());
@@ -81,7 +84,7 @@ void SetWindowText(HWND window, const char* text) {
 int GetWindowText(HWND window, char* buffer, int size) {
   if (!buffer || size <= 0) return 0;
   buffer[0] = '\0';
-  TWindow* target = Core().Find(window);
+  TWindow* target = TWindow::FromHandle(window);
   if (!target) return 0;
   int length = std::min(static_cast<int>(target->Title.size()), size - 1);
   std::memcpy(buffer, target->Title.data(), static_cast<size_t>(length));
@@ -90,7 +93,7 @@ int GetWindowText(HWND window, char* buffer, int size) {
 }
 
 BOOL EnableWindow(HWND window, BOOL enable) {
-  TWindow* target = Core().Find(window);
+  TWindow* target = TWindow::FromHandle(window);
   if (!target) return FALSE;
   BOOL wasDisabled = (target->Attr.Style & WS_DISABLED) ? TRUE : FALSE;
   if (wasDisabled == !enable) return wasDisabled;
@@ -99,17 +102,17 @@ BOOL EnableWindow(HWND window, BOOL enable) {
   } else {
     target->Attr.Style |= WS_DISABLED;
   }
-  Core().Send(window, WM_ENABLE, enable ? TRUE : FALSE, 0);
+  TheKernel().Send(window, WM_ENABLE, enable ? TRUE : FALSE, 0);
   return wasDisabled;
 }
 
 BOOL IsWindowEnabled(HWND window) {
-  TWindow* target = Core().Find(window);
+  TWindow* target = TWindow::FromHandle(window);
   return target && !(target->Attr.Style & WS_DISABLED) ? TRUE : FALSE;
 }
 
 HWND GetDlgItem(HWND dialog, int id) {
-  TWindow* target = Core().Find(dialog);
+  TWindow* target = TWindow::FromHandle(dialog);
   if (!target) return 0;
   for (TWindow* child : target->Children()) {
     if (child->HWindow && child->Attr.Id == id) return child->HWindow;
@@ -118,19 +121,19 @@ HWND GetDlgItem(HWND dialog, int id) {
 }
 
 void InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
-  if (TWindow* target = Core().Find(window)) target->Invalidate(rect, erase);
+  if (TWindow* target = TWindow::FromHandle(window)) target->Invalidate(rect, erase);
 }
 
 void GetClientRect(HWND window, RECT* rect) {
   *rect = {};
-  TWindow* target = Core().Find(window);
+  TWindow* target = TWindow::FromHandle(window);
   if (!target || !target->GetSurface()) return;
   rect->right = target->GetSurface()->Image().width();
   rect->bottom = target->GetSurface()->Image().height();
 }
 
 void MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) {
-  TWindow* target = Core().Find(window);
+  TWindow* target = TWindow::FromHandle(window);
   if (!target || !target->GetPeer()) return;
   if (target->Attr.X == x && target->Attr.Y == y && target->Attr.W == width &&
       target->Attr.H == height) {
@@ -160,27 +163,27 @@ void MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) 
 }
 
 HWND SetFocus(HWND window) {
-  TWindow* target = Core().Find(window);
+  TWindow* target = TWindow::FromHandle(window);
   if (target && target->GetPeer()) target->GetPeer()->TopWidget()->activateWindow();
   return 0;
 }
 
 HWND SetCapture(HWND window) {
-  HWND previous = Core().Capture();
-  Core().SetCapture(Core().Find(window) ? window : 0);
+  HWND previous = TheKernel().Capture();
+  TheKernel().SetCapture(TWindow::FromHandle(window) ? window : 0);
   return previous;
 }
 
 void ReleaseCapture() {
-  Core().SetCapture(0);
+  TheKernel().SetCapture(0);
 }
 
 HWND GetCapture() {
-  return Core().Find(Core().Capture()) ? Core().Capture() : 0;
+  return TWindow::FromHandle(TheKernel().Capture()) ? TheKernel().Capture() : 0;
 }
 
 BOOL BringWindowToTop(HWND window) {
-  TWindow* target = Core().Find(window);
+  TWindow* target = TWindow::FromHandle(window);
   if (!target || !target->GetPeer()) return FALSE;
   // A window brought to the top is seen: a minimised one comes back first.
   target->GetPeer()->KeepShown();
@@ -189,11 +192,11 @@ BOOL BringWindowToTop(HWND window) {
 }
 
 UINT SetTimer(HWND window, UINT id, UINT intervalMs, void*) {
-  return Core().SetTimer(window, id, intervalMs);
+  return TheKernel().SetTimer(window, id, intervalMs);
 }
 
 BOOL KillTimer(HWND window, UINT id) {
-  return Core().KillTimer(window, id) ? TRUE : FALSE;
+  return TheKernel().KillTimer(window, id) ? TRUE : FALSE;
 }
 
 HCURSOR LoadCursor(HINSTANCE, const char* name) {
@@ -207,11 +210,11 @@ HCURSOR LoadCursor(HINSTANCE, const char* name) {
 }
 
 HCURSOR SetCursor(HCURSOR cursor) {
-  HCURSOR previous = Core().Cursor();
+  HCURSOR previous = TheKernel().Cursor();
   const HCURSOR wait = LoadCursor(0, IDC_WAIT);
   const bool waitBefore = previous == wait;
   const bool waitNow = cursor == wait;
-  Core().SetCursor(cursor);
+  TheKernel().SetCursor(cursor);
   // The wait cursor is Qt's override cursor, set once and taken back once.
   if (waitNow && !waitBefore) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   if (waitBefore && !waitNow) QGuiApplication::restoreOverrideCursor();
@@ -219,19 +222,17 @@ HCURSOR SetCursor(HCURSOR cursor) {
 }
 
 HCURSOR GetCursor() {
-  return Core().Cursor();
+  return TheKernel().Cursor();
 }
 
 short GetKeyState(int virtualKey) {
-  return virtualKey == VK_SHIFT && Core().ShiftDown() ? static_cast<short>(0x8000) : 0;
+  return virtualKey == VK_SHIFT && TheKernel().ShiftDown() ? static_cast<short>(0x8000) : 0;
 }
 
 void MessageBeep(UINT type) {
-  Core().Beep(type);
+  ServiceSlot<Bell>::Get().Ring(type);
 }
 
 int GetSystemMetrics(int index) {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  QSize size = screen ? screen->size() : QSize(640, 480);
-  return index == SM_CXSCREEN ? size.width() : size.height();
+  return index == SM_CXSCREEN ? ScreenWidth() : ScreenHeight();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/WinConstants.h"
-#include "platform/core/WinTypes.h"
 #include "platform/gdi/GdiApi.h"
+#include "platform/kernel/WinConstants.h"
+#include "platform/kernel/WinTypes.h"
 
 // Window functions of the platform. An unknown or destroyed window handle makes them fail
 // harmlessly (FALSE, 0, or nothing done).
@@ -54,6 +54,20 @@ void MessageBeep(UINT type);
 inline constexpr int SM_CXSCREEN = 0;
 inline constexpr int SM_CYSCREEN = 1;
 int GetSystemMetrics(int index);
+
+// The device contexts of a window: drawing at any time, and a paint handler's.
+HDC BeginPaint(HWND window, PAINTSTRUCT* ps);
+void EndPaint(HWND window, const PAINTSTRUCT* ps);
+HDC GetDC(HWND window);
+int ReleaseDC(HWND window, HDC dc);
+
+// The menus of a window.
+HMENU GetMenu(HWND window);
+BOOL SetMenu(HWND window, HMENU menu);
+// The window's own system menu; with revert TRUE it is reset to the standard items (and 0 is
+// returned).
+HMENU GetSystemMenu(HWND window, BOOL revert);
+void DrawMenuBar(HWND window);
 
 // System menu commands.
 inline constexpr UINT SC_SIZE = 0xF000;

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "platform/core/WinTypes.h"
+#include "platform/kernel/WinTypes.h"
 #include "platform/window/ClientView.h"
 #include "platform/window/NonClientArea.h"
 

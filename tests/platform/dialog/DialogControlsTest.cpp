@@ -2,15 +2,15 @@
 
 #include <QListWidget>
 #include <QPainter>
-#include <QStyleOptionViewItem>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 
 #include <string>
 #include <vector>
 
-#include "platform/core/Api.h"
-#include "platform/core/Platform.h"
-#include "platform/core/PlatformCore.h"
+#include "platform/context/Api.h"
+#include "platform/context/Platform.h"
+#include "platform/context/PlatformCore.h"
 #include "platform/dialog/DialogTemplate.h"
 #include "platform/dialog/TButton.h"
 #include "platform/dialog/TDialog.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/core/Platform.h"
+#include "platform/context/Platform.h"
 #include "platform/file/AtomicFile.h"
 #include "support/TempFolder.h"
 

@@ -7,7 +7,7 @@
 #include <QFileSystemModel>
 #include <QTemporaryDir>
 
-#include "platform/core/Platform.h"
+#include "platform/context/Platform.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Platform.h"
+#include "platform/context/Platform.h"
 #include "platform/gdi/GdiApi.h"
 #include "support/GdiCanvas.h"
 

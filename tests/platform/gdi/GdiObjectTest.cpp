@@ -2,8 +2,9 @@
 
 #include <cstring>
 
-#include "platform/core/Platform.h"
+#include "platform/context/Platform.h"
 #include "platform/gdi/GdiApi.h"
+#include "platform/window/WindowApi.h"
 
 namespace {
 

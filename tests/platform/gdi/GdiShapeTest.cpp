@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/core/Platform.h"
+#include "platform/context/Platform.h"
 #include "platform/gdi/GdiApi.h"
 #include "support/GdiCanvas.h"
 

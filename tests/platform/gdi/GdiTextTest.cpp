@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/core/Platform.h"
+#include "platform/context/Platform.h"
 #include "platform/gdi/FontResolver.h"
 #include "platform/gdi/GdiApi.h"
 #include "support/GdiCanvas.h"

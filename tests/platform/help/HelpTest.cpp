@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Api.h"
-#include "platform/core/Platform.h"
+#include "platform/context/Api.h"
+#include "platform/context/Platform.h"
 #include "platform/dialog/TDialog.h"
 #include "platform/testing/HelpDriver.h"
 #include "platform/window/TWindow.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Api.h"
-#include "platform/core/Platform.h"
+#include "platform/context/Api.h"
+#include "platform/context/Platform.h"
 #include "platform/menu/MenuApi.h"
 #include "platform/testing/MenuDriver.h"
 #include "platform/window/TWindow.h"

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Api.h"
-#include "platform/core/Platform.h"
+#include "platform/context/Api.h"
+#include "platform/context/Platform.h"
 #include "platform/dialog/MessageText.h"
 #include "platform/dialog/TDialog.h"
 #include "platform/gdi/FontResolver.h"

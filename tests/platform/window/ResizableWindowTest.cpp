@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "platform/core/Platform.h"
+#include "platform/context/Platform.h"
 #include "platform/gdi/Surface.h"
 #include "platform/window/TWindow.h"
 #include "platform/window/WindowApi.h"

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/context/Platform.h"
+#include "platform/dialog/MessageBoxes.h"
+#include "platform/filedialog/FileDialogScript.h"
+#include "platform/kernel/Kernel.h"
+#include "platform/menu/MenuRegistry.h"
+#include "platform/notify/DesktopNotification.h"
+#include "platform/tray/TrayIcon.h"
+
+class AwakeKeeper;
+class BatteryMonitor;
+class Bell;
+class GdiRegistry;
+class HelpWindow;
+class SteadyLoad;
+class ProgramFolder;
+class SleepWatch;
+class SoundPlayer;
+class TApplication;
+class TWindow;
+struct TrayState;
+
+// The state behind the Platform context: the kernel, and every subsystem above it, each made
+// here (or on its first use) and handed down through its ServiceSlot. Only the platform layer
+// and its tests use it.
+class PlatformCore : public Kernel {
+ public:
+  explicit PlatformCore(Platform::Options options);
+  ~PlatformCore();
+
+  // The window of a handle, or null.
+  TWindow* Find(HWND handle) const;
+
+  MenuRegistry& Menus() { return menus_; }
+  // A menu changed: the window that shows it brings its Qt menu in step.
+  void MenuChanged(HMENU menu);
+  // Drawing objects, device contexts and the windows' surfaces.
+  GdiRegistry& Gdi() { return *gdi_; }
+  // The one help window, made on first use; HelpIfMade gives nothing before that.
+  HelpWindow& Help();
+  HelpWindow* HelpIfMade() const { return help_.get(); }
+  // The player of the desktop's event sounds, made on the first sound.
+  SoundPlayer& Sound();
+  // The battery's state and the window that hears of its changes, made on first use.
+  BatteryMonitor& Battery();
+  // The steady load's duty; no worker threads run under the manual clock.
+  void SetLoadDuty(double duty);
+  double LoadDuty() const;
+  // What the program last asked of the desktop's idle locks.
+  bool KeepingAwake() const;
+  // The announcements of sleep and the window that hears of them, made on first use.
+  SleepWatch& Sleep();
+
+  // The application object in use (for GetApplication).
+  TApplication* Application() const;
+  void SetApplication(TApplication* app);
+
+  // Message boxes.
+  int AskMessageBox(const MessageBoxRequest& request) { return messageBoxes_.Ask(request); }
+  const std::vector<MessageBoxRequest>& MessageBoxLog() const { return messageBoxes_.Log(); }
+  // Closes the open boxes of this owner and caption as if refused.
+  void CloseMessageBoxes(HWND owner, const std::string& caption) {
+    messageBoxes_.Close(owner, caption);
+  }
+  void SetMessageBoxResponder(std::function<int(const MessageBoxRequest&)> responder) {
+    messageBoxes_.SetResponder(std::move(responder));
+  }
+
+  // File dialogs: what was asked, and the test's answer.
+  FileDialogScript& FileDialogs() { return fileDialogs_; }
+
+  // The desktop notifications asked for, oldest first.
+  const std::vector<DesktopNotification>& NotificationLog() const { return notificationLog_; }
+
+  // The file write fault of Platform::SetWriteFaultAfterBytes.
+  void SetWriteFault(std::int64_t afterBytes, const std::string& path);
+
+  // Sounds the bell and counts it: the desktop's event sound for a message beep of this type
+  // (0 or an MB_ICON… value), or the given bell.
+  void Beep(UINT type = 0);
+  int BeepCount() const;
+
+  // The program's folder, held and locked while the program runs.
+  std::unique_ptr<ProgramFolder>& HeldFolder() { return programFolder_; }
+
+  // The tray icon shown, and for a scripted user whether a tray is there.
+  const std::optional<TrayIcon>& ShownTrayIcon() const;
+  void SetTrayForTests(bool available);
+
+  // Empties the subsystems' slots; called once the context is gone, because its subsystems
+  // still use each other while they end.
+  static void RemoveServices();
+
+ private:
+  // Ends the program from outside: every open message box and dialog closes as if refused, and
+  // the help window closes.
+  void CloseEverything();
+  std::int64_t TakeWriteFault(const std::string& path);
+  void InstallServices();
+
+  std::unique_ptr<GdiRegistry> gdi_;
+  std::unique_ptr<HelpWindow> help_;
+  std::unique_ptr<SoundPlayer> sound_;
+  std::unique_ptr<Bell> bell_;
+  std::unique_ptr<BatteryMonitor> battery_;
+  std::unique_ptr<SteadyLoad> load_;
+  std::unique_ptr<AwakeKeeper> awake_;
+  std::unique_ptr<SleepWatch> sleep_;
+  MenuRegistry menus_;
+  MessageBoxes messageBoxes_;
+  FileDialogScript fileDialogs_;
+  std::vector<DesktopNotification> notificationLog_;
+  // −1 when no write fault is set.
+  std::int64_t writeFaultAfterBytes_ = -1;
+  std::string writeFaultPath_;
+  std::unique_ptr<ProgramFolder> programFolder_;
+  // Last, so that the tray icon leaves before anything it might post to.
+  std::unique_ptr<TrayState> tray_;
+};

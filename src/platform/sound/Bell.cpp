@@ -1,0 +1,14 @@
+#include "platform/sound/Bell.h"
+
+#include "platform/kernel/ServiceSlot.h"
+#include "platform/sound/SoundApi.h"
+#include "platform/sound/SoundPlayer.h"
+
+void Bell::Ring(UINT type) {
+  ++count_;
+  if (bell_) {
+    bell_();
+  } else if (!scriptedUser_) {
+    ServiceSlot<SoundPlayer>::Get().Play(BeepSound(type));
+  }
+}
