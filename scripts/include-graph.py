@@ -5,8 +5,10 @@ arrows all point down (program folders -> platform -> Qt).
     python3 scripts/include-graph.py          # prints the edges, checks, exits 1 on a fault
     python3 scripts/include-graph.py --dot    # the same graph for Graphviz
 
-The program folders (src/app, src/log, src/views, ...) and the platform layer as a whole are the nodes;
-inside the platform, the subsystem folders are shown too, for reading only.
+The program folders (src/app, src/log, src/views, ...) and the platform layer as a whole are the nodes.
+Inside the platform, the subsystem folders are nodes too: they must not form a cycle, and each
+folder includes only the folders its README names on its "May use:" line, which in turn must
+not name each other round in a circle.
 """
 import re
 import sys
@@ -82,6 +84,45 @@ def cycles(edges):
     return found
 
 
+PLATFORM = ROOT / "platform"
+BACKTICKED = re.compile(r"`([a-z]+)`")
+
+
+def allowed_uses():
+    """The platform folders each platform folder's README allows it to use ("May use: ...")."""
+    folders = {p.name for p in PLATFORM.iterdir() if p.is_dir()}
+    allowed = {}
+    for folder in sorted(folders):
+        readme = PLATFORM / folder / "README.md"
+        if not readme.exists():
+            allowed[folder] = None
+            continue
+        text = readme.read_text(encoding="utf-8")
+        match = re.search(r"^May use:(.*?)(?:\n\s*\n|\Z)", text, re.M | re.S)
+        if not match:
+            allowed[folder] = None
+            continue
+        allowed[folder] = {name for name in BACKTICKED.findall(match.group(1)) if name in folders}
+    return allowed
+
+
+def platform_faults(platform_edges):
+    faults = []
+    for component in cycles(platform_edges):
+        faults.append("a cycle between platform folders " + ", ".join(component))
+    allowed = allowed_uses()
+    for folder, uses in sorted(allowed.items()):
+        if uses is None:
+            faults.append(f"platform/{folder}/README.md says nothing on a 'May use:' line")
+            continue
+        for target in sorted(platform_edges.get(folder, set()) - uses):
+            faults.append(f"platform/{folder} includes {target}, which its README does not allow")
+    declared = {folder: uses for folder, uses in allowed.items() if uses}
+    for component in cycles(declared):
+        faults.append("the READMEs let platform folders use each other: " + ", ".join(component))
+    return faults
+
+
 def main():
     edges, platform_edges = scan()
     if "--dot" in sys.argv:
@@ -104,6 +145,7 @@ def main():
     print("\nInside the platform layer:")
     for source in sorted(platform_edges):
         print(f"  {source:10} -> {', '.join(sorted(platform_edges[source]))}")
+    faults += platform_faults(platform_edges)
     for fault in faults:
         print("FAULT:", fault)
     return 1 if faults else 0
