@@ -3,12 +3,12 @@
 #include <optional>
 
 #include "platform/battery/BatteryState.h"
+#include "platform/kernel/WinConstants.h"
 #include "platform/kernel/WinTypes.h"
 
-// Posted to the battery window (SetBatteryNotifyWindow) whenever a figure of the battery's
-// state changes, mains and status included; GetBatteryState then gives the new state.
-inline constexpr UINT WM_POWERBROADCAST = 0x0218;
-inline constexpr WPARAM PBT_APMPOWERSTATUSCHANGE = 0x000A;
+// WM_POWERBROADCAST with PBT_APMPOWERSTATUSCHANGE (WinConstants.h) is posted to the battery
+// window (SetBatteryNotifyWindow) whenever a figure of the battery's state changes, mains and
+// status included; GetBatteryState then gives the new state.
 
 // The latest reading of the battery source. Without a battery (or without any source that
 // answers) Present is false and everything else is empty.

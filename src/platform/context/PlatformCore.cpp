@@ -12,6 +12,7 @@
 #include "platform/inhibit/AwakeKeeper.h"
 #include "platform/kernel/ServiceSlot.h"
 #include "platform/load/SteadyLoad.h"
+#include "platform/resource/ResourceApi.h"
 #include "platform/sleep/SleepWatch.h"
 #include "platform/sound/Bell.h"
 #include "platform/sound/SoundPlayer.h"
@@ -31,6 +32,7 @@ PlatformCore::PlatformCore(Platform::Options options)
       awake_(std::make_unique<AwakeKeeper>(options.scriptedUser)),
       tray_(std::make_unique<TrayState>()) {
   SetWriteFaultHook([this](const std::string& path) { return TakeWriteFault(path); });
+  tray_->programIcon = [this] { return gdi_->Icon(LoadIcon(0, "ZELLWART")); };
   menus_.SetChangeListener([this](HMENU menu) { MenuChanged(menu); });
   SetEndHandlers([this] { CloseEverything(); },
                  // The help window outlives the dialogs that open it, but not the program.

@@ -9,7 +9,6 @@
 
 #include "platform/instance/InstanceService.h"
 #include "platform/kernel/Kernel.h"
-#include "platform/window/WindowApi.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ QString ServiceName(const std::string& folder) {
 }  // namespace
 
 void InstanceService::Show() {
-  PostMessage(window_, WM_SHOWREQUEST, 0, 0);
+  Kernel::Current().Post(window_, WM_SHOWREQUEST, 0, 0);
 }
 
 bool ShowRunningCopy(const std::string& folder) {

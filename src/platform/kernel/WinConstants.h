@@ -28,7 +28,11 @@ inline constexpr UINT WM_LBUTTONDOWN = 0x0201;
 inline constexpr UINT WM_LBUTTONUP = 0x0202;
 inline constexpr UINT WM_RBUTTONDOWN = 0x0204;
 inline constexpr UINT WM_RBUTTONUP = 0x0205;
+inline constexpr UINT WM_POWERBROADCAST = 0x0218;
 inline constexpr UINT WM_USER = 0x0400;
+
+// What WM_POWERBROADCAST tells: the battery's state changed (posted to the battery window).
+inline constexpr WPARAM PBT_APMPOWERSTATUSCHANGE = 0x000A;
 
 // Window styles.
 inline constexpr DWORD WS_OVERLAPPED = 0x00000000;

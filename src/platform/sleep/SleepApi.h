@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/kernel/WinConstants.h"
 #include "platform/kernel/WinTypes.h"
 
 // Sent (at once, not posted) to the sleep window as WM_POWERBROADCAST: the machine is about to

@@ -1,6 +1,5 @@
 #include "platform/sleep/SleepWatch.h"
 
-#include "platform/battery/BatteryApi.h"
 #include "platform/kernel/Kernel.h"
 #include "platform/sleep/LogindSleepSource.h"
 #include "platform/sleep/SleepApi.h"

@@ -18,7 +18,9 @@ void ShowTrayIcon(HWND window, const TrayIcon& icon) {
   if (!tray.shown && !TrayAvailable()) return;
   tray.shown = icon;
   if (Kernel::Current().ScriptedUser()) return;
-  if (!tray.peer) tray.peer = std::make_unique<TrayIconPeer>();
+  if (!tray.peer) {
+    tray.peer = std::make_unique<TrayIconPeer>(tray.programIcon ? tray.programIcon() : QIcon());
+  }
   tray.peer->Show(window, icon);
 }
 

@@ -1,16 +1,15 @@
 #include "platform/tray/TrayIconPeer.h"
 
-#include "platform/gdi/GdiRegistry.h"
-#include "platform/resource/ResourceApi.h"
-#include "platform/window/WindowApi.h"
+#include "platform/kernel/Kernel.h"
+#include "platform/kernel/WinConstants.h"
 
-TrayIconPeer::TrayIconPeer() {
-  if (GdiRegistry::Current()) icon_.setIcon(GdiRegistry::Current()->Icon(LoadIcon(0, "ZELLWART")));
+TrayIconPeer::TrayIconPeer(const QIcon& programIcon) {
+  icon_.setIcon(programIcon);
   icon_.setContextMenu(&menu_);
   QObject::connect(&icon_, &QSystemTrayIcon::activated,
                    [this](QSystemTrayIcon::ActivationReason reason) {
                      if (reason == QSystemTrayIcon::Trigger && clickCommand_) {
-                       PostMessage(window_, WM_COMMAND, clickCommand_, 0);
+                       Kernel::Current().Post(window_, WM_COMMAND, clickCommand_, 0);
                      }
                    });
 }
@@ -31,6 +30,6 @@ void TrayIconPeer::RebuildMenu(const std::vector<TrayMenuItem>& items) {
   for (const TrayMenuItem& item : items) {
     const UINT command = item.Command;
     QObject::connect(menu_.addAction(QString::fromStdString(item.Text)), &QAction::triggered,
-                     [this, command] { PostMessage(window_, WM_COMMAND, command, 0); });
+                     [this, command] { Kernel::Current().Post(window_, WM_COMMAND, command, 0); });
   }
 }

@@ -13,7 +13,7 @@
 // command to the window.
 class TrayIconPeer {
  public:
-  TrayIconPeer();
+  explicit TrayIconPeer(const QIcon& programIcon);
   TrayIconPeer(const TrayIconPeer&) = delete;
   TrayIconPeer& operator=(const TrayIconPeer&) = delete;
 

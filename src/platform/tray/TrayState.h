@@ -1,14 +1,17 @@
 #pragma once
 
+#include <QIcon>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "platform/tray/TrayIcon.h"
 #include "platform/tray/TrayIconPeer.h"
 
-// The tray of the platform context: the icon shown, its Qt side, and for a scripted user
-// whether a tray is there.
+// The tray of the platform context: the icon shown, its Qt side, for a scripted user whether a
+// tray is there, and the program's icon, which the context finds when the tray first needs it.
 struct TrayState {
+  std::function<QIcon()> programIcon;
   std::optional<TrayIcon> shown;
   bool availableForTests = false;
   std::unique_ptr<TrayIconPeer> peer;
