@@ -90,6 +90,7 @@ const ResponseTable& TMainWindow::Table() {
                                        OnCommand(CM_ABOUT, &TMainWindow::CMAbout),
                                        OnMessage(WM_MENUSELECT, &TMainWindow::WMMenuSelect),
                                        OnMessage(WM_TOOLBARHINT, &TMainWindow::WMToolBarHint),
+                                       OnMessage(WM_CHARTSHOWN, &TMainWindow::WMChartShown),
                                        OnMessage(WM_TIMER, &TMainWindow::WMTimer),
                                        OnMessage(WM_POWERBROADCAST, &TMainWindow::WMPowerBroadcast),
                                    });
@@ -340,9 +341,18 @@ void TMainWindow::CMChart() {
   } else {
     const char* caption =
         CurrentMode == Countdown ? "bisherige Countdowns" : "bisherige Entladungen";
-    GetApplication()->MakeWindow(new TChartWindow(this, ToolBar, caption));
+    GetApplication()->MakeWindow(new TChartWindow(this, caption));
   }
   EndCommand();
+}
+
+void TMainWindow::WMChartShown(TMessage& msg) {
+  // While a chart is open its command is blocked and checked.
+  const bool shown = msg.WParam != 0;
+  HMENU menu = GetMenu(HWindow);
+  EnableMenuItem(menu, CM_CHART, MF_BYCOMMAND | (shown ? MF_GRAYED : MF_ENABLED));
+  CheckMenuItem(menu, CM_CHART, MF_BYCOMMAND | (shown ? MF_CHECKED : MF_UNCHECKED));
+  ToolBar->EnableItem(CM_CHART, shown ? 0 : 1);
 }
 
 void TMainWindow::WMTimer(TMessage&) {

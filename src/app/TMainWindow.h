@@ -46,6 +46,7 @@ class TMainWindow : public TWindow {
  protected:
   void WMMenuSelect(TMessage& msg);
   void WMToolBarHint(TMessage& msg);
+  void WMChartShown(TMessage& msg);
   void WMTimer(TMessage& msg);
   // The battery's state changed: the status bar, the battery dialog and the runs that start
   // and stop with the mains follow it.

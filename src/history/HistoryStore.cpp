@@ -17,12 +17,6 @@ std::optional<RunEnd> EndOfName(const std::optional<std::string>& name) {
   return std::nullopt;
 }
 
-std::string DayText(const LogEntryKey& entry) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", entry.Year, entry.Month, entry.Day);
-  return text;
-}
-
 }  // namespace
 
 bool HistoryStore::Open(const std::string& path, bool create, int busyTimeoutMs) {
@@ -137,47 +131,10 @@ bool HistoryStore::RecordWear(std::int64_t at, const BatteryState& battery) {
   return insert.Run();
 }
 
-bool HistoryStore::DeleteRunsOfLogEntries(int mode,
-                                          const std::vector<LogEntryKey>& entriesNewestFirst,
-                                          const std::vector<bool>& deleted,
-                                          std::int64_t exceptRunId) {
-  struct Candidate {
-    std::int64_t id;
-    int minutes;
-    std::string day;
-  };
-  std::vector<Candidate> runs;
-  {
-    SqliteStatement query(db_,
-                          "SELECT id, minutes, substr(last_record_at, 1, 10) FROM runs "
-                          "WHERE mode = ? AND ended_at IS NOT NULL AND minutes > 0 AND id <> ? "
-                          "ORDER BY id DESC");
-    query.Bind(1, std::int64_t{mode}).Bind(2, exceptRunId);
-    while (query.Next())
-      runs.push_back({query.Int(0), static_cast<int>(query.Int(1)), query.Text(2)});
-    if (!query.Succeeded()) return false;
-  }
-
-  // Both lists run from the newest back. An entry pairs with the next run of its minutes and
-  // day; an entry that finds none (older than the history, or written while the history could
-  // not be) has no run. Runs of a later day than the entry are passed over for good, and the
-  // search for an entry ends at the first run of an earlier day.
-  std::vector<std::int64_t> doomed;
-  size_t next = 0;
-  for (size_t i = 0; i < entriesNewestFirst.size() && next < runs.size(); ++i) {
-    const std::string day = DayText(entriesNewestFirst[i]);
-    while (next < runs.size() && runs[next].day > day) ++next;
-    for (size_t j = next; j < runs.size() && runs[j].day == day; ++j) {
-      if (runs[j].minutes != entriesNewestFirst[i].Minutes) continue;
-      if (i < deleted.size() && deleted[i]) doomed.push_back(runs[j].id);
-      next = j + 1;
-      break;
-    }
-  }
-  if (doomed.empty()) return true;
-
+bool HistoryStore::DeleteRuns(const std::vector<std::int64_t>& runIds) {
+  if (runIds.empty()) return true;
   if (!db_.Exec("BEGIN IMMEDIATE")) return false;
-  for (std::int64_t id : doomed) {
+  for (std::int64_t id : runIds) {
     SqliteStatement minutes(db_, "DELETE FROM run_minutes WHERE run_id = ?");
     SqliteStatement run(db_, "DELETE FROM runs WHERE id = ?");
     if (!minutes.Bind(1, id).Run() || !run.Bind(1, id).Run()) {

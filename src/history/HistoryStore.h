@@ -35,12 +35,8 @@ class HistoryStore {
   bool MarkUnfinishedRunsCutOff();
   // The battery's wear of the local day of `at`, unless that day has one already.
   bool RecordWear(std::int64_t at, const BatteryState& battery);
-  // The log entries of a mode as they were before a deletion, newest first, and which of them
-  // were deleted: the runs that match deleted entries are deleted with their minutes. Entries
-  // match ended runs of the same minutes and date, walking both from the newest; the run
-  // `exceptRunId` (the one going on) takes no part.
-  bool DeleteRunsOfLogEntries(int mode, const std::vector<LogEntryKey>& entriesNewestFirst,
-                              const std::vector<bool>& deleted, std::int64_t exceptRunId);
+  // Deletes the runs with their minutes, all or none.
+  bool DeleteRuns(const std::vector<std::int64_t>& runIds);
 
   // Reading. Each gives an empty list when the database cannot be read.
   std::vector<HistoryRun> RunsOfMode(int mode);  // oldest first

@@ -8,10 +8,9 @@
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/TimeApi.h"
 #include "platform/core/WinConstants.h"
-#include "platform/dialog/MessageBoxApi.h"
 
-RunHistory::RunHistory(std::string path, int busyTimeoutMs)
-    : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs) {}
+RunHistory::RunHistory(std::string path, Report report, int busyTimeoutMs)
+    : path_(std::move(path)), report_(std::move(report)), busyTimeoutMs_(busyTimeoutMs) {}
 
 bool RunHistory::EnsureOpen(const BatteryState& battery) {
   if (store_.IsOpen()) return true;
@@ -66,7 +65,7 @@ void RunHistory::Tell(HWND owner) {
       path_ +
       " gesperrt, beschädigt oder schreibgeschützt ist.\nDie Protokolldateien und die laufende "
       "Entleerung sind davon nicht betroffen.";
-  MessageBox(owner, text.c_str(), kCaption, MB_OK | MB_ICONEXCLAMATION);
+  if (report_) report_(owner, text);
 }
 
 void RunHistory::ProgramStarted() {
@@ -118,13 +117,17 @@ void RunHistory::RunEnded(HWND owner, RunEnd how) {
   Tell(owner);
 }
 
-void RunHistory::LogEntriesDeleted(HWND owner, int mode,
-                                   const std::vector<LogEntryKey>& entriesNewestFirst,
-                                   const std::vector<bool>& deleted) {
+std::vector<HistoryRun> RunHistory::EndedRunsOfMode(int mode) {
   // Only a database that exists has runs to forget: none is made for a deletion.
-  if (!EnsureOpen(BatteryState{})) return;
-  if (!store_.DeleteRunsOfLogEntries(mode, entriesNewestFirst, deleted, runActive_ ? runId_ : 0)) {
-    Failed();
-  }
+  if (!EnsureOpen(BatteryState{})) return {};
+  std::vector<HistoryRun> runs = store_.RunsOfMode(mode);
+  std::erase_if(runs, [this](const HistoryRun& run) {
+    return !run.EndedAt || (runActive_ && run.Id == runId_);
+  });
+  return runs;
+}
+
+void RunHistory::ForgetRuns(HWND owner, const std::vector<std::int64_t>& runIds) {
+  if (!runIds.empty() && EnsureOpen(BatteryState{}) && !store_.DeleteRuns(runIds)) Failed();
   Tell(owner);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,13 +17,15 @@
 // locked, damaged or unwritable the user is told once per program run and the history waits
 // (a failed start is made up at the next minute, a database that would not open is tried again
 // at the next run). The database is made only on a machine with a battery; once it exists it
-// follows every run.
+// follows every run. How the user is told is the caller's: the history hands it the text.
 class RunHistory {
  public:
   static constexpr int kDefaultBusyTimeoutMs = 250;
-  static constexpr const char* kCaption = "Verlauf speichern";
 
-  explicit RunHistory(std::string path, int busyTimeoutMs = kDefaultBusyTimeoutMs);
+  // Told the owner window and the text of a failure, once per program run.
+  using Report = std::function<void(HWND owner, const std::string& text)>;
+
+  RunHistory(std::string path, Report report, int busyTimeoutMs = kDefaultBusyTimeoutMs);
 
   // At start-up, before there is a window: ends runs left unfinished as cut off and takes the
   // day's wear sample. A failure is told at the next call that has a window.
@@ -36,10 +39,11 @@ class RunHistory {
   // Ends the run going on, if any; a second call for the same run does nothing, so a caller
   // that knows better (the mains came back) calls first and the plain stop after it.
   void RunEnded(HWND owner, RunEnd how);
-  // The log entries of a mode before the list dialog's deletion, newest first, and which of
-  // them went.
-  void LogEntriesDeleted(HWND owner, int mode, const std::vector<LogEntryKey>& entriesNewestFirst,
-                         const std::vector<bool>& deleted);
+  // The ended runs of a mode, oldest first, for choosing which to forget: the run going on is
+  // never among them. Empty when there is no database (none is made for this).
+  std::vector<HistoryRun> EndedRunsOfMode(int mode);
+  // Deletes these runs with their minutes.
+  void ForgetRuns(HWND owner, const std::vector<std::int64_t>& runIds);
 
   bool RunActive() const { return runActive_; }
   // The store for reading, or null while there is no open database.
@@ -58,6 +62,7 @@ class RunHistory {
   void Tell(HWND owner);
 
   std::string path_;
+  Report report_;
   int busyTimeoutMs_;
   HistoryStore store_;
   bool openFailed_ = false;

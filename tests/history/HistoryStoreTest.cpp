@@ -11,6 +11,7 @@
 
 #include "history/HistorySchema.h"
 #include "history/HistoryText.h"
+#include "runs/ForgetDeletedRuns.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -258,12 +259,12 @@ TEST_P(HistoryDeleteTest, DeletesTheRunsOfTheDeletedEntries) {
 
   std::vector<LogEntryKey> entries;
   std::vector<bool> deleted;
-  for (size_t i = c.entries.size(); i-- > 0;) {
+  for (size_t i = 0; i < c.entries.size(); ++i) {
     entries.push_back({c.entries[i].first, 2026, 12, c.entries[i].second});
     deleted.push_back(std::find(c.deleted.begin(), c.deleted.end(), static_cast<int>(i)) !=
                       c.deleted.end());
   }
-  ASSERT_TRUE(store.DeleteRunsOfLogEntries(1, entries, deleted, 0));
+  ASSERT_TRUE(store.DeleteRuns(RunsOfDeletedEntries(1, entries, deleted, store.RunsOfMode(1))));
 
   std::vector<std::int64_t> expected;
   for (int i : c.runsLeft) expected.push_back(ids[static_cast<size_t>(i)]);
