@@ -2,10 +2,8 @@
 
 #include <utility>
 
-#include "platform/battery/BatteryApi.h"
 #include "platform/battery/SysfsSource.h"
 #include "platform/battery/UPowerSource.h"
-#include "platform/core/PlatformCore.h"
 
 namespace {
 
@@ -18,19 +16,29 @@ bool SameFigures(const BatteryState& a, const BatteryState& b) {
 
 }  // namespace
 
-BatteryMonitor::BatteryMonitor() = default;
+BatteryMonitor::BatteryMonitor(Notify notify) : notify_(std::move(notify)) {}
 BatteryMonitor::~BatteryMonitor() = default;
 
 void BatteryMonitor::StartMachineSource() {
-  if (upower_ || sysfs_) return;
-  upower_ = std::make_unique<UPowerSource>([this](const BatteryState& s) { Report(s); },
-                                           [this] { FallBackToSysfs(); });
+  StartSource(
+      [](BatterySource::Report report, BatterySource::Unavailable unavailable) {
+        return std::make_unique<UPowerSource>(std::move(report), std::move(unavailable));
+      },
+      [](BatterySource::Report report, BatterySource::Unavailable) {
+        return std::make_unique<SysfsSource>(std::move(report));
+      });
 }
 
-void BatteryMonitor::FallBackToSysfs() {
-  // Called from within the UPower source's own answer; it goes once that answer is done.
-  if (upower_) upower_.release()->deleteLater();
-  sysfs_ = std::make_unique<SysfsSource>([this](const BatteryState& s) { Report(s); });
+void BatteryMonitor::StartSource(MakeSource first, MakeSource fallback) {
+  if (source_ || retired_) return;
+  fallback_ = std::move(fallback);
+  source_ = first([this](const BatteryState& s) { Report(s); }, [this] { FallBack(); });
+}
+
+void BatteryMonitor::FallBack() {
+  if (retired_ || !fallback_) return;
+  retired_ = std::move(source_);
+  source_ = fallback_([this](const BatteryState& s) { Report(s); }, [] {});
 }
 
 BatteryState BatteryMonitor::State() const {
@@ -40,16 +48,15 @@ BatteryState BatteryMonitor::State() const {
 void BatteryMonitor::SetOverride(std::optional<BatteryState> state) {
   const BatteryState before = State();
   override_ = std::move(state);
-  if (!SameFigures(before, State())) Notify();
+  if (!SameFigures(before, State())) NotifyWindow();
 }
 
 void BatteryMonitor::Report(const BatteryState& state) {
   const bool changed = !SameFigures(reading_, state);
   reading_ = state;
-  if (changed && !override_) Notify();
+  if (changed && !override_) NotifyWindow();
 }
 
-void BatteryMonitor::Notify() {
-  if (window_)
-    Platform::Current().Core().Post(window_, WM_POWERBROADCAST, PBT_APMPOWERSTATUSCHANGE, 0);
+void BatteryMonitor::NotifyWindow() {
+  if (window_ && notify_) notify_(window_);
 }

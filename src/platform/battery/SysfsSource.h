@@ -3,6 +3,7 @@
 #include <QObject>
 #include <functional>
 
+#include "platform/battery/BatterySource.h"
 #include "platform/battery/BatteryState.h"
 
 class QSocketNotifier;
@@ -15,7 +16,7 @@ struct udev_monitor;
 // another a moment later, because a supply's status follows its event with a delay. A poll
 // once a minute keeps percent and power fresh on machines whose batteries send no events for
 // them, and stands in for the events when the monitor cannot be had.
-class SysfsSource : public QObject {
+class SysfsSource : public QObject, public BatterySource {
   Q_OBJECT
 
  public:
