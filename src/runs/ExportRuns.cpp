@@ -10,5 +10,5 @@ bool ExportRuns(const std::string& path, const std::vector<RunMode>& modes, Hist
     std::vector<LoggedRun> ofMode = ReadLoggedRuns(mode, store);
     runs.insert(runs.end(), ofMode.begin(), ofMode.end());
   }
-  return WriteFileAtomically(path, RunsCsv(runs));
+  return WriteFileAtomically(path, RunsCsv(runs)).Ok();
 }

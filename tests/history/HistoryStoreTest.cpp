@@ -12,6 +12,7 @@
 #include "history/HistorySchema.h"
 #include "history/HistoryText.h"
 #include "runs/ForgetDeletedRuns.h"
+#include "support/BatteryReading.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -21,16 +22,14 @@ constexpr std::int64_t kNoon = 1797422400;
 constexpr std::int64_t kDay = 24 * 3600;
 
 BatteryState Reading(double percent, double energy, double power, double volts) {
-  BatteryState state;
-  state.Present = true;
-  state.Percent = percent;
-  state.EnergyWh = energy;
-  state.PowerW = power;
-  state.VoltageV = volts;
-  state.EnergyFullWh = 50.0;
-  state.EnergyDesignWh = 57.0;
-  state.CycleCount = 321;
-  return state;
+  return BatteryReading()
+      .Percent(percent)
+      .Energy(energy)
+      .Power(power)
+      .Volts(volts)
+      .Full(50)
+      .Design(57)
+      .Cycles(321);
 }
 
 // Runs SQL on the file with a connection of its own, as another program would.

@@ -19,22 +19,20 @@
 #include "platform/testing/DialogDriver.h"
 #include "power/BatteryOptions.h"
 #include "state/ProgramState.h"
+#include "support/BatteryReading.h"
 #include "support/RunFixture.h"
 
 namespace {
 
 BatteryState Reading(int minute) {
-  BatteryState state;
-  state.Present = true;
-  state.Status = BatteryStatus::Discharging;
-  state.Percent = 90.0 - minute;
-  state.EnergyWh = 45.0 - minute * 0.5;
-  state.EnergyFullWh = 50.0;
-  state.EnergyDesignWh = 57.0;
-  state.PowerW = 10.0 + minute;
-  state.VoltageV = 12.0;
-  state.CycleCount = 42;
-  return state;
+  return BatteryReading()
+      .Percent(90.0 - minute)
+      .Energy(45.0 - minute * 0.5)
+      .Full(50)
+      .Design(57)
+      .Power(10.0 + minute)
+      .Volts(12)
+      .Cycles(42);
 }
 
 class RunHistoryTest : public RunFixture {

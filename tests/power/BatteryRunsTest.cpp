@@ -11,6 +11,7 @@
 #include "platform/testing/DialogDriver.h"
 #include "power/BatteryOptions.h"
 #include "state/ProgramState.h"
+#include "support/BatteryReading.h"
 #include "support/ProgramFixture.h"
 #include "support/WindowPixels.h"
 #include "ui/TStatusBar.h"
@@ -35,17 +36,14 @@ std::vector<COLORREF> Snapshot(HWND window) {
 }
 
 BatteryState Battery(bool onMains) {
-  BatteryState s;
-  s.Present = true;
-  s.OnMains = onMains;
-  s.Status = onMains ? BatteryStatus::Charging : BatteryStatus::Discharging;
-  s.Percent = 87;
-  s.EnergyWh = 41.3;
-  s.EnergyFullWh = 47.5;
-  s.EnergyDesignWh = 50;
-  s.PowerW = 9.4;
-  s.CycleCount = 312;
-  return s;
+  return BatteryReading()
+      .OnMains(onMains)
+      .Percent(87)
+      .Energy(41.3)
+      .Full(47.5)
+      .Design(50)
+      .Power(9.4)
+      .Cycles(312);
 }
 
 // The program on a machine with a battery that the test plugs and unplugs.

@@ -8,7 +8,7 @@
 #include "platform/file/RegularFile.h"
 #include "platform/file/TemporaryFile.h"
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, int permissions) {
+WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes, int permissions) {
   return ReplaceFile(path, bytes, permissions);
 }
 

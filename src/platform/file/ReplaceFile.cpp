@@ -16,16 +16,13 @@
 
 namespace {
 
-bool WriteAll(int fd, std::string_view bytes) {
+CallResult WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(written));
+    const CallResult written = WriteCall(fd, bytes.data(), bytes.size());
+    if (!written.Ok()) return written;
+    bytes.remove_prefix(static_cast<size_t>(written.Value));
   }
-  return true;
+  return {};
 }
 
 std::function<std::int64_t(const std::string&)>& WriteFaultHook() {
@@ -51,41 +48,56 @@ bool MayReplace(const FileSpot& spot, struct stat& old, bool& exists) {
 
 }  // namespace
 
-bool ReplaceFile(const std::string& path, std::string_view bytes, int permissions) {
+WriteResult ReplaceFile(const std::string& path, std::string_view bytes, int permissions) {
   FileSpot spot = FileSpot::Of(path);
-  if (!spot.FollowLinksForWriting()) return false;
+  if (!spot.FollowLinksForWriting()) return WriteResult::Refused();
   struct stat old {};
   bool exists = false;
-  if (!MayReplace(spot, old, exists)) return false;
+  if (!MayReplace(spot, old, exists)) return WriteResult::Refused();
 
   std::string temporary;
-  const int fd = CreateTemporaryFile(spot.Folder(), spot.Name(), temporary);
-  if (fd < 0) return false;
+  const CallResult opened = CreateTemporaryFile(spot.Folder(), spot.Name(), temporary);
+  if (!opened.Ok()) return WriteResult::Failed({FileCall::OpenAt, opened.Error});
+  const int fd = static_cast<int>(opened.Value);
   if (permissions != kKeepPermissions) {
     ::fchmod(fd, static_cast<mode_t>(permissions) & 07777);
   } else if (exists) {
     ::fchmod(fd, old.st_mode & 07777);
   }
 
-  // A fault cuts the write off after some bytes, or fails its flush when all of them fit.
+  // A fault cuts the write off after some bytes, or fails its flush when all of them fit; it
+  // fails as a full disk does.
   const std::int64_t fault = TakeWriteFault(path);
   std::string_view put = bytes;
   if (fault >= 0 && static_cast<std::uint64_t>(fault) < bytes.size()) {
     put = bytes.substr(0, static_cast<size_t>(fault));
   }
-  bool ok = WriteAll(fd, put) && fault < 0 && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) {
-    ok = ::renameat(spot.Folder(), temporary.c_str(), spot.Folder(), spot.Name().c_str()) == 0;
+  FileError error;
+  if (const CallResult written = WriteAll(fd, put); !written.Ok()) {
+    error = {FileCall::Write, written.Error};
+  } else if (fault >= 0) {
+    error = {FileCall::Write, ENOSPC};
+  } else if (const CallResult flushed = FsyncCall(fd); !flushed.Ok()) {
+    error = {FileCall::Fsync, flushed.Error};
   }
-  if (!ok) {
+  if (::close(fd) != 0 && error.Error == 0) error = {FileCall::Fsync, errno};
+  if (error.Error == 0) {
+    const CallResult renamed =
+        RenameAtCall(spot.Folder(), temporary.c_str(), spot.Folder(), spot.Name().c_str());
+    if (!renamed.Ok()) error = {FileCall::RenameAt, renamed.Error};
+  }
+  if (error.Error != 0) {
     ::unlinkat(spot.Folder(), temporary.c_str(), 0);
-    return false;
+    return WriteResult::Failed(error);
   }
-  // Make the rename itself durable (a folder held only for reaching its files cannot be synced,
-  // and then the rename is as durable as the file system makes it anyway).
-  ::fsync(spot.Folder());
-  return true;
+  // Make the rename itself durable. A folder held only for reaching its files cannot be
+  // flushed (and one on a file system without that flush needs none): then the rename is as
+  // durable as the file system makes it anyway. Any other failure is a failed write.
+  const CallResult synced = FolderFsyncCall(spot.Folder());
+  if (!synced.Ok() && synced.Error != EBADF && synced.Error != EINVAL) {
+    return WriteResult::Failed({FileCall::FolderFsync, synced.Error});
+  }
+  return WriteResult::Done();
 }
 
 void SetWriteFaultHook(std::function<std::int64_t(const std::string& path)> hook) {

@@ -14,18 +14,18 @@ constexpr size_t kTemporaryDigits = 6;
 
 }  // namespace
 
-int CreateTemporaryFile(int folder, const std::string& name, std::string& temporaryName) {
+CallResult CreateTemporaryFile(int folder, const std::string& name, std::string& temporaryName) {
   static std::minstd_rand generator{static_cast<unsigned>(::getpid())};
   for (int attempt = 0; attempt < 100; ++attempt) {
     char suffix[32];
     std::snprintf(suffix, sizeof suffix, "%s%0*u", kTemporaryMark,
                   static_cast<int>(kTemporaryDigits), static_cast<unsigned>(generator() % 1000000));
     temporaryName = name + suffix;
-    const int fd = ::openat(folder, temporaryName.c_str(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    const CallResult opened = OpenAtCall(
+        folder, temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (opened.Error != EEXIST) return opened;
   }
-  return -1;
+  return {-1, EEXIST};
 }
 
 bool IsTemporaryFileOf(std::string_view entry, const std::string& target) {
