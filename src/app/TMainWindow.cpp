@@ -233,12 +233,12 @@ void TMainWindow::CMStart() {
       MessageBox(HWindow,
                  "Es wurde kein freier Systemtimer gefunden.\nDer Countdown kann daher nicht "
                  "gestartet werden.",
-                 "Countdown starten", 0x30);
+                 "Countdown starten", MB_OK | MB_ICONEXCLAMATION);
     } else {
       MessageBox(HWindow,
                  "Es wurde kein freier Systemtimer gefunden.\nDie Entladung kann daher nicht "
                  "gestartet werden.",
-                 "Entladung starten", 0x30);
+                 "Entladung starten", MB_OK | MB_ICONEXCLAMATION);
     }
     EndCommand();
     return;
@@ -460,7 +460,7 @@ void TMainWindow::CMExport() {
     const std::string text = "Die Datei " + std::string(path) +
                              " konnte nicht geschrieben werden.\nPrüfen Sie, ob der Datenträger "
                              "voll oder der Ordner schreibgeschützt ist.";
-    MessageBox(HWindow, text.c_str(), "Entleerungen exportieren", 0x30);
+    MessageBox(HWindow, text.c_str(), "Entleerungen exportieren", MB_OK | MB_ICONEXCLAMATION);
   }
   EndCommand();
 }

@@ -45,7 +45,6 @@ class RunHistory {
   // Deletes these runs with their minutes.
   void ForgetRuns(HWND owner, const std::vector<std::int64_t>& runIds);
 
-  bool RunActive() const { return runActive_; }
   // The store for reading, or null while there is no open database.
   HistoryStore* Store() { return store_.IsOpen() ? &store_ : nullptr; }
 

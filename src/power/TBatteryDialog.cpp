@@ -19,18 +19,13 @@ constexpr int kBatteryHelp = CM_BATTERY;
 }  // namespace
 
 TBatteryDialog::TBatteryDialog(TWindow* parent, const char* name) : TDialog(parent, name) {
-  StartCheck = new TCheckBox(this, kStartOnBattery);
-  StopCheck = new TCheckBox(this, kStopOnMains);
-  StateText = new TStatic(this, kStateText, 256);
-  WearText = new TStatic(this, kWearText, 256);
+  StartCheck = std::make_unique<TCheckBox>(this, kStartOnBattery);
+  StopCheck = std::make_unique<TCheckBox>(this, kStopOnMains);
+  StateText = std::make_unique<TStatic>(this, kStateText, 256);
+  WearText = std::make_unique<TStatic>(this, kWearText, 256);
 }
 
-TBatteryDialog::~TBatteryDialog() {
-  delete StartCheck;
-  delete StopCheck;
-  delete StateText;
-  delete WearText;
-}
+TBatteryDialog::~TBatteryDialog() = default;
 
 const ResponseTable& TBatteryDialog::Table() {
   static const ResponseTable table(&TDialog::Table(),

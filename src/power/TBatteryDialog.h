@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/battery/BatteryState.h"
 #include "platform/dialog/TDialog.h"
 
@@ -19,10 +21,10 @@ class TBatteryDialog : public TDialog {
   // Shows a new reading; the main window passes each one on while the dialog is open.
   void ShowState(const BatteryState& state);
 
-  TCheckBox* StartCheck;
-  TCheckBox* StopCheck;
-  TStatic* StateText;
-  TStatic* WearText;
+  std::unique_ptr<TCheckBox> StartCheck;
+  std::unique_ptr<TCheckBox> StopCheck;
+  std::unique_ptr<TStatic> StateText;
+  std::unique_ptr<TStatic> WearText;
 
   const ResponseTable& Responses() const override { return Table(); }
   static const ResponseTable& Table();

@@ -33,12 +33,11 @@ std::string Percent(const std::optional<double>& value) {
 TStatisticsDialog::TStatisticsDialog(TWindow* parent, const char* name, const char* caption)
     : TDialog(parent, name) {
   Title = caption ? caption : "";
-  for (int i = 0; i < kValueCount; ++i) Values.push_back(new TStatic(this, kFirstValue + i, 64));
+  for (int i = 0; i < kValueCount; ++i)
+    Values.push_back(std::make_unique<TStatic>(this, kFirstValue + i, 64));
 }
 
-TStatisticsDialog::~TStatisticsDialog() {
-  for (TStatic* value : Values) delete value;
-}
+TStatisticsDialog::~TStatisticsDialog() = default;
 
 const ResponseTable& TStatisticsDialog::Table() {
   static const ResponseTable table(&TDialog::Table(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,5 @@ class TStatisticsDialog : public TDialog {
   void HandleHelp(TMessage& msg);
 
  private:
-  std::vector<TStatic*> Values;
+  std::vector<std::unique_ptr<TStatic>> Values;
 };

@@ -24,7 +24,6 @@ class FileSpot {
   int Folder() const { return folder_.Fd(); }
   const std::string& Name() const { return name_; }
   // Whether the spot went through a symbolic link.
-  bool Followed() const { return followed_; }
 
  private:
   FileSpot(FolderHandle folder, std::string name)
@@ -32,5 +31,4 @@ class FileSpot {
 
   FolderHandle folder_;
   std::string name_;
-  bool followed_ = false;
 };
