@@ -24,6 +24,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
       bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
       if (mean || (run.run_type == Run::RT_Iteration && run.repetitions <= 1)) {
         seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+        // A benchmark of several sizes also by name and size ("BM_Save/1000").
+        if (!run.run_name.args.empty()) {
+          seconds[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
+        }
       }
     }
     ConsoleReporter::ReportRuns(runs);

@@ -5,6 +5,8 @@
   bench-desktop.py cpu ZELLWART SPEED MINUTES SECONDS  processor share at rest and during runs
   bench-desktop.py leaks ZELLWART SUPPRESSIONS         a whole session under valgrind memcheck
   bench-desktop.py battery ZELLWART SECONDS            processor share with a battery source
+  bench-desktop.py wakeups ZELLWART MINIMAL SECONDS    main-thread wake-ups at rest, per source
+  bench-desktop.py instructions ZELLWART MINIMAL DB    instructions to the first settled paint
 
 Each prints lines "key value" for the table. Zellwart runs in a fresh folder with its own
 settings file; every process started here is ended here, by its own id.
@@ -290,6 +292,99 @@ def battery(zellwart, real_seconds):
     print(f"battery_real_seconds {real_seconds}")
 
 
+def traced(pid):
+    with open(f"/proc/{pid}/status") as status:
+        return any(line.startswith("TracerPid:") and line.split()[1] != "0" for line in status)
+
+
+def battery_env(fake):
+    return fake.env if fake else {"DBUS_SYSTEM_BUS_ADDRESS": "unix:path=/nonexistent"}
+
+
+def wakeups(zellwart, minimal, seconds):
+    """How often the main thread wakes at rest: the returns of its event loop's poll over
+    `seconds` once the window has settled, with no battery, with UPower (dbusmock), with the
+    kernel's power supplies (umockdev) and for the minimal window, all four at the same time.
+    strace follows the main thread alone (the process id, without -f)."""
+    manager = start_window_manager()
+    runs = []
+    tracers = []
+    try:
+        for source in ("none", "upower", "sysfs", "minimal"):
+            fake = FakeBattery(source) if source in ("upower", "sysfs") else None
+            box = Sandbox(1)
+            process = box.start([minimal if source == "minimal" else zellwart],
+                                extra_env=battery_env(fake))
+            runs.append((source, fake, box, process))
+            # Each settles before the next covers it.
+            wait_painted(find_window(process.pid, timeout=120), timeout=120)
+        time.sleep(2.0)
+        for source, _, box, process in runs:
+            out = os.path.join(box.folder, "polls.txt")
+            tracers.append((source, out, subprocess.Popen(
+                ["strace", "-qq", "-p", str(process.pid), "-e", "trace=poll,ppoll", "-o", out],
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)))
+        deadline = time.monotonic() + 10
+        while not all(traced(p.pid) for _, _, _, p in runs) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        time.sleep(seconds)
+        for source, out, tracer in tracers:
+            tracer.terminate()
+            tracer.wait()
+            with open(out) as text:
+                returns = sum(1 for line in text if re.search(r"\) += \d+", line))
+            print(f"wakeups_{source} {returns}")
+    finally:
+        for _, _, tracer in tracers:
+            if tracer.poll() is None:
+                tracer.kill()
+        for _, fake, box, process in runs:
+            stop(process)
+            if fake:
+                fake.stop()
+            box.remove()
+        stop(manager)
+    print(f"wakeups_seconds {seconds}")
+
+
+def instructions(zellwart, minimal, history):
+    """Instructions (callgrind) from the start to the first settled paint: the counts are
+    dumped once the window has shown the same pixels for two seconds. Zellwart without a
+    battery, with UPower, with UPower and a history of ten years (the file `history`), and the
+    minimal window."""
+    manager = start_window_manager()
+    try:
+        for name, source, db in (("minimal", None, None), ("none", None, None),
+                                 ("upower", "upower", None), ("history", "upower", history)):
+            fake = FakeBattery(source) if source else None
+            box = Sandbox()
+            if db:
+                shutil.copy(db, os.path.join(box.folder, "zellwart.db"))
+            out = os.path.join(box.folder, "callgrind.out")
+            process = box.start(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}",
+                                 minimal if name == "minimal" else zellwart],
+                                extra_env=battery_env(fake))
+            try:
+                wait_painted(find_window(process.pid, timeout=300), settle=2.0, timeout=300)
+                sh("callgrind_control", "--dump", str(process.pid))
+                dump = f"{out}.1"
+                deadline = time.monotonic() + 60
+                while not os.path.exists(dump) and time.monotonic() < deadline:
+                    time.sleep(0.2)
+                time.sleep(1.0)
+                with open(dump) as text:
+                    total = next(int(line.split()[1]) for line in text
+                                 if line.startswith(("summary:", "totals:")))
+            finally:
+                stop(process)
+                if fake:
+                    fake.stop()
+                box.remove()
+            print(f"instructions_{name} {total}")
+    finally:
+        stop(manager)
+
+
 def close_others(pid, main_window):
     """Closes the program's other windows as a user would, through the window manager."""
     for other in windows(pid):
@@ -369,6 +464,10 @@ def main():
         cpu(sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5]))
     elif command == "battery":
         battery(sys.argv[2], int(sys.argv[3]))
+    elif command == "wakeups":
+        wakeups(sys.argv[2], sys.argv[3], int(sys.argv[4]))
+    elif command == "instructions":
+        instructions(sys.argv[2], sys.argv[3], sys.argv[4])
     elif command == "leaks":
         leaks(sys.argv[2], sys.argv[3])
     else:

@@ -62,6 +62,73 @@ def growth_rows(folder, name):
     return rows
 
 
+def ratio_lines(path):
+    """The "label  N x" lines that a benchmark program prints after its table."""
+    values = {}
+    if os.path.exists(path):
+        with open(path) as text:
+            for line in text:
+                match = re.match(r"(.+?)\s+([\d.]+) x$", line.strip())
+                if match:
+                    values[match.group(1)] = float(match.group(2))
+    return values
+
+
+def cost_rows(folder):
+    """Wake-ups at rest, instructions to the first paint, the minute record and the history's
+    reads, each with its baseline."""
+    rows = []
+    wake = pairs(os.path.join(folder, "wakeups.txt"))
+    seconds = wake.get("wakeups_seconds", ["?"])[0]
+    bare = number(wake, "wakeups_minimal")
+    for source, label, goal in (("none", "no battery", 0), ("upower", "UPower (dbusmock)", 1),
+                                ("sysfs", "kernel (umockdev)", None)):
+        value = number(wake, f"wakeups_{source}")
+        shown = f"{value:.0f}" if value is not None else "n/a"
+        goal_text = f"≤ {goal}: {verdict(value, goal)}" if goal is not None else "reported"
+        base = f"bare window {bare:.0f}" if bare is not None else ""
+        rows.append(f"| Wake-ups of the main thread at rest, {seconds} s, {label} | {shown} | "
+                    f"{base} | {goal_text} |")
+    ins = pairs(os.path.join(folder, "instructions.txt"))
+    bare = number(ins, "instructions_minimal")
+    for source, label, goal in (("none", "no battery", 1.15), ("upower", "UPower", 1.2),
+                                ("history", "UPower and ten years of history", 1.2)):
+        value = number(ins, f"instructions_{source}")
+        shown = f"{value / 1e6:.1f} M" if value is not None else "n/a"
+        r = value / bare if value is not None and bare else None
+        base = f"bare window {bare / 1e6:.1f} M: {ratio(value, bare)}" if bare else ""
+        rows.append(f"| Instructions to the first settled paint, {label} | {shown} | {base} | "
+                    f"≤ {goal} x: {verdict(r, goal)} |")
+    minute = ratio_lines(os.path.join(folder, "minute.txt"))
+    for entries, goal in (("10", None), ("1000", 2), ("100000", None)):
+        value = minute.get(f"minute record {entries} / write and sync")
+        shown = f"{value:.2f} x" if value is not None else "n/a"
+        goal_text = f"≤ {goal} x: {verdict(value, goal)}" if goal else "reported"
+        rows.append(f"| Minute record (backup, log, history), {int(entries):,} entries / write "
+                    f"and sync | | {shown} | {goal_text} |")
+    for key, label, goal in (("save 100000 / write and sync", "Log save, 100,000 entries / "
+                              "write and sync", 1.5),
+                             ("save 1000000 / write and sync", "Log save, 1,000,000 entries / "
+                              "write and sync", None),
+                             ("save 1000000 / save 100000", "Log save, 1,000,000 / 100,000 "
+                              "entries", 10 * 1.5)):
+        value = minute.get(key)
+        shown = f"{value:.2f} x" if value is not None else "n/a"
+        goal_text = f"≤ {goal} x: {verdict(value, goal)}" if goal else "reported"
+        rows.append(f"| {label} | | {shown} | {goal_text} |")
+    history = ratio_lines(os.path.join(folder, "history.txt"))
+    for key, label in (("reads 1 year / SQLite alone", "History reads, 1 year / SQLite alone"),
+                       ("reads 10 years / SQLite alone", "History reads, 10 years / SQLite alone"),
+                       ("reads 10 years / 1 year", "History reads, 10 years / 1 year"),
+                       ("SQLite alone 10 years / 1 year", "SQLite alone, 10 years / 1 year"),
+                       ("unfinished mark 10 years / 1 year",
+                        "Start's mark of unfinished runs, 10 years / 1 year")):
+        value = history.get(key)
+        shown = f"{value:.2f} x" if value is not None else "n/a"
+        rows.append(f"| {label} | | {shown} | reported |")
+    return rows
+
+
 def main():
     folder = sys.argv[1]
     start = pairs(os.path.join(folder, "startup.txt"))
@@ -129,6 +196,8 @@ def main():
         print(f"| Log of 100,000 entries: {key} | | {shown} | ≤ {goal} x: {verdict(value, goal)} |")
     shown = f"{history:.2f} x" if history is not None else "n/a"
     print(f"| History: a minute's database write / plain append and sync of its figures | | {shown} | reported |")
+    for row in cost_rows(folder):
+        print(row)
     for name in ("ListDialogBenchmark", "ChartBenchmark"):
         for row in growth_rows(folder, name):
             print(row)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The performance budget in one command: builds build-bench/ (optimised), measures Zellwart side
 # by side with its baselines in the same run and prints the table of ratios (also kept in
-# build-bench/bench-results/table.md). Takes about ten minutes; needs an X server only for the
-# programs it starts under its own xvfb-run.
+# build-bench/bench-results/table.md). Takes about half an hour; starts an X server of its own
+# (Xvfb on a display it picks itself) for the programs it measures on a desktop.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -15,9 +15,18 @@ rm -rf "$out"
 mkdir -p "$out"
 export ZELLWART_BENCH_OUT="$out"
 
+# Xvfb picks a free display itself (-displayfd) and says which: other X servers on the machine
+# (xvfb-run -a starts at :99 and collides with them) are never touched.
+fifo="$(mktemp -u)"
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$fifo"' EXIT
+read -r display <"$fifo"
+export DISPLAY=":$display"
+
 desktop() {
-  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-    python3 "$root/scripts/bench-desktop.py" "$@"
+  python3 "$root/scripts/bench-desktop.py" "$@"
 }
 
 echo "== start-up and memory"
@@ -26,6 +35,16 @@ echo "== processor share"
 desktop cpu "$build/zellwart" 30 10 66 | tee "$out/cpu.txt"
 echo "== processor share with a battery source"
 desktop battery "$build/zellwart" 66 | tee "$out/battery.txt"
+echo "== wake-ups at rest (ten minutes, all sources at once)"
+desktop wakeups "$build/zellwart" "$build/bench/minimal/MinimalWindow" 600 | tee "$out/wakeups.txt"
+echo "== instructions to the first settled paint (callgrind)"
+"$build/bench/HistoryBenchmark" --seed "$out/ten-years.db" 10
+desktop instructions "$build/zellwart" "$build/bench/minimal/MinimalWindow" "$out/ten-years.db" \
+  | tee "$out/instructions.txt"
+rm -f "$out/ten-years.db"
+echo "== minute record"
+"$build/bench/MinuteRecordBenchmark" --benchmark_repetitions=3 \
+  --benchmark_report_aggregates_only=true | tee "$out/minute.txt"
 echo "== log file"
 "$build/bench/LogFileBenchmark" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   | tee "$out/logfile.txt"

@@ -9,6 +9,7 @@
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Platform.h"
 #include "platform/core/WinConstants.h"
+#include "platform/sleep/SleepApi.h"
 
 #ifndef ZELLWART_VERSION
 #define ZELLWART_VERSION "unbekannt"
@@ -44,5 +45,6 @@ int main(int argc, char** argv) {
   Platform platform({});
   if (line.Options.DataHome && !EnterDataHome()) return 1;
   StartBatterySource();
+  StartSleepWatch();
   return ProgramMain(0, 0, "", SW_SHOWNORMAL);
 }

@@ -19,3 +19,17 @@ void NoticeWriteFailure(const std::string& path) {
                     "Die Minutendatei " + path + " kann nicht geschrieben werden; der Lauf endet.",
                     true});
 }
+
+void NoticeBatteryLow(bool critical) {
+  ShowNotification({critical ? "Zellwart: Akku fast leer" : "Zellwart: Akku schwach",
+                    critical ? "Der Akku ist gleich leer. Schließen Sie das Netzteil an."
+                             : "Der Akku wird schwach.",
+                    critical});
+}
+
+void NoticeCutOff(int minutes) {
+  ShowNotification({"Zellwart: Lauf beendet",
+                    "Der Akku ist gleich leer; der Lauf endet nach " + std::to_string(minutes) +
+                        (minutes == 1 ? " Minute." : " Minuten."),
+                    true});
+}

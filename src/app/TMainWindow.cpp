@@ -22,6 +22,7 @@
 #include "platform/core/Api.h"
 #include "platform/filedialog/FileDialogApi.h"
 #include "platform/menu/MenuApi.h"
+#include "platform/sleep/SleepApi.h"
 #include "platform/window/TApplication.h"
 #include "power/BatteryOptions.h"
 #include "power/BatteryText.h"
@@ -68,6 +69,7 @@ TMainWindow::TMainWindow(TWindow* parent, const char* title) : TWindow(parent, t
 
 TMainWindow::~TMainWindow() {
   SetBatteryNotifyWindow(0);
+  SetSleepNotifyWindow(0);
   delete ToolBar;
   delete StatusBar;
 }
@@ -117,6 +119,7 @@ void TMainWindow::SetupWindow() {
   StatusBar->SetText(0, ReadyText.c_str());
 
   SetBatteryNotifyWindow(HWindow);
+  SetSleepNotifyWindow(HWindow);
   FollowBattery();
 }
 
@@ -186,7 +189,8 @@ BOOL TMainWindow::CanClose() {
   const char* text = CurrentMode == Countdown
                          ? "Ein Countdown läuft.\nWollen Sie den Zellwart trotzdem beenden?"
                          : "Eine Entladung läuft.\nWollen Sie den Zellwart trotzdem beenden?";
-  return Consent(HWindow, text, "Zellwart beenden") ? TRUE : FALSE;
+  // A run that ended while the question was open no longer stands in the way.
+  return Consent(HWindow, text, "Zellwart beenden") || !Stopwatch.IsRunning() ? TRUE : FALSE;
 }
 
 void TMainWindow::CMCountdownMode() {
@@ -207,8 +211,8 @@ void TMainWindow::SwitchMode(RunMode mode) {
     const char* text = mode == Countdown ? "Eine Entladung läuft.\nWollen Sie trotzdem fortfahren?"
                                          : "Ein Countdown läuft.\nWollen Sie trotzdem fortfahren?";
     const char* caption = mode == Countdown ? "Countdown-Modus" : "Entladungs-Modus";
-    if (!Consent(HWindow, text, caption)) return;
-    StopRun();
+    if (!Consent(HWindow, text, caption) && Stopwatch.IsRunning()) return;
+    if (Stopwatch.IsRunning()) StopRun();
   }
   const UINT newItem = mode == Countdown ? CM_COUNTDOWNMODE : CM_DISCHARGEMODE;
   const UINT oldItem = mode == Countdown ? CM_DISCHARGEMODE : CM_COUNTDOWNMODE;
@@ -223,7 +227,9 @@ void TMainWindow::SwitchMode(RunMode mode) {
 
 void TMainWindow::CMStart() {
   BeginCommand(CM_START);
+  StartedByUnplug = false;
   LastMinute = 0;
+  SleepSeen = 0;
   LastMinutesNoticed = false;
   ActivityIndex = static_cast<std::int16_t>(static_cast<std::int32_t>(Random()) * 4 / 32768);
   ActivityRestart = 1;
@@ -309,13 +315,40 @@ void TMainWindow::StopRun(RunEnd end) {
   EnableMenuItem(MenuHandle, CM_STOP, MF_BYCOMMAND | MF_GRAYED);
   ToolBar->EnableItem(CM_START, 1);
   ToolBar->EnableItem(CM_STOP, 0);
-  if (RunHistory* history = CurrentHistory()) history->RunEnded(HWindow, end);
-  // The stopped run's last minute record is in the file; it becomes an ordinary entry now, so
-  // that the next run's first record keeps it.
-  if (RunRecordsWritten > 0) {
+  const bool tooShort = EndsTooShort();
+  StartedByUnplug = false;
+  if (RunHistory* history = CurrentHistory()) {
+    if (tooShort) history->DiscardRun(HWindow);
+    history->RunEnded(HWindow, end);
+  }
+  if (tooShort) {
+    TakeOutRunningEntry();
+  } else if (RunRecordsWritten > 0) {
+    // The stopped run's last minute record is in the file; it becomes an ordinary entry now, so
+    // that the next run's first record keeps it.
     RunRecordsWritten = 0;
     LoadRunLog(CurrentMode);
   }
+}
+
+bool TMainWindow::EndsTooShort() {
+  if (!StartedByUnplug) return false;
+  std::int16_t h, m, s;
+  Stopwatch.GetElapsed(h, m, s);
+  return h * 60 + m < MinimumMinutes;
+}
+
+void TMainWindow::TakeOutRunningEntry() {
+  if (RunRecordsWritten == 0) return;
+  RunRecordsWritten = 0;
+  // RunLog holds the stored entries only; the file and its backup go back to them.
+  const std::string log = LogFilePath(CurrentMode);
+  if (SaveLogFile(log.c_str(), -1) == -2) {
+    ShowFileError(HWindow, "Minutendatei schreiben", log.c_str());
+    LoadRunLog(CurrentMode);
+    return;
+  }
+  CopyLogFile(log.c_str(), BackupFilePath(CurrentMode).c_str());
 }
 
 void TMainWindow::CMHideMainWindow() {
@@ -356,6 +389,7 @@ void TMainWindow::WMChartShown(TMessage& msg) {
 }
 
 void TMainWindow::WMTimer(TMessage&) {
+  NoteUnannouncedSleep();
   if (CurrentMode == Countdown) {
     CountdownTick();
   } else {
@@ -412,7 +446,6 @@ void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
   // that one failure shows one message and the run ends when it is answered.
   if (TellingOfRecord) return;
   const std::string log = LogFilePath(CurrentMode);
-  CopyLogFile(log.c_str(), BackupFilePath(CurrentMode).c_str());
   const bool saved = SaveMinuteRecord(static_cast<std::int16_t>(hours * 60 + minutes)) != -2;
   ShowKeptAsideLogs(HWindow);
   if (saved) {
@@ -424,6 +457,8 @@ void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
   TellingOfRecord = true;
   ShowFileError(HWindow, "Minutendatei schreiben", log.c_str());
   TellingOfRecord = false;
+  // The file cannot be written: a short run's entry could not be taken out of it either.
+  StartedByUnplug = false;
   StopRun();
 }
 
@@ -486,8 +521,45 @@ void TMainWindow::CMBattery() {
   EndCommand();
 }
 
-void TMainWindow::WMPowerBroadcast(TMessage&) {
-  FollowBattery();
+void TMainWindow::WMPowerBroadcast(TMessage& msg) {
+  if (msg.WParam == PBT_APMSUSPEND) {
+    GoingToSleep();
+  } else if (msg.WParam == PBT_APMRESUMESUSPEND) {
+    WokeUp();
+  } else {
+    FollowBattery();
+  }
+}
+
+void TMainWindow::GoingToSleep() {
+  if (!Stopwatch.IsRunning() || Stopwatch.Sleeping()) return;
+  // The minute reached so far goes into the log before the machine sleeps: it may not wake.
+  TMessage tick{HWindow, WM_TIMER, 0, 0, 0};
+  WMTimer(tick);
+  if (!Stopwatch.IsRunning()) return;  // the record could not be written
+  Stopwatch.BeginSleep();
+  std::int16_t h, m, s;
+  Stopwatch.GetElapsed(h, m, s);
+  if (RunHistory* history = CurrentHistory()) history->SleepBegan(HWindow, h * 60 + m);
+}
+
+void TMainWindow::WokeUp() {
+  if (!Stopwatch.Sleeping()) return;
+  Stopwatch.EndSleep();
+  SleepSeen = Stopwatch.SleptMilliseconds();
+  if (RunHistory* history = CurrentHistory()) history->SleepEnded(HWindow);
+}
+
+void TMainWindow::NoteUnannouncedSleep() {
+  if (!Stopwatch.IsRunning() || Stopwatch.Sleeping()) return;
+  const std::int64_t slept = Stopwatch.SleptMilliseconds();
+  if (slept - SleepSeen < 1000) return;
+  const std::int64_t now = CurrentTime();
+  std::int16_t h, m, s;
+  Stopwatch.GetElapsed(h, m, s);
+  if (RunHistory* history = CurrentHistory())
+    history->SleptUnannounced(HWindow, h * 60 + m, now - (slept - SleepSeen) / 1000, now);
+  SleepSeen = slept;
 }
 
 void TMainWindow::FollowBattery() {
@@ -495,6 +567,8 @@ void TMainWindow::FollowBattery() {
   StatusBar->SetStateText(BatteryStatusText(state).c_str());
   ShowBatteryItem(state.Present);
   if (BatteryDialog) BatteryDialog->ShowState(state);
+  if (RunHistory* history = CurrentHistory()) history->BatteryRead(HWindow);
+  FollowWarning(state);
 
   // Only a change of the supply counts, never the state found at start: a program started on
   // battery does not start a run by itself. The new state is kept first, because starting or
@@ -504,8 +578,51 @@ void TMainWindow::FollowBattery() {
   if (!before || !LastOnMains || *before == *LastOnMains) return;
   if (!*LastOnMains && StartOnBattery && !Stopwatch.IsRunning()) {
     CMStart();
+    StartedByUnplug = Stopwatch.IsRunning();
   } else if (*LastOnMains && StopOnMains && Stopwatch.IsRunning()) {
     StopRun(RunEnd::MainsBack);
+    CloseRunQuestions();
+  }
+}
+
+void TMainWindow::FollowWarning(const BatteryState& state) {
+  const BatteryWarning warning =
+      state.Present && !state.OnMains ? state.Warning : BatteryWarning::None;
+  const BatteryWarning before = LastWarning;
+  LastWarning = warning;
+  if (warning <= before) return;
+  if (warning >= BatteryWarning::Critical && Stopwatch.IsRunning()) {
+    CutOffRun(state);
+  } else {
+    NoticeBatteryLow(warning >= BatteryWarning::Critical);
+  }
+}
+
+void TMainWindow::CutOffRun(const BatteryState& state) {
+  // The last record holds the minutes so far, even when this minute has its record already.
+  std::int16_t h, m, s;
+  Stopwatch.GetElapsed(h, m, s);
+  if (h * 60 + m > 0) {
+    LastMinute = m;
+    WriteMinuteRecord(h, m);
+    if (!Stopwatch.IsRunning()) return;  // the record could not be written: the run has ended
+  }
+  // Within three minutes of empty at the power drawn now, or empty enough for the system to act.
+  const bool empty = state.EnergyWh && state.PowerW && *state.PowerW > 0
+                         ? *state.EnergyWh / *state.PowerW * 60 <= 3
+                         : state.Warning == BatteryWarning::Action;
+  if (empty) {
+    if (RunHistory* history = CurrentHistory()) history->RanToEmpty(HWindow);
+  }
+  StopRun(RunEnd::CutOff);
+  NoticeCutOff(h * 60 + m);
+  CloseRunQuestions();
+}
+
+void TMainWindow::CloseRunQuestions() {
+  for (const char* caption : {"Countdown stoppen", "Entladung stoppen", "Zellwart beenden",
+                              "Countdown-Modus", "Entladungs-Modus"}) {
+    CloseMessageBox(HWindow, caption);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "app/TTimer.h"
 #include "display/ActivityWindow.h"
 #include "history/RunEnd.h"
+#include "platform/battery/BatteryState.h"
 #include "platform/window/TWindow.h"
 #include "state/ProgramState.h"
 
@@ -49,7 +50,8 @@ class TMainWindow : public TWindow {
   void WMChartShown(TMessage& msg);
   void WMTimer(TMessage& msg);
   // The battery's state changed: the status bar, the battery dialog and the runs that start
-  // and stop with the mains follow it.
+  // and stop with the mains follow it. Or the machine goes to sleep or has woken: a run's
+  // stopwatch leaves the sleep out.
   void WMPowerBroadcast(TMessage& msg);
 
   // The run engine.
@@ -88,7 +90,20 @@ class TMainWindow : public TWindow {
   void CountdownTick();
   void DischargeTick();
   void WriteMinuteRecord(std::int16_t hours, std::int16_t minutes);
+  // An automatic run that ended too short to count: its entry goes out of the log again.
+  bool EndsTooShort();
+  void TakeOutRunningEntry();
   void FollowBattery();
+  // Low: a note; critical or worse: a run ends with a last record, as cut off.
+  void FollowWarning(const BatteryState& state);
+  void CutOffRun(const BatteryState& state);
+  // The run ended by itself: a question about stopping it, quitting or switching the mode has
+  // lost its reason.
+  void CloseRunQuestions();
+  void GoingToSleep();
+  void WokeUp();
+  // A sleep that was not announced shows in the stopwatch's time left out: the history keeps it.
+  void NoteUnannouncedSleep();
   // The battery dialog's menu item is there only while the machine has a battery; the menu
   // of the resources does not have it.
   void ShowBatteryItem(bool show);
@@ -103,12 +118,18 @@ class TMainWindow : public TWindow {
   TTimer Stopwatch;
   std::uint16_t TimerId = 0;
   std::int16_t LastMinute = 0;
+  // The stopwatch's time left out that the history knows of, in milliseconds.
+  std::int64_t SleepSeen = 0;
   // The desktop has been told that this countdown is in its last minutes.
   bool LastMinutesNoticed = false;
   // Mains or battery at the last reading; empty while no battery has been seen.
   std::optional<bool> LastOnMains;
   TBatteryDialog* BatteryDialog = nullptr;
   bool BatteryItemShown = false;
+  // The run going on was started by the unplugged mains, not by hand.
+  bool StartedByUnplug = false;
+  // The battery's warning at the last reading (none on mains).
+  BatteryWarning LastWarning = BatteryWarning::None;
   // The file error of a minute record is shown.
   bool TellingOfRecord = false;
 };

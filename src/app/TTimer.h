@@ -4,8 +4,10 @@
 
 #include "platform/container/Object.h"
 
-// The stopwatch of a run, in whole seconds of the calendar clock. A run is active exactly while
-// it runs.
+// The stopwatch of a run, in whole seconds of the calendar clock, less the time the machine
+// slept: the kernel's count of time asleep, and the whole span that the system announced as a
+// sleep (BeginSleep to EndSleep), whichever clock went on meanwhile. A run is active exactly
+// while it runs.
 class TTimer : public Object {
  public:
   TTimer() = default;
@@ -22,8 +24,27 @@ class TTimer : public Object {
   // The time from the start to now (running) or to the stop (stopped).
   virtual void GetElapsed(std::int16_t& hours, std::int16_t& minutes, std::int16_t& seconds);
 
+  // The machine goes to sleep: until EndSleep the elapsed time stands where it is now, and a
+  // Stop in between keeps it.
+  void BeginSleep();
+  void EndSleep();
+  bool Sleeping() const { return sleeping_; }
+  // The time left out of the running or last run so far, in milliseconds.
+  std::int64_t SleptMilliseconds() const;
+
  private:
+  // The calendar time of now (or of the sleep's start while asleep) less the sleep so far.
+  std::int32_t AwakeNow();
+
   std::int32_t startTime_ = 0;
   std::int32_t stopTime_ = 0;
   std::int16_t running_ = 0;
+  std::int64_t asleepAtStart_ = 0;   // the kernel's time asleep at the start
+  std::int64_t announcedSleep_ = 0;  // announced sleep beyond what the kernel counted
+  bool sleeping_ = false;
+  std::int64_t sleepStartTime_ = 0;
+  std::int64_t sleepStartAsleep_ = 0;
+  // The last reading, and the sleep left out at it.
+  std::int32_t lastReading_ = 0;
+  std::int64_t sleptAtLastReading_ = 0;
 };

@@ -25,6 +25,15 @@ struct HistoryRun {
   std::optional<double> EnergyDesignWh;
   std::optional<int> CycleCount;
   std::optional<double> AveragePowerW;
+  bool RanToEmpty = false;  // the last record came as the battery ran empty
+};
+
+// A sleep of the machine during a run: the run's minutes when it went to sleep, and when it slept
+// and woke (empty while asleep, or when it never woke).
+struct RunSleep {
+  int Minute = 0;
+  std::string SleptAt;
+  std::optional<std::string> WokeAt;
 };
 
 struct MinuteSample {

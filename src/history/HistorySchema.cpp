@@ -49,6 +49,24 @@ CREATE TABLE wear_samples (
   cycle_count INTEGER
 );
 )",
+    // 2: the runs that a start finds unfinished, found without reading every run.
+    R"(
+CREATE INDEX runs_unfinished ON runs (ended_at) WHERE ended_at IS NULL;
+)",
+    // 3: the sleeps of a run (when, and at which of its minutes, so that a curve breaks there),
+    // runs left out of the figures (an automatic run that ended too short), and runs whose
+    // last record came as the battery ran empty.
+    R"(
+CREATE TABLE run_sleeps (
+  run_id INTEGER NOT NULL REFERENCES runs (id) ON DELETE CASCADE,
+  slept_at TEXT NOT NULL,
+  woke_at TEXT,
+  minute INTEGER NOT NULL,
+  PRIMARY KEY (run_id, slept_at)
+) WITHOUT ROWID;
+ALTER TABLE runs ADD COLUMN discarded INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE runs ADD COLUMN ran_to_empty INTEGER NOT NULL DEFAULT 0;
+)",
 };
 
 constexpr int kLatest = static_cast<int>(std::size(kMigrations));

@@ -29,8 +29,12 @@ bool HistoryStore::Open(const std::string& path, bool create, int busyTimeoutMs)
     return false;
   }
   // WAL keeps a commit to one append and one sync; FULL syncs at every commit, so a committed
-  // minute is on the disk.
+  // minute is on the disk. A minute adds two or three pages to the log: a checkpoint every
+  // 256 pages (some hours of minutes) copies only those into the database, and the log file is
+  // cut back to 256 KiB after it instead of staying at its largest.
   const bool ok = db_.Exec("PRAGMA journal_mode = WAL") && db_.Exec("PRAGMA synchronous = FULL") &&
+                  db_.Exec("PRAGMA wal_autocheckpoint = 256") &&
+                  db_.Exec("PRAGMA journal_size_limit = 262144") &&
                   db_.Exec("PRAGMA foreign_keys = ON") && HistorySchema::Migrate(db_);
   if (!ok) db_.Close();
   return ok;
@@ -111,7 +115,47 @@ bool HistoryStore::EndRun(std::int64_t runId, RunEnd how, std::int64_t at,
   return end.Run();
 }
 
+bool HistoryStore::BeginSleep(std::int64_t runId, int minute, std::int64_t at) {
+  SqliteStatement insert(db_,
+                         "INSERT OR IGNORE INTO run_sleeps (run_id, slept_at, minute) "
+                         "VALUES (?, ?, ?)");
+  return insert.Bind(1, runId).Bind(2, LocalIsoTime(at)).Bind(3, std::int64_t{minute}).Run();
+}
+
+bool HistoryStore::EndSleep(std::int64_t runId, std::int64_t at) {
+  SqliteStatement update(db_,
+                         "UPDATE run_sleeps SET woke_at = ? WHERE run_id = ? AND woke_at IS NULL");
+  return update.Bind(1, LocalIsoTime(at)).Bind(2, runId).Run();
+}
+
+bool HistoryStore::RecordSleep(std::int64_t runId, int minute, std::int64_t from, std::int64_t to) {
+  SqliteStatement insert(db_,
+                         "INSERT OR IGNORE INTO run_sleeps (run_id, slept_at, woke_at, minute) "
+                         "VALUES (?, ?, ?, ?)");
+  return insert.Bind(1, runId)
+      .Bind(2, LocalIsoTime(from))
+      .Bind(3, LocalIsoTime(to))
+      .Bind(4, std::int64_t{minute})
+      .Run();
+}
+
+bool HistoryStore::DiscardRun(std::int64_t runId) {
+  SqliteStatement update(db_, "UPDATE runs SET discarded = 1 WHERE id = ?");
+  return update.Bind(1, runId).Run();
+}
+
+bool HistoryStore::MarkRanToEmpty(std::int64_t runId) {
+  SqliteStatement update(db_, "UPDATE runs SET ran_to_empty = 1 WHERE id = ?");
+  return update.Bind(1, runId).Run();
+}
+
 bool HistoryStore::MarkUnfinishedRunsCutOff() {
+  // A run whose last record had three minutes or less left at the power drawn then ran to empty.
+  if (!db_.Exec("UPDATE runs SET ran_to_empty = 1 WHERE ended_at IS NULL AND EXISTS (SELECT 1 "
+                "FROM run_minutes m WHERE m.run_id = runs.id AND m.minute = runs.minutes AND "
+                "m.power_w > 0 AND m.energy_wh / m.power_w * 60 <= 3)")) {
+    return false;
+  }
   return db_.Exec(
       "UPDATE runs SET ended_at = coalesce(last_record_at, started_at), end_reason = 'cut_off', "
       "average_power_w = (SELECT avg(power_w) FROM run_minutes WHERE run_id = runs.id) "
@@ -145,13 +189,23 @@ bool HistoryStore::DeleteRuns(const std::vector<std::int64_t>& runIds) {
   return Commit();
 }
 
+std::int64_t HistoryStore::CountOf(const char* sql, std::int64_t key) {
+  SqliteStatement count(db_, sql);
+  count.Bind(1, key);
+  return count.Next() ? count.Int(0) : 0;
+}
+
 std::vector<HistoryRun> HistoryStore::RunsOfMode(int mode) {
   std::vector<HistoryRun> runs;
+  // Counted first (from the index alone), so that the list is made once at its size.
+  runs.reserve(
+      static_cast<size_t>(CountOf("SELECT count(*) FROM runs WHERE mode = ?", std::int64_t{mode})));
   SqliteStatement query(db_,
                         "SELECT id, mode, started_at, ended_at, end_reason, minutes, "
                         "last_record_at, percent_start, energy_start_wh, percent_end, "
                         "energy_end_wh, energy_full_wh, energy_design_wh, cycle_count, "
-                        "average_power_w FROM runs WHERE mode = ? ORDER BY id");
+                        "average_power_w, ran_to_empty FROM runs WHERE mode = ? AND discarded = 0 "
+                        "ORDER BY id");
   query.Bind(1, std::int64_t{mode});
   while (query.Next()) {
     HistoryRun run;
@@ -170,6 +224,7 @@ std::vector<HistoryRun> HistoryStore::RunsOfMode(int mode) {
     run.EnergyDesignWh = query.OptionalDouble(12);
     run.CycleCount = query.OptionalInt(13);
     run.AveragePowerW = query.OptionalDouble(14);
+    run.RanToEmpty = query.Int(15) != 0;
     runs.push_back(std::move(run));
   }
   if (!query.Succeeded()) runs.clear();
@@ -178,6 +233,8 @@ std::vector<HistoryRun> HistoryStore::RunsOfMode(int mode) {
 
 std::vector<MinuteSample> HistoryStore::MinuteSamples(std::int64_t runId) {
   std::vector<MinuteSample> samples;
+  samples.reserve(
+      static_cast<size_t>(CountOf("SELECT count(*) FROM run_minutes WHERE run_id = ?", runId)));
   SqliteStatement query(db_,
                         "SELECT minute, recorded_at, percent, energy_wh, power_w, voltage_v "
                         "FROM run_minutes WHERE run_id = ? ORDER BY minute");
@@ -188,6 +245,19 @@ std::vector<MinuteSample> HistoryStore::MinuteSamples(std::int64_t runId) {
   }
   if (!query.Succeeded()) samples.clear();
   return samples;
+}
+
+std::vector<RunSleep> HistoryStore::Sleeps(std::int64_t runId) {
+  std::vector<RunSleep> sleeps;
+  SqliteStatement query(db_,
+                        "SELECT minute, slept_at, woke_at FROM run_sleeps WHERE run_id = ? "
+                        "ORDER BY slept_at");
+  query.Bind(1, runId);
+  while (query.Next()) {
+    sleeps.push_back({static_cast<int>(query.Int(0)), query.Text(1), query.OptionalText(2)});
+  }
+  if (!query.Succeeded()) sleeps.clear();
+  return sleeps;
 }
 
 std::vector<WearSample> HistoryStore::WearSamples() {

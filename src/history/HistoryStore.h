@@ -31,6 +31,14 @@ class HistoryStore {
   // The minute record of a run: its sample and the run's minutes, in one transaction.
   bool RecordMinute(std::int64_t runId, int minute, std::int64_t at, const BatteryState& battery);
   bool EndRun(std::int64_t runId, RunEnd how, std::int64_t at, const BatteryState& battery);
+  // A sleep of a run at its minute, from `at` on; EndSleep gives the open sleeps of the run their
+  // wake. RecordSleep keeps a sleep found only afterwards, from and to.
+  bool BeginSleep(std::int64_t runId, int minute, std::int64_t at);
+  bool EndSleep(std::int64_t runId, std::int64_t at);
+  bool RecordSleep(std::int64_t runId, int minute, std::int64_t from, std::int64_t to);
+  // A run left out of every figure, list and chart (it has no log entry).
+  bool DiscardRun(std::int64_t runId);
+  bool MarkRanToEmpty(std::int64_t runId);
   // Ends every run left unfinished as cut off, at its latest minute record (or its start).
   bool MarkUnfinishedRunsCutOff();
   // The battery's wear of the local day of `at`, unless that day has one already.
@@ -39,7 +47,8 @@ class HistoryStore {
   bool DeleteRuns(const std::vector<std::int64_t>& runIds);
 
   // Reading. Each gives an empty list when the database cannot be read.
-  std::vector<HistoryRun> RunsOfMode(int mode);  // oldest first
+  std::vector<HistoryRun> RunsOfMode(int mode);      // oldest first, without discarded runs
+  std::vector<RunSleep> Sleeps(std::int64_t runId);  // oldest first
   std::vector<MinuteSample> MinuteSamples(std::int64_t runId);
   std::vector<WearSample> WearSamples();  // oldest first
 
@@ -49,6 +58,8 @@ class HistoryStore {
 
  private:
   bool Commit();
+  // The count that sql (one parameter, key) gives; 0 when it fails.
+  std::int64_t CountOf(const char* sql, std::int64_t key);
 
   SqliteConnection db_;
 };

@@ -75,6 +75,13 @@ void RunHistory::ProgramStarted() {
   if (store_.IsOpen()) SampleWear(battery);
 }
 
+void RunHistory::BatteryRead(HWND owner) {
+  const BatteryState battery = GetBatteryState();
+  if (!battery.Present) return;
+  if (EnsureOpen(battery)) SampleWear(battery);
+  Tell(owner);
+}
+
 void RunHistory::ProgramEnded() {
   RunEnded(0, RunEnd::Quit);
   store_.Close();
@@ -87,6 +94,7 @@ void RunHistory::RunStarted(HWND owner, int mode) {
   runMode_ = mode;
   runStartedAt_ = CurrentTime();
   runStartBattery_ = battery;
+  sleepOpen_ = false;
   openFailed_ = false;
   if (EnsureOpen(battery) && EnsureRunRow()) SampleWear(battery);
   Tell(owner);
@@ -107,6 +115,8 @@ void RunHistory::MinuteRecorded(HWND owner, int minutes) {
 
 void RunHistory::RunEnded(HWND owner, RunEnd how) {
   if (!runActive_) return;
+  // A run that ends in its sleep (the mains came back meanwhile) woke as it ended.
+  if (sleepOpen_) SleepEnded(0);
   runActive_ = false;
   const BatteryState battery = GetBatteryState();
   if (EnsureOpen(battery) && EnsureRunRow() &&
@@ -115,6 +125,37 @@ void RunHistory::RunEnded(HWND owner, RunEnd how) {
   }
   runId_ = 0;
   Tell(owner);
+}
+
+template <typename Write>
+void RunHistory::WriteRun(HWND owner, Write write) {
+  if (!runActive_) return;
+  if (EnsureOpen(GetBatteryState()) && EnsureRunRow() && !write()) Failed();
+  Tell(owner);
+}
+
+void RunHistory::SleepBegan(HWND owner, int minutes) {
+  if (!runActive_) return;
+  sleepOpen_ = true;
+  WriteRun(owner, [&] { return store_.BeginSleep(runId_, minutes, CurrentTime()); });
+}
+
+void RunHistory::SleepEnded(HWND owner) {
+  if (!sleepOpen_) return;
+  sleepOpen_ = false;
+  WriteRun(owner, [&] { return store_.EndSleep(runId_, CurrentTime()); });
+}
+
+void RunHistory::SleptUnannounced(HWND owner, int minutes, std::int64_t from, std::int64_t to) {
+  WriteRun(owner, [&] { return store_.RecordSleep(runId_, minutes, from, to); });
+}
+
+void RunHistory::DiscardRun(HWND owner) {
+  WriteRun(owner, [&] { return store_.DiscardRun(runId_); });
+}
+
+void RunHistory::RanToEmpty(HWND owner) {
+  WriteRun(owner, [&] { return store_.MarkRanToEmpty(runId_); });
 }
 
 std::vector<HistoryRun> RunHistory::EndedRunsOfMode(int mode) {

@@ -30,6 +30,9 @@ class RunHistory {
   // At start-up, before there is a window: ends runs left unfinished as cut off and takes the
   // day's wear sample. A failure is told at the next call that has a window.
   void ProgramStarted();
+  // A reading of the battery came: the database is made when it is the first battery seen,
+  // and the day's wear sample is taken when the day has none yet.
+  void BatteryRead(HWND owner);
   // At the end of the program: a run still going on ends as quit.
   void ProgramEnded();
 
@@ -39,6 +42,15 @@ class RunHistory {
   // Ends the run going on, if any; a second call for the same run does nothing, so a caller
   // that knows better (the mains came back) calls first and the plain stop after it.
   void RunEnded(HWND owner, RunEnd how);
+  // The machine goes to sleep during the run, at these minutes of it, and wakes again.
+  void SleepBegan(HWND owner, int minutes);
+  void SleepEnded(HWND owner);
+  // A sleep that nobody announced, found afterwards from the clock: from and to.
+  void SleptUnannounced(HWND owner, int minutes, std::int64_t from, std::int64_t to);
+  // The run going on is left out of the figures when it ends (it leaves no log entry).
+  void DiscardRun(HWND owner);
+  // The run going on made its last record as the battery ran empty.
+  void RanToEmpty(HWND owner);
   // The ended runs of a mode, oldest first, for choosing which to forget: the run going on is
   // never among them. Empty when there is no database (none is made for this).
   std::vector<HistoryRun> EndedRunsOfMode(int mode);
@@ -55,6 +67,9 @@ class RunHistory {
   // Writes the run's start if that has not happened yet.
   bool EnsureRunRow();
   void SampleWear(const BatteryState& battery);
+  // Runs a write of the run going on, once its row is there; false on failure is noted.
+  template <typename Write>
+  void WriteRun(HWND owner, Write write);
   // Notes a failed write; damage closes the database until the next run.
   void Failed();
   // Tells the user about a failure, once per program run, when a window is there to show it.
@@ -73,5 +88,6 @@ class RunHistory {
   int runMode_ = 0;
   std::int64_t runStartedAt_ = 0;
   BatteryState runStartBattery_;
+  bool sleepOpen_ = false;
   std::string wearDay_;  // the day of the last wear sample taken
 };

@@ -54,6 +54,21 @@ std::optional<double> MinutesPerWh(const std::vector<LoggedRun>& runs) {
   return minutes / energy;
 }
 
+std::optional<double> FullChargeMinutes(const std::vector<LoggedRun>& runs) {
+  double sum = 0;
+  int count = 0;
+  for (const LoggedRun& run : runs) {
+    if (!run.Run || !run.Run->PercentStart || !run.Run->PercentEnd) continue;
+    const double used = (*run.Run->PercentStart - *run.Run->PercentEnd) / 100;
+    // A run over a small part of the charge says too little about the whole.
+    if (used < 0.2) continue;
+    sum += run.Entry.Minutes / used;
+    ++count;
+  }
+  if (count == 0) return std::nullopt;
+  return sum / count;
+}
+
 std::optional<double> Share(const std::optional<double>& full,
                             const std::optional<double>& design) {
   if (!full || !design || *design <= 0) return std::nullopt;
@@ -97,5 +112,6 @@ RunStatistics ComputeRunStatistics(const std::vector<LoggedRun>& runs,
   figures.Longest = minutes.back();
   figures.TrendPerYear = Trend(runs);
   figures.MinutesPerWh = MinutesPerWh(runs);
+  figures.FullChargeMinutes = FullChargeMinutes(runs);
   return figures;
 }

@@ -26,6 +26,9 @@ struct RunStatistics {
   std::optional<double> TrendPerYear;
   // Minutes of running per Wh drawn from the battery, over the runs that know both.
   std::optional<double> MinutesPerWh;
+  // A run's minutes divided by the share of the charge it used, as if it had gone from full to
+  // empty: the mean over the runs that used at least a fifth of the charge.
+  std::optional<double> FullChargeMinutes;
   // The full energy as a share of the design energy (percent): the latest reading, and the
   // latest one at least a year before today.
   std::optional<double> WearNowPercent;

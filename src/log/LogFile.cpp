@@ -278,6 +278,39 @@ char* PutEntry(char* out, int minutes, int day, int month, int year) {
   return out;
 }
 
+// The text of a log being written: room for the usual entries from the start, doubled whenever
+// the next entry might not fit.
+class LogText {
+ public:
+  explicit LogText(size_t entries)
+      : size_(entries * UsualEntryText + MaxEntryText + 24),
+        text_(std::make_unique_for_overwrite<char[]>(size_)) {}
+
+  // Where the next entry goes, when written up to out: room for the longest entry beyond it
+  // (and the 24 bytes that PutNumber may touch).
+  char* Room(char* out) {
+    const size_t used = static_cast<size_t>(out - text_.get());
+    if (size_ - used >= MaxEntryText + 24) return out;
+    size_ *= 2;
+    auto larger = std::make_unique_for_overwrite<char[]>(size_);
+    std::memcpy(larger.get(), text_.get(), used);
+    text_ = std::move(larger);
+    return text_.get() + used;
+  }
+  char* Room() { return text_.get(); }
+
+  std::string_view Written(const char* out) const {
+    return {text_.get(), static_cast<size_t>(out - text_.get())};
+  }
+
+ private:
+  // An entry of three-digit minutes and year: "123\r\n01.02.126\r\n".
+  static constexpr size_t UsualEntryText = 3 + 2 + 2 + 1 + 2 + 1 + 3 + 2;
+
+  size_t size_;
+  std::unique_ptr<char[]> text_;
+};
+
 // Reads the entries of a log file's text into RunLog. Text after the last counted entry is not
 // read, and the load then counts as damaged as a bad entry does: a line added by hand without
 // raising the count would otherwise vanish at the next rewrite.
@@ -325,40 +358,30 @@ std::int16_t LoadLogFile(const char* path) {
   return result == TrailingText ? Done : result;
 }
 
-std::int16_t SaveLogFile(const char* path, std::int16_t minutes) {
+std::int16_t SaveLogFile(const char* path, std::int16_t minutes, const char* backup) {
   if (!path) return CannotWrite;
   int count = RunLog->GetItemsInContainer();
-  // The text goes straight into a buffer sized for the longest entries.
-  size_t room = (static_cast<size_t>(count) + 1) * MaxEntryText + 24;
-  auto text = std::make_unique_for_overwrite<char[]>(room);
-  char* out = PutNumber(text.get(), minutes >= 0 ? static_cast<long long>(count) + 1 : count);
+  // The text goes straight into a buffer sized for the usual entries (three-digit fields), and
+  // grows where longer ones take more.
+  LogText text(static_cast<size_t>(count) + 1);
+  char* out = PutNumber(text.Room(), minutes >= 0 ? static_cast<long long>(count) + 1 : count);
   *out++ = '\r';
   *out++ = '\n';
   for (int i = 0; i < count; ++i) {
     std::int16_t stored = 0;
     LogDate date;
     RunLog->GetRecord(i, stored, date);
-    out = PutEntry(out, stored, date.Day, date.Month, date.Year);
+    out = PutEntry(text.Room(out), stored, date.Day, date.Month, date.Year);
   }
   if (minutes >= 0) {
     Clock::Date today = CurrentDate();
-    out = PutEntry(out, minutes, today.Day, today.Month, today.Year - 1900);
+    out = PutEntry(text.Room(out), minutes, today.Day, today.Month, today.Year - 1900);
   }
-  std::string_view bytes(text.get(), static_cast<size_t>(out - text.get()));
+  const std::string_view bytes = text.Written(out);
+  const bool backupAllowed = backup && KeepDamagedLogAside(backup);
   if (!KeepDamagedLogAside(path)) return CannotWrite;
-  return Written(path, WriteFileAtomically(path, bytes));
-}
-
-std::int16_t CopyLogFile(const char* source, const char* destination) {
-  std::string bytes;
-  int permissions = 0;
-  if (!source || ReadRegularFile(source, bytes, kMostFileBytes, &permissions) != FileRead::Read) {
-    return CannotOpen;
-  }
-  if (!destination || !KeepDamagedLogAside(destination)) return CannotWrite;
-  // The copy is as private as its source; its owner may always write it, so that a source
-  // protected against writing does not leave a backup that can never be refreshed.
-  return Written(destination, WriteFileAtomically(destination, bytes, permissions | 0200));
+  return Written(path, backupAllowed ? WriteFileKeepingBackup(path, backup, bytes)
+                                     : WriteFileAtomically(path, bytes));
 }
 
 void ShowFileError(HWND owner, const char* caption, const char* path) {

@@ -14,11 +14,10 @@
 std::int16_t LoadLogFile(const char* path);
 
 // Writes RunLog to the file and, when minutes is 0 or more, one more entry with these minutes
-// and today's date. The file is replaced as a whole or not at all. RunLog is not changed.
-std::int16_t SaveLogFile(const char* path, std::int16_t minutes);
-
-// Makes destination an exact copy of source, replacing it as a whole or not at all.
-std::int16_t CopyLogFile(const char* source, const char* destination);
+// and today's date. The file is replaced as a whole or not at all. With a backup path, the file
+// as it was first becomes an exact copy there, replacing the backup as a whole or not at all
+// (a backup that cannot be made does not stop the save). RunLog is not changed.
+std::int16_t SaveLogFile(const char* path, std::int16_t minutes, const char* backup = nullptr);
 
 // Tells the user that the log file at path cannot be written.
 void ShowFileError(HWND owner, const char* caption, const char* path);

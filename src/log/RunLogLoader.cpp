@@ -34,7 +34,8 @@ std::int16_t SaveRunLog(RunMode mode) {
 }
 
 std::int16_t SaveMinuteRecord(std::int16_t minutes) {
-  const std::int16_t result = SaveLogFile(LogFilePath(CurrentMode).c_str(), minutes);
+  const std::int16_t result =
+      SaveLogFile(LogFilePath(CurrentMode).c_str(), minutes, BackupFilePath(CurrentMode).c_str());
   if (result == 1) {
     RunningEntryMinutes = minutes;
     if (RunRecordsWritten < 2) ++RunRecordsWritten;

@@ -18,6 +18,7 @@ std::int16_t LoadRunLog(RunMode mode);
 // one, so that a deletion during a run keeps the run. Returns the result of SaveLogFile.
 std::int16_t SaveRunLog(RunMode mode);
 
-// The minute record of the current mode's run: writes RunLog and the running entry with these
-// minutes. From its first success on, the file holds the running entry.
+// The minute record of the current mode's run: the log file as it was becomes the backup, and
+// RunLog and the running entry with these minutes are written. From its first success on, the
+// file holds the running entry.
 std::int16_t SaveMinuteRecord(std::int16_t minutes);

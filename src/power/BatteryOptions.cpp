@@ -6,6 +6,7 @@
 
 std::int16_t StartOnBattery = 0;
 std::int16_t StopOnMains = 0;
+std::int16_t MinimumMinutes = 5;
 
 namespace {
 
@@ -16,7 +17,7 @@ std::int16_t ReadFlag(const char* key) {
   return GetPrivateProfileInt(kSection, key, 0, kIniFile) != 0 ? 1 : 0;
 }
 
-void WriteFlag(const char* key, std::int16_t value) {
+void WriteNumber(const char* key, std::int16_t value) {
   char text[16];
   std::snprintf(text, sizeof text, "%d", value);
   WritePrivateProfileString(kSection, key, text, kIniFile);
@@ -27,9 +28,16 @@ void WriteFlag(const char* key, std::int16_t value) {
 void ReadBatteryOptions() {
   StartOnBattery = ReadFlag("StartOnBattery");
   StopOnMains = ReadFlag("StopOnMains");
+  // A hand-edited value outside what the dialog offers is taken to its nearest end.
+  const int minimum = GetPrivateProfileInt(kSection, "MinimumMinutes", 5, kIniFile);
+  MinimumMinutes =
+      static_cast<std::int16_t>(minimum < 0                        ? 0
+                                : minimum > kMaximumMinimumMinutes ? kMaximumMinimumMinutes
+                                                                   : minimum);
 }
 
 void WriteBatteryOptions() {
-  WriteFlag("StartOnBattery", StartOnBattery);
-  WriteFlag("StopOnMains", StopOnMains);
+  WriteNumber("StartOnBattery", StartOnBattery);
+  WriteNumber("StopOnMains", StopOnMains);
+  WriteNumber("MinimumMinutes", MinimumMinutes);
 }

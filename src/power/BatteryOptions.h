@@ -10,7 +10,12 @@ extern std::int16_t StartOnBattery;
 // Stop the run, without a question, when the mains comes back.
 extern std::int16_t StopOnMains;
 
-// Reads both keys (missing means off); once at start-up.
+// An automatically started run that ends before this many minutes leaves no log entry (0 keeps
+// every run); key "MinimumMinutes", 5 when missing.
+extern std::int16_t MinimumMinutes;
+inline constexpr std::int16_t kMaximumMinimumMinutes = 60;
+
+// Reads the keys (missing switches mean off); once at start-up.
 void ReadBatteryOptions();
-// Writes both keys as "%d", leaving the rest of the file alone.
+// Writes the keys as "%d", leaving the rest of the file alone.
 void WriteBatteryOptions();

@@ -56,7 +56,9 @@ std::string BatteryStatusText(const BatteryState& state) {
   // On mains the power figure only matters while the battery takes some in.
   const bool showPower =
       state.PowerW && (!state.OnMains || state.Status == BatteryStatus::Charging);
-  return Joined({state.OnMains ? "Netz" : "", state.Percent ? Percent(*state.Percent) : "",
+  const bool low = !state.OnMains && state.Warning != BatteryWarning::None;
+  return Joined({state.OnMains ? "Netz" : "", low ? "schwach" : "",
+                 state.Percent ? Percent(*state.Percent) : "",
                  showPower ? Decimal(*state.PowerW) + " W" : ""});
 }
 

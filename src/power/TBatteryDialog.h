@@ -6,11 +6,13 @@
 #include "platform/dialog/TDialog.h"
 
 class TCheckBox;
+class TScrollBar;
 class TStatic;
 
-// The battery dialog: the battery's live state and wear, and the two switches of the runs that
-// start when the mains is unplugged and stop when it comes back. OK stores the switches in the
-// program and in section "Battery" of zellwart.ini; Cancel and Esc store nothing.
+// The battery dialog: the battery's live state and wear, the two switches of the runs that start
+// when the mains is unplugged and stop when it comes back, and the shortest such run that is
+// kept. OK stores them in the program and in section "Battery" of zellwart.ini; Cancel and Esc
+// store nothing.
 class TBatteryDialog : public TDialog {
  public:
   TBatteryDialog(TWindow* parent, const char* name);
@@ -25,10 +27,16 @@ class TBatteryDialog : public TDialog {
   std::unique_ptr<TCheckBox> StopCheck;
   std::unique_ptr<TStatic> StateText;
   std::unique_ptr<TStatic> WearText;
+  std::unique_ptr<TScrollBar> MinimumBar;
+  std::unique_ptr<TStatic> MinimumText;
 
   const ResponseTable& Responses() const override { return Table(); }
   static const ResponseTable& Table();
 
  protected:
   void HandleHelp(TMessage& msg);
+  void HandleMinimumScroll(TMessage& msg);
+
+ private:
+  void ShowMinimum(int minutes);
 };

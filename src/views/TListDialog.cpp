@@ -185,8 +185,25 @@ void TListDialog::ShowRunCurve() {
   std::snprintf(caption, sizeof caption, "Verlauf vom %02d.%02d.%04d, %d Minuten", run.Entry.Day,
                 run.Entry.Month, run.Entry.Year, run.Entry.Minutes);
   std::vector<MinuteSample> samples;
-  if (run.Run) samples = store->MinuteSamples(run.Run->Id);
-  GetApplication()->MakeWindow(new TRunCurveWindow(this, caption, std::move(samples)));
+  std::vector<int> sleeps;
+  std::string range;
+  if (run.Run) {
+    samples = store->MinuteSamples(run.Run->Id);
+    for (const RunSleep& sleep : store->Sleeps(run.Run->Id)) sleeps.push_back(sleep.Minute);
+    // A run need not start full nor end empty: the curve says how much of the charge it used.
+    if (run.Run->PercentStart && (run.Run->PercentEnd || run.Run->RanToEmpty)) {
+      char text[64];
+      if (run.Run->RanToEmpty) {
+        std::snprintf(text, sizeof text, "von %.0f %% bis leer", *run.Run->PercentStart);
+      } else {
+        std::snprintf(text, sizeof text, "von %.0f %% bis %.0f %%", *run.Run->PercentStart,
+                      *run.Run->PercentEnd);
+      }
+      range = text;
+    }
+  }
+  GetApplication()->MakeWindow(
+      new TRunCurveWindow(this, caption, std::move(samples), std::move(sleeps), std::move(range)));
 }
 
 void TListDialog::HandleHelp(TMessage&) {

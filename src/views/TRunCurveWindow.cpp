@@ -43,8 +43,12 @@ int TextWidth(HDC dc, const char* text) {
 }  // namespace
 
 TRunCurveWindow::TRunCurveWindow(TWindow* parent, const char* caption,
-                                 std::vector<MinuteSample> samples)
-    : TWindow(parent, caption), Samples(std::move(samples)) {
+                                 std::vector<MinuteSample> samples, std::vector<int> sleepMinutes,
+                                 std::string range)
+    : TWindow(parent, caption),
+      Samples(std::move(samples)),
+      SleepMinutes(std::move(sleepMinutes)),
+      Range(std::move(range)) {
   Attr.X = 80;
   Attr.Y = 80;
   Attr.W = 380;
@@ -120,6 +124,10 @@ void TRunCurveWindow::Paint(HDC dc, PAINTSTRUCT&) {
     DrawCurve(dc, kPercentColour, false);
     DrawCurve(dc, kPowerColour, true);
     SelectObject(dc, oldPen);
+    if (!Range.empty()) {
+      SetTextAlign(dc, TA_CENTER | TA_TOP);
+      Text(dc, ClientWidth / 2, 3, Range.c_str());
+    }
   }
   SelectObject(dc, oldFont);
   DeleteObject(font);
@@ -180,7 +188,14 @@ void TRunCurveWindow::DrawCurve(HDC dc, COLORREF colour, bool power) {
   HPEN pen = CreatePen(PS_SOLID, 1, colour);
   HGDIOBJ oldPen = SelectObject(dc, pen);
   GappedLine line(dc, colour);
+  std::optional<int> previous;
   for (const MinuteSample& sample : Samples) {
+    // A sleep between the last sample and this one: the machine was not running meanwhile.
+    if (previous && std::any_of(SleepMinutes.begin(), SleepMinutes.end(),
+                                [&](int m) { return m >= *previous && m < sample.Minute; })) {
+      line.Break();
+    }
+    previous = sample.Minute;
     const std::optional<double>& figure = power ? sample.PowerW : sample.Percent;
     if (!figure) {
       line.Break();

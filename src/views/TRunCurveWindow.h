@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "history/HistoryRecords.h"
@@ -8,10 +9,13 @@
 
 // One run's discharge curve from its minute samples: the charge in percent (green, scale on the
 // left) and the power drawn in watts (red, scale on the right) over the run's minutes. Drawn in
-// the chart window's style; a run without samples says so.
+// the chart window's style; a run without samples says so. The line breaks where the machine
+// slept (after the run's minute of each sleep); a range text ("von 100 % bis 8 %") stands at
+// the top.
 class TRunCurveWindow : public TWindow {
  public:
-  TRunCurveWindow(TWindow* parent, const char* caption, std::vector<MinuteSample> samples);
+  TRunCurveWindow(TWindow* parent, const char* caption, std::vector<MinuteSample> samples,
+                  std::vector<int> sleepMinutes = {}, std::string range = "");
 
   void GetWindowClass(WNDCLASS& wndClass) override;
   const char* GetClassName() override { return "TRunCurveWindow"; }
@@ -27,6 +31,7 @@ class TRunCurveWindow : public TWindow {
   int GetMaxMinute() const { return MaxMinute; }
   int GetMaxPower() const { return MaxPower; }
   const std::vector<MinuteSample>& GetSamples() const { return Samples; }
+  const std::string& GetRange() const { return Range; }
 
  protected:
   void WMGetMinMaxInfo(TMessage& msg);
@@ -42,6 +47,8 @@ class TRunCurveWindow : public TWindow {
   void DrawMessage(HDC dc);
 
   std::vector<MinuteSample> Samples;
+  std::vector<int> SleepMinutes;
+  std::string Range;
   int ClientWidth = 0;
   int ClientHeight = 0;
   int PlotLeft = 0;

@@ -16,6 +16,7 @@ namespace {
 // The value texts are the controls 1401 to 1411, one under the other.
 constexpr int kFirstValue = 1401;
 constexpr int kValueCount = 11;
+constexpr int kFullChargeValue = 1412;
 // What a figure that cannot be given shows.
 constexpr const char* kNone = "–";
 
@@ -35,6 +36,7 @@ TStatisticsDialog::TStatisticsDialog(TWindow* parent, const char* name, const ch
   Title = caption ? caption : "";
   for (int i = 0; i < kValueCount; ++i)
     Values.push_back(std::make_unique<TStatic>(this, kFirstValue + i, 64));
+  FullChargeValue = std::make_unique<TStatic>(this, kFullChargeValue, 64);
 }
 
 TStatisticsDialog::~TStatisticsDialog() = default;
@@ -68,6 +70,10 @@ std::vector<std::string> TStatisticsDialog::FigureTexts(const RunStatistics& f) 
   };
 }
 
+std::string TStatisticsDialog::FullChargeText(const RunStatistics& f) {
+  return f.FullChargeMinutes ? Minutes(*f.FullChargeMinutes) : kNone;
+}
+
 void TStatisticsDialog::SetupWindow() {
   TDialog::SetupWindow();
   HistoryStore* store = HistoryToRead();
@@ -78,6 +84,7 @@ void TStatisticsDialog::SetupWindow() {
       ComputeRunStatistics(runs, wear, CivilDays(today.Year, today.Month, today.Day));
   const std::vector<std::string> texts = FigureTexts(figures);
   for (size_t i = 0; i < Values.size(); ++i) Values[i]->SetText(texts[i].c_str());
+  FullChargeValue->SetText(FullChargeText(figures).c_str());
 }
 
 void TStatisticsDialog::HandleHelp(TMessage&) {

@@ -11,7 +11,8 @@ class TStatic;
 
 // The statistics of the current mode's runs: their number, average, median, spread, shortest
 // and longest, the trend over the years, and where the history knows the battery's energy, the
-// minutes per Wh and the battery's wear. Shows the log file's state when it opens.
+// minutes per Wh, the battery's wear and the runtime on a full charge. Shows the log file's state
+// when it opens.
 class TStatisticsDialog : public TDialog {
  public:
   TStatisticsDialog(TWindow* parent, const char* name, const char* caption);
@@ -21,6 +22,8 @@ class TStatisticsDialog : public TDialog {
 
   // The value texts of the dialog, in its order, for the figures.
   static std::vector<std::string> FigureTexts(const RunStatistics& figures);
+  // The runtime on a full charge, in the line below them.
+  static std::string FullChargeText(const RunStatistics& figures);
 
   const ResponseTable& Responses() const override { return Table(); }
   static const ResponseTable& Table();
@@ -30,4 +33,5 @@ class TStatisticsDialog : public TDialog {
 
  private:
   std::vector<std::unique_ptr<TStatic>> Values;
+  std::unique_ptr<TStatic> FullChargeValue;
 };

@@ -222,7 +222,8 @@ TEST_F(HostileFileTest, AnUnreadableLogIsNeverReplaced) {
     const std::string log = path + "/dischrge.txt";
     if (LoadLogFile(log.c_str()) != -1) return 1;
     if (SaveLogFile(log.c_str(), 5) != -2) return 2;
-    if (CopyLogFile((path + "/source.txt").c_str(), log.c_str()) != -2) return 3;
+    // Nor does it become the backup of another log.
+    if (SaveLogFile((path + "/source.txt").c_str(), -1, log.c_str()) != 1) return 3;
     return 0;
   });
   EXPECT_EQ(status, 0);

@@ -43,6 +43,8 @@ TEST_P(MinuteRecordFaultTest, AfterARestartTheLogIsWhole) {
   StartRun();
   AdvanceTo(c.minute - 1, 59);
   const std::int64_t size = static_cast<std::int64_t>(ThreeEntriesAnd(c.minute).size());
+  // Only a copy writes the backup: where links work, the old log itself becomes the backup.
+  platform.RefuseHardLinks(std::string(c.file) == "dischrge.bak");
   platform.SetWriteFaultAfterBytes(c.bytes >= 0 ? c.bytes : size + c.bytes, folder.File(c.file));
   AdvanceTo(c.minute);
 

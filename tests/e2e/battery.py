@@ -54,9 +54,12 @@ class FakeBattery:
         return self._env
 
     def set_on_battery(self, on_battery):
-        self._process.stdin.write("battery\n" if on_battery else "mains\n")
+        self.command("battery" if on_battery else "mains")
+
+    def command(self, command):
+        self._process.stdin.write(command + "\n")
         self._process.stdin.flush()
-        assert self._process.stdout.readline().strip() == "ok"
+        assert self._process.stdout.readline().strip() == "ok", f"{command} failed"
 
     def stop(self):
         if self._process.poll() is None:
@@ -70,7 +73,8 @@ def run_with(ctx, name, fake):
     folder, config = ctx.new_folder(name)
     settings.write(config, StartMode=1)
     with open(settings.ini_path(config), "a", encoding="utf-8") as ini:
-        ini.write("[Battery]\nStartOnBattery=1\nStopOnMains=1\n")
+        # A run of a minute or two is kept: no shortest length for automatic runs.
+        ini.write("[Battery]\nStartOnBattery=1\nStopOnMains=1\nMinimumMinutes=0\n")
     app = ctx.start(folder, config, RATES[name], extra_env=fake.env())
     assert ctx.desktop.geometry(app.main)[3] >= MAIN_CLIENT_HEIGHT
     wait_for("the battery's state in the status bar",
@@ -121,3 +125,34 @@ def scenario(kind):
 
 run_upower = scenario("upower")
 run_sysfs = scenario("sysfs")
+
+
+def run_critical(ctx):
+    """UPower's critical warning during a run started by unplugging: the run ends by itself with
+    a last minute record, without a question, and the history keeps it as cut off."""
+    fake = FakeBattery("upower")
+    try:
+        folder, config = ctx.new_folder("battery-critical")
+        settings.write(config, StartMode=1)
+        with open(settings.ini_path(config), "a", encoding="utf-8") as ini:
+            ini.write("[Battery]\nStartOnBattery=1\nMinimumMinutes=0\n")
+        app = ctx.start(folder, config, RATES["battery-upower"], extra_env=fake.env())
+        wait_for("the battery's state in the status bar",
+                 lambda: status_bar_state_pixels(ctx, app) > 20, timeout=15)
+        fake.set_on_battery(True)
+        app.wait_window(r"^[0-9]{2,}:[0-9]{2}$", timeout=EVENT_WAIT)
+        wait_for("the first minute record",
+                 lambda: (logfile.read(folder, "dischrge.txt") or [(0, "")])[-1][0] >= 1,
+                 timeout=30)
+        fake.command("critical")
+        app.wait_gone(r"^[0-9]{2,}:[0-9]{2}$", timeout=EVENT_WAIT)
+        assert not app.windows_titled("^Entladung stoppen$"), "asked before ending"
+        entries = logfile.read(folder, "dischrge.txt")
+        assert len(entries) == 1 and entries[0][0] >= 1, entries
+        app.menu("Beenden")
+        assert app.wait_exit() == 0
+        with sqlite3.connect(os.path.join(folder, "zellwart.db")) as db:
+            runs = db.execute("SELECT end_reason, minutes FROM runs").fetchall()
+        assert runs == [("cut_off", entries[0][0])], (runs, entries)
+    finally:
+        fake.stop()

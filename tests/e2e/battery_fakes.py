@@ -3,15 +3,17 @@
 
 - UPower: python3-dbusmock's UPower template on a private system bus (its own dbus-daemon);
 - the kernel: a fake /sys/class/power_supply from umockdev, whose testbed sets attributes and
-  sends uevents to the program (loaded into it with umockdev's preload library).
+  sends uevents to the program (loaded into it with umockdev's preload library);
+- logind: python3-dbusmock's logind template on a private system bus, announcing sleep.
 
 Runs in Debian's own Python, where python3-dbusmock, python3-dbus and umockdev's bindings are
 installed (the tests themselves may run in another Python):
 
-    battery_fakes.py upower|sysfs
+    battery_fakes.py upower|sysfs|logind
 
 prints the program's environment as one line of JSON, then plugs and unplugs on the commands
-"battery" and "mains" from its input, answering each with "ok", until "quit" or the end of input.
+"battery" and "mains" from its input (logind: waits for the program's delay lock on "locked",
+announces "sleep" and "wake"; UPower: "critical"), answering each with "ok", until "quit" or the end of input.
 """
 
 import glob
@@ -31,22 +33,9 @@ class UPowerMock:
 
     def __init__(self):
         import dbus  # python3-dbus, which python3-dbusmock brings along
-        self.folder = tempfile.mkdtemp(prefix="zellwart-e2e-bus-")
-        self._daemon = subprocess.Popen(
-            ["dbus-daemon", "--session", "--nofork", "--print-address=1",
-             f"--address=unix:dir={self.folder}"],
-            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        self.address = self._daemon.stdout.readline().strip()
-        assert self.address, "dbus-daemon did not start"
-        env = dict(os.environ, DBUS_SYSTEM_BUS_ADDRESS=self.address)
-        self._mock = subprocess.Popen(
-            [sys.executable, "-m", "dbusmock", "--system", "--template", "upower"], env=env,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self._bus = dbus.bus.BusConnection(self.address)
-        deadline = time.monotonic() + 20
-        while not self._bus.name_has_owner("org.freedesktop.UPower"):
-            assert time.monotonic() < deadline, "UPower did not come on the private bus"
-            time.sleep(0.05)
+        self._system = MockedSystemBus("upower", "org.freedesktop.UPower")
+        self.address = self._system.address
+        self._bus = self._system.bus
         upower = self._bus.get_object("org.freedesktop.UPower", "/org/freedesktop/UPower")
         self._mock_iface = dbus.Interface(upower, "org.freedesktop.DBus.Mock")
         self._props = dbus.Interface(upower, "org.freedesktop.DBus.Properties")
@@ -74,6 +63,83 @@ class UPowerMock:
         for path in (self._battery, display):
             self._mock_iface.SetDeviceProperties(path, {"State": state})
         self._props.Set("org.freedesktop.UPower", "OnBattery", dbus.Boolean(on_battery))
+
+    def command(self, command):
+        if command == "critical":
+            # UPower's warning level 4, as when the battery is about to end.
+            dbus = self._dbus
+            self._mock_iface.SetDeviceProperties(
+                "/org/freedesktop/UPower/devices/DisplayDevice",
+                {"WarningLevel": dbus.UInt32(4, variant_level=1),
+                 "Percentage": dbus.Double(3.0, variant_level=1)})
+
+    def stop(self):
+        self._system.stop()
+
+
+class LogindMock:
+    """A private system bus with logind on it, which announces sleep and wake on command and
+    tells whether the program holds its delay lock."""
+
+    def __init__(self):
+        import dbus
+        self._system = MockedSystemBus("logind", "org.freedesktop.login1")
+        self.address = self._system.address
+        self._bus = self._system.bus
+        login = self._bus.get_object("org.freedesktop.login1", "/org/freedesktop/login1")
+        self._mock_iface = dbus.Interface(login, "org.freedesktop.DBus.Mock")
+        self._manager = dbus.Interface(login, "org.freedesktop.login1.Manager")
+
+    def env(self):
+        return {"DBUS_SYSTEM_BUS_ADDRESS": self.address}
+
+    def _locked(self):
+        return any(str(who) == "Zellwart" and str(mode) == "delay"
+                   for _, who, _, mode, _, _ in self._manager.ListInhibitors())
+
+    def _wait_lock(self, held):
+        deadline = time.monotonic() + 20
+        while self._locked() != held:
+            assert time.monotonic() < deadline, f"the program's delay lock: held is not {held}"
+            time.sleep(0.05)
+
+    def command(self, command):
+        if command == "locked":
+            self._wait_lock(True)
+        elif command in ("sleep", "wake"):
+            self._mock_iface.EmitSignal("org.freedesktop.login1.Manager", "PrepareForSleep", "b",
+                                        [command == "sleep"])
+            # logind lets the machine sleep once the program has let go of its lock, which it
+            # does when it has made its record.
+            if command == "sleep":
+                self._wait_lock(False)
+
+    def stop(self):
+        self._system.stop()
+
+
+class MockedSystemBus:
+    """A dbus-daemon of its own, standing in for the system bus, with one of python3-dbusmock's
+    templates on it under its service name."""
+
+    def __init__(self, template, name):
+        import dbus
+        self.folder = tempfile.mkdtemp(prefix="zellwart-e2e-bus-")
+        self._daemon = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--print-address=1",
+             f"--address=unix:dir={self.folder}"],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.address = self._daemon.stdout.readline().strip()
+        assert self.address, "dbus-daemon did not start"
+        env = dict(os.environ, DBUS_SYSTEM_BUS_ADDRESS=self.address)
+        self._mock = subprocess.Popen(
+            [sys.executable, "-m", "dbusmock", "--system", "--template", template], env=env,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.bus = dbus.bus.BusConnection(self.address)
+        deadline = time.monotonic() + 20
+        while not self.bus.name_has_owner(name):
+            assert time.monotonic() < deadline, f"{name} did not come on the private bus"
+            time.sleep(0.05)
 
     def stop(self):
         for process in (self._mock, self._daemon):
@@ -117,14 +183,18 @@ class SysfsBattery:
 
 
 def main():
-    fake = UPowerMock() if sys.argv[1] == "upower" else SysfsBattery()
+    kinds = {"upower": UPowerMock, "sysfs": SysfsBattery, "logind": LogindMock}
+    fake = kinds[sys.argv[1]]()
     try:
         print(json.dumps(fake.env()), flush=True)
         for line in sys.stdin:
             command = line.strip()
             if command == "quit":
                 break
-            fake.set_on_battery(command == "battery")
+            if command in ("battery", "mains"):
+                fake.set_on_battery(command == "battery")
+            else:
+                fake.command(command)
             print("ok", flush=True)
     finally:
         fake.stop()

@@ -14,12 +14,14 @@ from desktop import wait_for
 RATE = 60
 ERROR_BOX = "Minutendatei schreiben"
 
-# The calls of one minute record, counted from the moment strace attaches: the backup copy
-# (read the log, create, write, flush, rename, flush the folder) and then the save (create,
-# write, flush, rename, flush the folder). Writes also wake the event loop now and then, so
-# the write faults fall on either kind. Each position gets two of the three errors.
+# The calls of the minute records, counted from the moment strace attaches: the new log
+# (create, write, flush), the old log's second name for the backup and its rename, the new
+# log's rename and the folder's flush. A failed link makes the backup a copy (read the log,
+# create, write, flush, rename, flush the folder). Writes also wake the event loop now and
+# then, so the write faults fall on either kind. Each position gets two of the three errors.
 POSITIONS = ([("openat", k) for k in (1, 2, 3)] + [("write", k) for k in (1, 2, 3, 4)]
-             + [("fsync", k) for k in (1, 2, 3, 4)] + [("renameat", k) for k in (1, 2)])
+             + [("fsync", k) for k in (1, 2, 3, 4)] + [("renameat", k) for k in (1, 2, 3)]
+             + [("linkat", k) for k in (1, 2)])
 ERRORS = ("ENOSPC", "EIO", "EACCES")
 
 
@@ -30,9 +32,11 @@ def injections():
 
 
 def last_minutes(folder, stored):
-    """The running entry's minutes in the log (0 for none); the stored entries must be there."""
+    """The running entry's minutes in the log (0 for none); the stored entries must be there,
+    and the backup must be a whole log too."""
     log = logfile.read(folder, "countdwn.txt") or []
     assert log[:len(stored)] == stored, f"stored entries lost: {log} after {stored}"
+    logfile.read(folder, "countdwn.bak")
     assert len(log) <= len(stored) + 1, f"{len(log) - len(stored)} entries added by one run"
     return log[-1][0] if len(log) > len(stored) else 0
 

@@ -28,6 +28,7 @@ import installed  # noqa: E402
 import power_loss  # noqa: E402
 import recent_log  # noqa: E402
 import session  # noqa: E402
+import sleep  # noqa: E402
 import wayland  # noqa: E402
 import windows  # noqa: E402
 from desktop import Desktop  # noqa: E402
@@ -47,7 +48,9 @@ SCENARIOS = {
     "wayland": wayland,
     "battery-upower": battery.run_upower,
     "battery-sysfs": battery.run_sysfs,
+    "battery-critical": battery.run_critical,
     "windows": windows,
+    "sleep": sleep,
 }
 
 # Windows that other branches are still building; the session uses each once its class is in

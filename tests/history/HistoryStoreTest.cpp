@@ -130,6 +130,18 @@ TEST_F(HistoryStoreTest, RunsLeftUnfinishedEndAsCutOffAtTheirLastMinuteRecord) {
   EXPECT_EQ(HistoryText(early_), "12:03:20-12:03:20 cut_off 0 min | - - -> - - | -/- - cycles | -");
 }
 
+TEST_F(HistoryStoreTest, ARunCutOffWithinThreeMinutesOfEmptyRanToEmpty) {
+  const std::int64_t empty = store.BeginRun(1, kNoon, Reading(20, 10, 0, 12));
+  store.RecordMinute(empty, 1, kNoon + 60, Reading(1, 0.4, 10, 12));  // 2.4 minutes left
+  const std::int64_t left = store.BeginRun(1, kNoon + 120, Reading(20, 10, 0, 12));
+  store.RecordMinute(left, 1, kNoon + 180, Reading(2, 0.7, 10, 12));  // 4.2 minutes left
+  ASSERT_TRUE(store.MarkUnfinishedRunsCutOff());
+  const std::vector<HistoryRun> runs = store.RunsOfMode(1);
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_TRUE(runs[0].RanToEmpty);
+  EXPECT_FALSE(runs[1].RanToEmpty);
+}
+
 TEST_F(HistoryStoreTest, WearIsSampledOncePerLocalDay) {
   BatteryState morning = Reading(80, 40, 10, 12);
   BatteryState evening = morning;

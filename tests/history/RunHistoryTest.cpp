@@ -115,6 +115,33 @@ TEST_F(RunHistoryTest, ARunWithABatteryIsKeptBesideUnchangedLogs) {
   EXPECT_EQ(store.WearSamples()[0].CycleCount, 42);
 }
 
+// The battery's first answer comes after start-up: the database is made then, and every day the
+// program runs with the battery gets its wear sample, with a run or without.
+TEST_F(RunHistoryTest, TheBatteryIsSampledOnEveryDayItIsSeen) {
+  StartIn(Discharge);
+  EXPECT_FALSE(folder.Exists("zellwart.db"));
+  SetBatteryOverride(Reading(0));
+  platform.ProcessMessages();
+  ASSERT_TRUE(folder.Exists("zellwart.db"));
+
+  // Over midnight without a run: the next reading takes the new day's sample.
+  platform.Advance(13 * 3600 * 1000LL);
+  BatteryState later = Reading(1);
+  later.CycleCount = 43;
+  SetBatteryOverride(later);
+  platform.ProcessMessages();
+
+  HistoryStore store;
+  ASSERT_TRUE(store.Open(folder.File("zellwart.db"), false, 0));
+  const std::vector<WearSample> wear = store.WearSamples();
+  ASSERT_EQ(wear.size(), 2u);
+  EXPECT_EQ(wear[0].Day, "2026-12-16");
+  EXPECT_EQ(wear[0].CycleCount, 42);
+  EXPECT_EQ(wear[1].Day, "2026-12-17");
+  EXPECT_EQ(wear[1].CycleCount, 43);
+  EXPECT_TRUE(store.RunsOfMode(Discharge).empty());
+}
+
 // Every way a run ends, as the history keeps it.
 class RunEndTest;
 struct EndCase {

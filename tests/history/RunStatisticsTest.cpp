@@ -90,6 +90,26 @@ TEST(RunStatisticsTest, EnergyAndWearFromTheHistory) {
   EXPECT_DOUBLE_EQ(*f.WearYearAgoPercent, 90);
 }
 
+TEST(RunStatisticsTest, RunsOverEnoughOfTheChargeAreExtrapolatedToAFullOne) {
+  auto charge = [](int minutes, double from, double to) {
+    LoggedRun run = Entry(minutes);
+    run.Run = HistoryRun{};
+    run.Run->PercentStart = from;
+    run.Run->PercentEnd = to;
+    return run;
+  };
+  // 60 minutes over 60 % and 45 over 60 %: 100 and 75 on a full charge. 30 minutes over 10 %
+  // say too little, and a run without figures nothing.
+  const RunStatistics f = ComputeRunStatistics(
+      {charge(60, 100, 40), charge(30, 90, 80), charge(45, 80, 20), Entry(50)}, {}, kToday);
+  ASSERT_TRUE(f.FullChargeMinutes);
+  EXPECT_DOUBLE_EQ(*f.FullChargeMinutes, 87.5);
+  EXPECT_EQ(TStatisticsDialog::FullChargeText(f), "87,5 Minuten");
+  EXPECT_EQ(TStatisticsDialog::FullChargeText(
+                ComputeRunStatistics({charge(30, 90, 80), Entry(50)}, {}, kToday)),
+            "–");
+}
+
 TEST(RunStatisticsTest, TheDialogShowsFiguresInGermanNumberForm) {
   const RunStatistics f =
       ComputeRunStatistics({WithEnergy(30, 50, 14), Entry(10, 2025, 12, 16), Entry(40), Entry(22)},

@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -265,32 +266,63 @@ TEST_F(LogFileTest, FailedSaveKeepsThePreviousFileAndLeavesNothingBehind) {
   EXPECT_EQ(RunLog->GetItemsInContainer(), 2);
 }
 
-TEST_F(LogFileTest, CopyIsExactForEverySize) {
-  for (size_t size : {0, 2047, 2048, 2049, 5000}) {
-    SCOPED_TRACE(size);
-    std::string bytes(size, '\0');
-    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + size) % 256);
-    Write("log.txt", bytes);
-    Write("log.bak", std::string(6000, 'o'));  // a longer old backup is replaced whole
-    ASSERT_EQ(CopyLogFile(Path("log.txt").c_str(), Path("log.bak").c_str()), 1);
-    EXPECT_EQ(Read("log.bak"), bytes);
+// The backup is the file as it was, byte for byte, whether the folder's file system lets the old
+// file itself become the backup or the bytes are copied.
+TEST_F(LogFileTest, TheBackupIsTheOldFileExactlyForEverySize) {
+  for (bool linksRefused : {false, true}) {
+    platform_.RefuseHardLinks(linksRefused);
+    for (size_t size : {0, 2047, 2048, 2049, 5000}) {
+      SCOPED_TRACE(testing::Message() << size << (linksRefused ? " copied" : " linked"));
+      std::string bytes(size, '\0');
+      for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + size) % 256);
+      Write("log.txt", bytes);
+      Write("log.bak", std::string(6000, 'o'));  // a longer old backup is replaced whole
+      ::chmod(Path("log.txt").c_str(), 0640);
+      ASSERT_EQ(SaveLogFile(Path("log.txt").c_str(), 5, Path("log.bak").c_str()), 1);
+      EXPECT_EQ(Read("log.bak"), bytes);
+      EXPECT_EQ(fs::status(Path("log.bak")).permissions(), fs::perms(0640));
+      EXPECT_EQ(Read("log.txt"), "1\r\n5\r\n15.03.95\r\n");
+    }
   }
   EXPECT_EQ(FolderNames(), (std::vector<std::string>{"log.bak", "log.txt"}));
 }
 
-TEST_F(LogFileTest, CopyFailures) {
+TEST_F(LogFileTest, ABackupThatCannotBeMadeLeavesTheOldOneAndTheSaveGoesOn) {
+  const std::string saved = "1\r\n5\r\n15.03.95\r\n";
   Write("log.bak", "old");
-  EXPECT_EQ(CopyLogFile(Path("missing.txt").c_str(), Path("log.bak").c_str()), -1);
-  EXPECT_EQ(Read("log.bak"), "old");
+  EXPECT_EQ(SaveLogFile(Path("log.txt").c_str(), 5, Path("log.bak").c_str()), 1);
+  EXPECT_EQ(Read("log.bak"), "old");  // there was no log to back up
+  EXPECT_EQ(Read("log.txt"), saved);
 
-  Write("log.txt", "1\r\n5\r\n01.01.95\r\n");
-  EXPECT_EQ(CopyLogFile(Path("log.txt").c_str(), Path("missing/log.bak").c_str()), -2);
-  {
-    FileSizeLimit limit(2);
-    EXPECT_EQ(CopyLogFile(Path("log.txt").c_str(), Path("log.bak").c_str()), -2);
-  }
+  EXPECT_EQ(SaveLogFile(Path("log.txt").c_str(), 5, Path("missing/log.bak").c_str()), 1);
+  // A copy cut short by a full disk.
+  platform_.RefuseHardLinks(true);
+  Write("log.txt", "0\r\n");
+  platform_.SetWriteFaultAfterBytes(2, Path("log.bak"));
+  EXPECT_EQ(SaveLogFile(Path("log.txt").c_str(), 5, Path("log.bak").c_str()), 1);
   EXPECT_EQ(Read("log.bak"), "old");
+  EXPECT_EQ(Read("log.txt"), saved);
   EXPECT_EQ(FolderNames(), (std::vector<std::string>{"log.bak", "log.txt"}));
+}
+
+// Links are written through, to the file they point at, for the log and for its backup; the
+// old file becomes the backup also across folders.
+TEST_F(LogFileTest, LinkedLogAndBackupStayLinks) {
+  fs::create_directory(Path("synced"));
+  Write("synced/runs.txt", "0\r\n");
+  Write("synced/runs.bak", "old");
+  fs::create_symlink("synced/runs.txt", Path("log.txt"));
+  fs::create_symlink("synced/runs.bak", Path("log.bak"));
+  for (bool linksRefused : {false, true}) {
+    SCOPED_TRACE(linksRefused);
+    platform_.RefuseHardLinks(linksRefused);
+    const std::string before = Read("log.txt");
+    ASSERT_EQ(SaveLogFile(Path("log.txt").c_str(), 5, Path("log.bak").c_str()), 1);
+    EXPECT_EQ(Read("synced/runs.bak"), before);
+    EXPECT_EQ(Read("synced/runs.txt"), "1\r\n5\r\n15.03.95\r\n");
+    EXPECT_TRUE(fs::is_symlink(Path("log.txt")));
+    EXPECT_TRUE(fs::is_symlink(Path("log.bak")));
+  }
 }
 
 TEST_F(LogFileTest, ShowFileErrorAsksOneBoxWithThePathAsItIs) {

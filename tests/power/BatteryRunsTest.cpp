@@ -22,6 +22,8 @@ constexpr int kStartOnBattery = 1401;
 constexpr int kStopOnMains = 1402;
 constexpr int kStateText = 1403;
 constexpr int kWearText = 1404;
+constexpr int kMinimumBar = 1405;
+constexpr int kMinimumText = 1406;
 
 // Every pixel of a window's client area, row by row.
 std::vector<COLORREF> Snapshot(HWND window) {
@@ -114,14 +116,14 @@ TEST_F(BatteryRunsTest, UnpluggingStartsARunAndTheMainsStopsItWithoutAQuestion) 
   Supply(Battery(false));
   ASSERT_TRUE(Running());
   EXPECT_NE(ClockWindowHandle, nullptr);
-  platform.AdvanceSeconds(61);
+  platform.AdvanceSeconds(5 * 60 + 1);
   EXPECT_TRUE(folder.Exists("dischrge.txt"));
 
   Supply(Battery(true));
   EXPECT_FALSE(Running());
   EXPECT_EQ(ClockWindowHandle, nullptr);
   EXPECT_TRUE(platform.MessageBoxLog().empty());
-  EXPECT_EQ(RunLogEntries(), std::vector<std::string>{"1@16.12.126"});
+  EXPECT_EQ(RunLogEntries(), std::vector<std::string>{"5@16.12.126"});
 }
 
 TEST_F(BatteryRunsTest, OnlyAChangeOfTheSupplyCountsAndOnlyWhenSwitchedOn) {
@@ -178,6 +180,21 @@ TEST_F(BatteryRunsTest, TheDialogShowsTheBatteryLiveAndOkStoresTheSwitchesInThei
   EXPECT_EQ(GetPrivateProfileInt("Battery", "StopOnMains", 0, "zellwart.ini"), 1);
   EXPECT_EQ(Ini().substr(0, settingsBefore.size()), settingsBefore);
   EXPECT_EQ(GetPrivateProfileInt("Settings", "Downtime", 0, "zellwart.ini"), 77);
+}
+
+TEST_F(BatteryRunsTest, TheDialogSetsTheShortestAutomaticRunKept) {
+  WriteBattery("MinimumMinutes", "75");  // beyond the bar: taken to its end
+  StartProgram();
+  Supply(Battery(true));
+  EXPECT_EQ(MinimumMinutes, 60);
+  OpenBatteryDialog([&](HWND dialog) {
+    EXPECT_EQ(DialogDriver::Text(dialog, kMinimumText), "60 Minuten");
+    DialogDriver::Scroll(dialog, kMinimumBar, SB_THUMBPOSITION, 3);
+    EXPECT_EQ(DialogDriver::Text(dialog, kMinimumText), "3 Minuten");
+    DialogDriver::Click(dialog, IDOK);
+  });
+  EXPECT_EQ(MinimumMinutes, 3);
+  EXPECT_EQ(GetPrivateProfileInt("Battery", "MinimumMinutes", 0, "zellwart.ini"), 3);
 }
 
 TEST_F(BatteryRunsTest, CancelStoresNothing) {

@@ -125,6 +125,55 @@ TEST_F(HistoryViewsTest, ADoubleClickInTheListOpensTheRunsCurveWhereThereIsAHist
   EXPECT_EQ(sampleCounts, (std::vector<size_t>{2, 0}));
 }
 
+TEST_F(HistoryViewsTest, TheCurveBreaksWhereTheMachineSleptAndSaysWhichChargeTheRunUsed) {
+  {
+    SampleHistory history(folder.File("zellwart.db"));
+    const std::int64_t id = history.Run(Discharge, kStart, {{90, 8}, {80, 8}, {70, 8}, {60, 8}});
+    ASSERT_TRUE(history.Store.Connection().Exec("UPDATE runs SET percent_start = 95"));
+    ASSERT_TRUE(history.Store.RecordSleep(id, 2, kStart + 150, kStart + 1950));
+  }
+  folder.Write("dischrge.txt", "1\r\n4\r\n16.12.126\r\n");
+  StartProgram();
+  platform.SetModalHook([&](HWND dialog) {
+    EXPECT_TRUE(DialogDriver::DoubleClickLine(dialog, kList, 0));
+    platform.ProcessMessages();
+    const std::vector<TRunCurveWindow*> curves = CurvesOf(dialog);
+    ASSERT_EQ(curves.size(), 1u);
+    const TRunCurveWindow& curve = *curves[0];
+    EXPECT_EQ(curve.GetRange(), "von 95 % bis 60 %");
+    const WindowPixels pixels(curve.HWindow);
+    // The line runs from minute 1 to 2 and from 3 to 4, never between 2 and 3.
+    EXPECT_TRUE(NearRow(pixels, curve.MinuteToX(1.5), curve.PercentToY(85), kPercent));
+    EXPECT_TRUE(NearRow(pixels, curve.MinuteToX(3.5), curve.PercentToY(65), kPercent));
+    for (int x = curve.MinuteToX(2) + 1; x < curve.MinuteToX(3); ++x) {
+      EXPECT_FALSE(NearRow(pixels, x, curve.PercentToY(75), kPercent)) << x;
+    }
+    EXPECT_NE(pixels.RowExcept(8, 150, 230, kWhite), "");  // the range text at the top
+    DialogDriver::Click(dialog, IDCANCEL);
+  });
+  Command(131);
+}
+
+TEST_F(HistoryViewsTest, ARunThatRanToEmptySaysSoAboveItsCurve) {
+  {
+    SampleHistory history(folder.File("zellwart.db"));
+    history.Run(Discharge, kStart, {{10, 8}, {2, 8}});
+    ASSERT_TRUE(
+        history.Store.Connection().Exec("UPDATE runs SET percent_start = 12, ran_to_empty = 1"));
+  }
+  folder.Write("dischrge.txt", "1\r\n2\r\n16.12.126\r\n");
+  StartProgram();
+  std::string range;
+  platform.SetModalHook([&](HWND dialog) {
+    EXPECT_TRUE(DialogDriver::DoubleClickLine(dialog, kList, 0));
+    platform.ProcessMessages();
+    for (TRunCurveWindow* curve : CurvesOf(dialog)) range = curve->GetRange();
+    DialogDriver::Click(dialog, IDCANCEL);
+  });
+  Command(131);
+  EXPECT_EQ(range, "von 12 % bis leer");
+}
+
 TEST_F(HistoryViewsTest, WithoutAHistoryADoubleClickOnlySelects) {
   folder.Write("dischrge.txt", "1\r\n120\r\n14.03.95\r\n");
   StartProgram();

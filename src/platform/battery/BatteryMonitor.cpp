@@ -11,7 +11,7 @@ bool SameFigures(const BatteryState& a, const BatteryState& b) {
   return a.Present == b.Present && a.OnMains == b.OnMains && a.Status == b.Status &&
          a.Percent == b.Percent && a.EnergyWh == b.EnergyWh && a.EnergyFullWh == b.EnergyFullWh &&
          a.EnergyDesignWh == b.EnergyDesignWh && a.PowerW == b.PowerW && a.VoltageV == b.VoltageV &&
-         a.CycleCount == b.CycleCount;
+         a.CycleCount == b.CycleCount && a.Warning == b.Warning;
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 // What the machine tells about its battery, in plain figures. A figure the machine does not
 // report is empty, never 0.
 enum class BatteryStatus : std::int8_t { Unknown, Charging, Discharging, Full, NotCharging };
+// How near the battery is to its end while it powers the machine: low (a warning), critical
+// (about to end), action (the system is about to sleep or switch off for it).
+enum class BatteryWarning : std::int8_t { None, Low, Critical, Action };
 
 struct BatteryState {
   bool Present = false;  // at least one system battery
@@ -18,5 +21,6 @@ struct BatteryState {
   std::optional<double> PowerW;          // power drawn or taken in, always 0 or more
   std::optional<double> VoltageV;
   std::optional<int> CycleCount;
+  BatteryWarning Warning = BatteryWarning::None;
   std::int64_t ReadAt = 0;  // calendar seconds of the reading
 };

@@ -60,8 +60,15 @@ BatteryStatus StatusOf(const std::optional<std::string>& text) {
   return BatteryStatus::Unknown;
 }
 
+BatteryWarning WarningOf(const std::optional<std::string>& level) {
+  if (level == "Critical") return BatteryWarning::Critical;
+  if (level == "Low") return BatteryWarning::Low;
+  return BatteryWarning::None;
+}
+
 struct Battery {
   BatteryStatus status = BatteryStatus::Unknown;
+  BatteryWarning warning = BatteryWarning::None;
   std::optional<double> percent, energy, full, design, power, voltage;
   std::optional<int> cycles;
 };
@@ -69,6 +76,7 @@ struct Battery {
 Battery ReadBattery(const fs::path& supply) {
   Battery b;
   b.status = StatusOf(Attribute(supply, "status"));
+  b.warning = WarningOf(Attribute(supply, "capacity_level"));
   if (std::optional<long long> capacity = Number(supply, "capacity")) {
     b.percent = static_cast<double>(*capacity);
   }
@@ -168,5 +176,17 @@ BatteryState ReadPowerSupplies(const std::string& folder, std::int64_t now) {
   }
   state.VoltageV = batteries.front().voltage;
   state.CycleCount = batteries.front().cycles;
+  if (!state.OnMains) {
+    // The battery's own word, or the share of the full energy left: 10 % low, 5 % critical.
+    for (const Battery& b : batteries) state.Warning = std::max(state.Warning, b.warning);
+    if (state.EnergyWh && state.EnergyFullWh && *state.EnergyFullWh > 0) {
+      const double share = *state.EnergyWh / *state.EnergyFullWh;
+      if (share <= 0.05) {
+        state.Warning = std::max(state.Warning, BatteryWarning::Critical);
+      } else if (share <= 0.10) {
+        state.Warning = std::max(state.Warning, BatteryWarning::Low);
+      }
+    }
+  }
   return state;
 }

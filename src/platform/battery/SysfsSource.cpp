@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "platform/battery/ReadPowerSupplies.h"
+#include "platform/battery/SysfsPolling.h"
 #include "platform/core/TimeApi.h"
 
 namespace {
@@ -27,7 +28,6 @@ SysfsSource::SysfsSource(std::function<void(const BatteryState&)> report)
   poll_->setTimerType(Qt::VeryCoarseTimer);
   poll_->setInterval(kPollMs);
   connect(poll_, &QTimer::timeout, this, [this] { ReadNow(); });
-  poll_->start();
   // The first reading comes from the event loop, like every later one.
   QTimer::singleShot(0, this, [this] { ReadNow(); });
 }
@@ -57,8 +57,16 @@ void SysfsSource::EventArrived() {
   while (udev_device* device = udev_monitor_receive_device(monitor_)) udev_device_unref(device);
   ReadNow();
   settle_->start();
+  // A battery that sends events for its figures is never polled: each event puts the poll off.
+  if (poll_->isActive()) poll_->start();
 }
 
 void SysfsSource::ReadNow() {
-  report_(ReadPowerSupplies(kFolder, CurrentTime()));
+  const BatteryState state = ReadPowerSupplies(kFolder, CurrentTime());
+  if (!SysfsPollWanted(state, monitor_ != nullptr)) {
+    poll_->stop();
+  } else if (!poll_->isActive()) {
+    poll_->start();
+  }
+  report_(state);
 }

@@ -13,9 +13,10 @@ struct udev_monitor;
 
 // The battery as the kernel's power supply folder tells it, for machines without UPower. The
 // kernel's change events (a udev monitor in the event loop) each lead to a reading at once and
-// another a moment later, because a supply's status follows its event with a delay. A poll
-// once a minute keeps percent and power fresh on machines whose batteries send no events for
-// them, and stands in for the events when the monitor cannot be had.
+// another a moment later, because a supply's status follows its event with a delay. While the
+// battery runs the machine, a poll a minute after the last event keeps percent and power fresh
+// on machines whose batteries send no events for them; it stands in for the events when the
+// monitor cannot be had. Otherwise nothing wakes the program but an event.
 class SysfsSource : public QObject, public BatterySource {
   Q_OBJECT
 

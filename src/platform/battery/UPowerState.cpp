@@ -33,6 +33,20 @@ BatteryStatus StatusOf(unsigned state, bool onBattery) {
   }
 }
 
+// UPower's warning levels: 3 low, 4 critical, 5 action (none, unknown and a UPS's own below).
+BatteryWarning WarningOf(unsigned level) {
+  switch (level) {
+    case 3:
+      return BatteryWarning::Low;
+    case 4:
+      return BatteryWarning::Critical;
+    case 5:
+      return BatteryWarning::Action;
+    default:
+      return BatteryWarning::None;
+  }
+}
+
 }  // namespace
 
 BatteryState UPowerState(const QVariantMap& daemon, const QVariantMap& display,
@@ -49,6 +63,7 @@ BatteryState UPowerState(const QVariantMap& daemon, const QVariantMap& display,
     state.EnergyWh = Known(display, "Energy");
     state.EnergyFullWh = Known(display, "EnergyFull");
     state.PowerW = std::abs(display.value(QStringLiteral("EnergyRate")).toDouble());
+    state.Warning = WarningOf(display.value(QStringLiteral("WarningLevel")).toUInt());
     // The wear figures live on the batteries themselves: design energies summed, the first
     // battery's cycles and voltage.
     double design = 0;

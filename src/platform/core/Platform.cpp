@@ -7,6 +7,7 @@
 #include "platform/core/ManualClock.h"
 #include "platform/core/PlatformCore.h"
 #include "platform/core/QtStartup.h"
+#include "platform/file/FileFaults.h"
 
 namespace {
 
@@ -113,6 +114,10 @@ void Platform::SetMessageBoxResponder(std::function<int(const MessageBoxRequest&
 
 void Platform::SetWriteFaultAfterBytes(std::int64_t bytes, const std::string& path) {
   core_->SetWriteFault(bytes, path);
+}
+
+void Platform::RefuseHardLinks(bool refused) {
+  SetHardLinksRefused(refused);
 }
 
 const std::vector<MessageBoxRequest>& Platform::MessageBoxLog() const {

@@ -73,6 +73,8 @@ class Platform {
   // gone into the file, or at its flush when all of them fit. With a path, only a write of that
   // file counts. A negative count switches the fault off.
   void SetWriteFaultAfterBytes(std::int64_t bytes, const std::string& path = "");
+  // Makes the folders act as on a file system without hard links: every link fails.
+  void RefuseHardLinks(bool refused);
   void SetMessageBoxResponder(std::function<int(const MessageBoxRequest&)> responder);
   const std::vector<MessageBoxRequest>& MessageBoxLog() const;
   // Answers the file dialogs: a path, or nothing for Cancel.

@@ -14,9 +14,11 @@
 #include "platform/core/RealClock.h"
 #include "platform/dialog/MessageBoxDialog.h"
 #include "platform/file/AtomicFile.h"
+#include "platform/file/FileFaults.h"
 #include "platform/file/ProgramFolder.h"
 #include "platform/gdi/GdiRegistry.h"
 #include "platform/help/HelpWindow.h"
+#include "platform/sleep/SleepWatch.h"
 #include "platform/sound/SoundApi.h"
 #include "platform/sound/SoundPlayer.h"
 #include "platform/window/TWindow.h"
@@ -50,6 +52,7 @@ PlatformCore::PlatformCore(Platform::Options options)
 
 PlatformCore::~PlatformCore() {
   SetWriteFaultHook(nullptr);
+  SetHardLinksRefused(false);
   // A wait cursor left behind would stay over the next context's windows.
   if (cursor_ && cursor_ == LoadCursor(0, IDC_WAIT)) QGuiApplication::restoreOverrideCursor();
   delete context_;  // also drops queued pump calls
@@ -71,6 +74,11 @@ BatteryMonitor& PlatformCore::Battery() {
         [this](HWND window) { Post(window, WM_POWERBROADCAST, PBT_APMPOWERSTATUSCHANGE, 0); });
   }
   return *battery_;
+}
+
+SleepWatch& PlatformCore::Sleep() {
+  if (!sleep_) sleep_ = std::make_unique<SleepWatch>();
+  return *sleep_;
 }
 
 HWND PlatformCore::Register(TWindow* window) {
@@ -224,11 +232,33 @@ int PlatformCore::AskMessageBox(const MessageBoxRequest& request) {
   bool yesNo = (request.Style & MB_TYPEMASK) == MB_YESNO;
   // The program is ending: nobody is asked any more.
   if (ending_) return yesNo ? IDNO : IDOK;
-  if (scriptedUser_) {
-    if (messageBoxResponder_) return messageBoxResponder_(request);
-    return yesNo ? IDNO : IDOK;  // nobody answers: No, or OK
+  openBoxes_.push_back({request.Owner, request.Caption, false});
+  const size_t index = openBoxes_.size() - 1;
+  int result = yesNo ? IDNO : IDOK;  // nobody answers: No, or OK
+  if (!scriptedUser_) {
+    result = MessageBoxDialog::Ask(request, *this);
+  } else if (messageBoxResponder_) {
+    result = messageBoxResponder_(request);
   }
-  return MessageBoxDialog::Ask(request, *this);
+  const bool closed = openBoxes_[index].Closed;
+  openBoxes_.resize(index);
+  if (closed) return yesNo ? IDNO : IDOK;
+  return result;
+}
+
+void PlatformCore::CloseMessageBoxes(HWND owner, const std::string& caption) {
+  bool any = false;
+  for (OpenBox& box : openBoxes_) {
+    if (box.Owner == owner && box.Caption == caption && !box.Closed) box.Closed = any = true;
+  }
+  if (!any) return;
+  const QString title = QString::fromStdString(caption);
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* dialog = qobject_cast<QDialog*>(widget);
+        dialog && dialog->isVisible() && dialog->windowTitle() == title) {
+      dialog->reject();
+    }
+  }
 }
 
 void PlatformCore::SetWriteFault(std::int64_t afterBytes, const std::string& path) {

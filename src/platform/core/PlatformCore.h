@@ -23,6 +23,7 @@ class HelpWindow;
 class ProgramFolder;
 class QObject;
 class QTimer;
+class SleepWatch;
 class SoundPlayer;
 class TWindow;
 class TApplication;
@@ -47,6 +48,8 @@ class PlatformCore {
   SoundPlayer& Sound();
   // The battery's state and the window that hears of its changes, made on first use.
   BatteryMonitor& Battery();
+  // The announcements of sleep and the window that hears of them, made on first use.
+  SleepWatch& Sleep();
 
   // Windows and their handles.
   HWND Register(TWindow* window);
@@ -90,6 +93,8 @@ class PlatformCore {
   // Message boxes.
   int AskMessageBox(const MessageBoxRequest& request);
   const std::vector<MessageBoxRequest>& MessageBoxLog() const { return messageBoxLog_; }
+  // Closes the open boxes of this owner and caption as if refused.
+  void CloseMessageBoxes(HWND owner, const std::string& caption);
   void SetMessageBoxResponder(std::function<int(const MessageBoxRequest&)> responder) {
     messageBoxResponder_ = std::move(responder);
   }
@@ -141,6 +146,7 @@ class PlatformCore {
   std::unique_ptr<HelpWindow> help_;
   std::unique_ptr<SoundPlayer> sound_;
   std::unique_ptr<BatteryMonitor> battery_;
+  std::unique_ptr<SleepWatch> sleep_;
   MessageQueue queue_;
   MenuRegistry menus_;
   TimerTable timers_;
@@ -158,6 +164,13 @@ class PlatformCore {
   bool scriptedUser_ = false;
   std::function<void()> bell_;
   std::vector<MessageBoxRequest> messageBoxLog_;
+  // The boxes open now, innermost last, and whether each was closed from outside.
+  struct OpenBox {
+    HWND Owner;
+    std::string Caption;
+    bool Closed;
+  };
+  std::vector<OpenBox> openBoxes_;
   std::function<int(const MessageBoxRequest&)> messageBoxResponder_;
   std::function<void(HWND)> modalHook_;
   std::vector<FileDialogRequest> fileDialogLog_;

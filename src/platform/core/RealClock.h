@@ -7,5 +7,6 @@ class RealClock final : public Clock {
   std::int64_t Seconds() const override;
   Date Today() const override;
   std::int64_t Milliseconds() const override;
+  std::int64_t AsleepMilliseconds() const override;
   bool IsManual() const override { return false; }
 };

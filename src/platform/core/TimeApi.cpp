@@ -9,3 +9,7 @@ std::int64_t CurrentTime() {
 Clock::Date CurrentDate() {
   return Platform::Current().GetClock().Today();
 }
+
+std::int64_t AsleepMilliseconds() {
+  return Platform::Current().GetClock().AsleepMilliseconds();
+}

@@ -4,6 +4,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <optional>
+
+#include "platform/file/BackupFile.h"
 #include "platform/file/FileSpot.h"
 #include "platform/file/RegularFile.h"
 #include "platform/file/TemporaryFile.h"
@@ -12,9 +15,17 @@ WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes,
   return ReplaceFile(path, bytes, permissions);
 }
 
-void RemoveUnfinishedWrites(const std::string& path) {
-  FileSpot spot = FileSpot::Of(path);
-  if (!spot.IsValid()) return;
+WriteResult WriteFileKeepingBackup(const std::string& path, const std::string& backupPath,
+                                   std::string_view bytes) {
+  std::optional<FileSpot> pending;
+  BackUpFile(path, backupPath, pending);
+  return ReplaceFile(path, bytes, kKeepPermissions, pending ? pending->Folder() : -1);
+}
+
+namespace {
+
+// Removes the temporary files of the file at spot from its folder.
+void RemoveTemporaryFiles(const FileSpot& spot) {
   // The listing gets a descriptor of its own; the folder's may be the program's held one.
   const int listed = ::openat(spot.Folder(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (listed < 0) return;
@@ -27,6 +38,17 @@ void RemoveUnfinishedWrites(const std::string& path) {
     if (IsTemporaryFileOf(entry->d_name, spot.Name())) ::unlinkat(::dirfd(dir), entry->d_name, 0);
   }
   ::closedir(dir);
+}
+
+}  // namespace
+
+void RemoveUnfinishedWrites(const std::string& path) {
+  FileSpot spot = FileSpot::Of(path);
+  if (!spot.IsValid()) return;
+  RemoveTemporaryFiles(spot);
+  // A linked file is replaced beside its target, and the write leaves its temporary file there.
+  FileSpot target = FileSpot::Of(path);
+  if (target.FollowLinksForWriting() && target.Followed()) RemoveTemporaryFiles(target);
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {

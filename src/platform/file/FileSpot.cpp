@@ -1,7 +1,10 @@
 #include "platform/file/FileSpot.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <utility>
 
@@ -35,6 +38,13 @@ FileSpot FileSpot::Of(const std::string& path) {
     }
   }
   return FileSpot(FolderHandle::Open(folder.c_str()), name);
+}
+
+bool FileSpot::MayReplace(struct stat& old, bool& exists) const {
+  exists = ::fstatat(Folder(), name_.c_str(), &old, 0) == 0;
+  if (!exists) return errno == ENOENT;
+  return S_ISREG(old.st_mode) && (old.st_mode & S_IWUSR) != 0 &&
+         ::faccessat(Folder(), name_.c_str(), R_OK, AT_EACCESS) == 0;
 }
 
 bool FileSpot::FollowLinksForWriting() {

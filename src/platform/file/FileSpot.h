@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "platform/file/FolderHandle.h"
@@ -19,6 +21,12 @@ class FileSpot {
   // someone else could aim the write at any file of this user. False, for a write to be
   // refused, when a link must not be followed, cannot be read, or the chain does not end.
   bool FollowLinksForWriting();
+
+  // Whether the file at the spot may be replaced: nothing there (exists is then false), or a
+  // regular file that this program can read and that its owner may write; old gets its
+  // status. A file without its owner's write permission is protected: a rename would go around
+  // that protection (and for root the permission bits do not count at all).
+  bool MayReplace(struct stat& old, bool& exists) const;
 
   bool IsValid() const { return folder_.IsOpen() && !name_.empty(); }
   int Folder() const { return folder_.Fd(); }

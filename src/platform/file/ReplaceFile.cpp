@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/file/AtomicFile.h"
+#include "platform/file/FileFaults.h"
 #include "platform/file/FileSpot.h"
 #include "platform/file/TemporaryFile.h"
 
@@ -35,29 +36,44 @@ std::int64_t TakeWriteFault(const std::string& path) {
   return WriteFaultHook() ? WriteFaultHook()(path) : -1;
 }
 
-// Whether the file that is there may be replaced: nothing there, or a regular file that this
-// program can read and that its owner may write. A file without its owner's write permission is
-// protected: the rename would go around that protection (and for root the permission bits do
-// not count at all).
-bool MayReplace(const FileSpot& spot, struct stat& old, bool& exists) {
-  exists = ::fstatat(spot.Folder(), spot.Name().c_str(), &old, 0) == 0;
-  if (!exists) return errno == ENOENT;
-  return S_ISREG(old.st_mode) && (old.st_mode & S_IWUSR) != 0 &&
-         ::faccessat(spot.Folder(), spot.Name().c_str(), R_OK, AT_EACCESS) == 0;
+// Makes the changes in folder durable, and those in pending (a folder of the caller's, or −1)
+// when it is another folder. A folder held only for reaching its files cannot be synced (nor
+// one on a file system without that flush); its changes are then as durable as the file system
+// makes them anyway. Any other failure of the folder's flush is told.
+CallResult SyncFolders(int folder, int pending) {
+  FileStep();
+  CallResult synced = FolderFsyncCall(folder);
+  if (synced.Error == EBADF || synced.Error == EINVAL) synced = {};
+  if (pending < 0) return synced;
+  struct stat one {
+  }, other{};
+  if (::fstat(folder, &one) == 0 && ::fstat(pending, &other) == 0 && one.st_dev == other.st_dev &&
+      one.st_ino == other.st_ino) {
+    return synced;
+  }
+  FileStep();
+  ::fsync(pending);
+  return synced;
 }
 
 }  // namespace
 
-WriteResult ReplaceFile(const std::string& path, std::string_view bytes, int permissions) {
+WriteResult ReplaceFile(const std::string& path, std::string_view bytes, int permissions,
+                        int pendingFolder) {
   FileSpot spot = FileSpot::Of(path);
-  if (!spot.FollowLinksForWriting()) return WriteResult::Refused();
   struct stat old {};
   bool exists = false;
-  if (!MayReplace(spot, old, exists)) return WriteResult::Refused();
+  if (!spot.FollowLinksForWriting() || !spot.MayReplace(old, exists)) {
+    if (pendingFolder >= 0) SyncFolders(pendingFolder, -1);
+    return WriteResult::Refused();
+  }
 
   std::string temporary;
   const CallResult opened = CreateTemporaryFile(spot.Folder(), spot.Name(), temporary);
-  if (!opened.Ok()) return WriteResult::Failed({FileCall::OpenAt, opened.Error});
+  if (!opened.Ok()) {
+    if (pendingFolder >= 0) SyncFolders(pendingFolder, -1);
+    return WriteResult::Failed({FileCall::OpenAt, opened.Error});
+  }
   const int fd = static_cast<int>(opened.Value);
   if (permissions != kKeepPermissions) {
     ::fchmod(fd, static_cast<mode_t>(permissions) & 07777);
@@ -73,30 +89,33 @@ WriteResult ReplaceFile(const std::string& path, std::string_view bytes, int per
     put = bytes.substr(0, static_cast<size_t>(fault));
   }
   FileError error;
+  FileStep();
   if (const CallResult written = WriteAll(fd, put); !written.Ok()) {
     error = {FileCall::Write, written.Error};
   } else if (fault >= 0) {
     error = {FileCall::Write, ENOSPC};
-  } else if (const CallResult flushed = FsyncCall(fd); !flushed.Ok()) {
-    error = {FileCall::Fsync, flushed.Error};
+  } else {
+    FileStep();
+    if (const CallResult flushed = FsyncCall(fd); !flushed.Ok()) {
+      error = {FileCall::Fsync, flushed.Error};
+    }
   }
   if (::close(fd) != 0 && error.Error == 0) error = {FileCall::Fsync, errno};
   if (error.Error == 0) {
+    FileStep();
     const CallResult renamed =
         RenameAtCall(spot.Folder(), temporary.c_str(), spot.Folder(), spot.Name().c_str());
     if (!renamed.Ok()) error = {FileCall::RenameAt, renamed.Error};
   }
   if (error.Error != 0) {
+    FileStep();
     ::unlinkat(spot.Folder(), temporary.c_str(), 0);
+    if (pendingFolder >= 0) SyncFolders(pendingFolder, -1);
     return WriteResult::Failed(error);
   }
-  // Make the rename itself durable. A folder held only for reaching its files cannot be
-  // flushed (and one on a file system without that flush needs none): then the rename is as
-  // durable as the file system makes it anyway. Any other failure is a failed write.
-  const CallResult synced = FolderFsyncCall(spot.Folder());
-  if (!synced.Ok() && synced.Error != EBADF && synced.Error != EINVAL) {
-    return WriteResult::Failed({FileCall::FolderFsync, synced.Error});
-  }
+  // Make the rename itself durable, and the caller's change with it.
+  const CallResult synced = SyncFolders(spot.Folder(), pendingFolder);
+  if (!synced.Ok()) return WriteResult::Failed({FileCall::FolderFsync, synced.Error});
   return WriteResult::Done();
 }
 

@@ -16,6 +16,8 @@ constexpr int kKeepPermissions = -1;
 // stays (see FileSpot::FollowLinksForWriting). Refused when the file there is not a regular file
 // or cannot be read (its bytes would be lost without anyone having seen them), or when its owner
 // may not write it. When anything fails it leaves the old file and no temporary file behind,
-// and says which call failed and why.
+// and says which call failed and why. pendingFolder, when given, is a folder descriptor with a
+// change of the caller's that is not yet durable: the replacement's own folder sync covers it
+// when it is the same folder, else it is synced as well (also when the replacement fails).
 WriteResult ReplaceFile(const std::string& path, std::string_view bytes,
-                        int permissions = kKeepPermissions);
+                        int permissions = kKeepPermissions, int pendingFolder = -1);

@@ -215,7 +215,7 @@ bool DeviceContext::DrawLineTo(int x, int y) {
 SIZE DeviceContext::TextExtent(const QString& text) const {
   const GdiObject* selected = Selected(font);
   if (!selected) return {};
-  QFontMetrics metrics(selected->font);
+  QFontMetrics metrics(selected->Font());
   return {metrics.horizontalAdvance(text), metrics.height()};
 }
 
@@ -224,7 +224,7 @@ bool DeviceContext::DrawText(int x, int y, const QString& text) {
   QImage* image = Target(clip);
   const GdiObject* selected = Selected(font);
   if (!image || !selected) return false;
-  QFontMetrics metrics(selected->font);
+  QFontMetrics metrics(selected->Font());
   int width = metrics.horizontalAdvance(text);
   int height = metrics.height();
   int left = x;
@@ -246,7 +246,7 @@ bool DeviceContext::DrawText(int x, int y, const QString& text) {
   painter.setClipRect(clip);
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::TextAntialiasing, false);
-  painter.setFont(selected->font);
+  painter.setFont(selected->Font());
   painter.setPen(QColor::fromRgb(ToRgb(textColor)));
   painter.drawText(left, top + metrics.ascent(), text);
   return true;

@@ -4,6 +4,8 @@
 #include <QStringDecoder>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -26,6 +28,29 @@ int WithoutCutCharacter(const char* text, int length) {
   int need = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
   int have = length - start + 1;
   return (need > 0 && have < need) ? start - 1 : length;
+}
+
+// The em size that a cell height comes to, per face and style: finding it loads the face at a
+// large size and then at each size tried, so each answer is kept for the life of the process
+// (the fonts installed do not change under a running program).
+using CellKey = std::tuple<QString, int, bool, int>;  // family, weight, italic, cell height
+
+std::map<CellKey, int>& EmSizes() {
+  static std::map<CellKey, int> sizes;
+  return sizes;
+}
+
+int EmSizeForCell(QFont font, int cell) {
+  // The cell (ascent + descent) is a fixed share of the em size for a given face; measure it
+  // once at a large size and pick the largest em size whose cell fits.
+  font.setPixelSize(100);
+  double ratio = QFontMetricsF(font).height() / 100.0;
+  int pixels = std::max(1, static_cast<int>(std::lround(cell / ratio)));
+  font.setPixelSize(pixels);
+  while (pixels > 1 && QFontMetrics(font).height() > cell) {
+    font.setPixelSize(--pixels);
+  }
+  return pixels;
 }
 
 }  // namespace
@@ -68,16 +93,11 @@ QFont FontResolver::Resolve(const LOGFONT& description) {
     font.setPixelSize(std::max(1, -height));
     return font;
   }
-  int cell = height == 0 ? kDefaultCellHeight : height;
-  // The cell (ascent + descent) is a fixed share of the em size for a given face; measure it
-  // once at a large size and pick the largest em size whose cell fits.
-  font.setPixelSize(100);
-  double ratio = QFontMetricsF(font).height() / 100.0;
-  int pixels = std::max(1, static_cast<int>(std::lround(cell / ratio)));
-  font.setPixelSize(pixels);
-  while (pixels > 1 && QFontMetrics(font).height() > cell) {
-    font.setPixelSize(--pixels);
-  }
+  const int cell = height == 0 ? kDefaultCellHeight : height;
+  const CellKey key{font.family(), font.weight(), font.italic(), cell};
+  auto found = EmSizes().find(key);
+  if (found == EmSizes().end()) found = EmSizes().emplace(key, EmSizeForCell(font, cell)).first;
+  font.setPixelSize(found->second);
   return font;
 }
 

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QImage>
 
+#include "platform/gdi/FontResolver.h"
 #include "platform/gdi/GdiApi.h"
 
 // One drawing object behind an HGDIOBJ. Only the fields of its kind are used.
@@ -20,10 +21,21 @@ struct GdiObject {
   int penStyle = PS_SOLID;
   COLORREF color = 0;
 
-  // Font: the description it was made from and the font it resolved to.
+  // Font: the description it was made from. Resolved when first drawn or measured, so that a
+  // font made but never used (a stock font, a font made before the first paint) costs no load.
   LOGFONT logFont;
-  QFont font;
+  const QFont& Font() const {
+    if (!fontResolved) {
+      font = FontResolver::Resolve(logFont);
+      fontResolved = true;
+    }
+    return font;
+  }
 
   // Bitmap: its pixels (32-bit RGB).
   QImage image;
+
+ private:
+  mutable QFont font;
+  mutable bool fontResolved = false;
 };

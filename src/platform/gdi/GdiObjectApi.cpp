@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/gdi/FontResolver.h"
 #include "platform/gdi/GdiApi.h"
 #include "platform/gdi/GdiRegistry.h"
 #include "platform/resource/ResourceImage.h"
@@ -57,7 +56,6 @@ HFONT CreateFontIndirect(const LOGFONT* description) {
   GdiObject font;
   font.kind = GdiObject::Kind::Font;
   font.logFont = *description;
-  font.font = FontResolver::Resolve(*description);
   return gdi->Add(std::move(font));
 }
 

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "platform/core/PlatformCore.h"
-#include "platform/gdi/FontResolver.h"
 
 namespace {
 
@@ -38,7 +37,6 @@ GdiObject MakeFont(int cellHeight, int weight) {
   font.logFont.lfWeight = weight;
   font.logFont.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
   std::strcpy(font.logFont.lfFaceName, "Arial");
-  font.font = FontResolver::Resolve(font.logFont);
   return font;
 }
 

@@ -168,4 +168,38 @@ INSTANTIATE_TEST_SUITE_P(
                  {false, false, BatteryStatus::Unknown}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// How near the end the batteries are while they power the machine: their own word, or 10 % and
+// 5 % of the full energy; never on mains.
+TEST(ReadPowerSuppliesWarningTest, TheBatterysWordOrItsShareOfTheFullEnergy) {
+  struct Case {
+    const char* name;
+    Tree tree;
+    BatteryWarning warning;
+  };
+  const Case cases[] = {
+      {"Plenty", {{"AC", kAcOffline}, {"BAT0", kEnergyBattery}}, BatteryWarning::None},
+      {"TenPercent",
+       {{"AC", kAcOffline}, {"BAT0", With(kEnergyBattery, {{"energy_now", "5000000"}})}},
+       BatteryWarning::Low},
+      {"FivePercent",
+       {{"AC", kAcOffline}, {"BAT0", With(kEnergyBattery, {{"energy_now", "2500000"}})}},
+       BatteryWarning::Critical},
+      {"TheBatterySaysLow",
+       {{"AC", kAcOffline}, {"BAT0", With(kEnergyBattery, {{"capacity_level", "Low"}})}},
+       BatteryWarning::Low},
+      {"TheBatterySaysCritical",
+       {{"AC", kAcOffline}, {"BAT0", With(kEnergyBattery, {{"capacity_level", "Critical"}})}},
+       BatteryWarning::Critical},
+      {"OnMains",
+       {{"AC", kAcOnline},
+        {"BAT0",
+         With(kEnergyBattery, {{"energy_now", "1000000"}, {"capacity_level", "Critical"}})}},
+       BatteryWarning::None},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    EXPECT_EQ(ReadPowerSupplies(Lay(folder, c.tree), 0).Warning, c.warning) << c.name;
+  }
+}
+
 }  // namespace

@@ -36,6 +36,28 @@ TEST(ServicesTest, MessageBoxesAreRecordedAndAnswered) {
   EXPECT_EQ(platform.MessageBoxLog()[2].Caption, "Liste");
 }
 
+// A question closed from outside ends as refused, whatever would have been answered; only the
+// box of that owner and caption closes, and a box asked later is asked as ever.
+TEST(ServicesTest, AClosedQuestionEndsAsRefused) {
+  Platform platform({.manualClock = true, .scriptedUser = true});
+  const HWND owner = reinterpret_cast<HWND>(1);
+  int inner = 0;
+  platform.SetMessageBoxResponder([&](const MessageBoxRequest& r) {
+    if (r.Caption == "Stoppen") {
+      inner = MessageBox(owner, "Fehler", "Datei", MB_OK);
+      CloseMessageBox(owner, "Stoppen");
+      CloseMessageBox(0, "Stoppen");
+    }
+    return r.Style == MB_OK ? IDOK : IDYES;
+  });
+  EXPECT_EQ(MessageBox(owner, "Wirklich?", "Stoppen", MB_YESNO), IDNO);
+  EXPECT_EQ(inner, IDOK);
+  EXPECT_EQ(MessageBox(owner, "Wirklich?", "Stoppen", MB_YESNO), IDNO);  // closed again
+  CloseMessageBox(owner, "Stoppen");                                     // none open: no matter
+  platform.SetMessageBoxResponder([](const MessageBoxRequest&) { return IDYES; });
+  EXPECT_EQ(MessageBox(owner, "Wirklich?", "Stoppen", MB_YESNO), IDYES);
+}
+
 // Who answers and which clock runs are separate choices: on the real clock a scripted user
 // still answers the boxes, and an injected bell hears every beep.
 TEST(ServicesTest, AScriptedUserOnTheRealClockAnswersAndRingsTheInjectedBell) {
