@@ -348,7 +348,8 @@ void TMainWindow::TakeOutRunningEntry() {
     LoadRunLog(CurrentMode);
     return;
   }
-  CopyLogFile(log.c_str(), BackupFilePath(CurrentMode).c_str());
+  // The backup is written from the same entries, so it equals the file again.
+  SaveLogFile(BackupFilePath(CurrentMode).c_str(), -1);
 }
 
 void TMainWindow::CMHideMainWindow() {
