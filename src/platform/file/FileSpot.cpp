@@ -64,6 +64,7 @@ bool FileSpot::FollowLinksForWriting() {
     auto [targetFolder, targetName] = Split(target);
     if (!targetFolder.empty()) folder_ = FolderHandle::Open(targetFolder.c_str(), Folder());
     name_ = targetName;
+    followed_ = true;
   }
   return false;
 }

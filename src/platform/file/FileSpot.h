@@ -32,6 +32,7 @@ class FileSpot {
   int Folder() const { return folder_.Fd(); }
   const std::string& Name() const { return name_; }
   // Whether the spot went through a symbolic link.
+  bool Followed() const { return followed_; }
 
  private:
   FileSpot(FolderHandle folder, std::string name)
@@ -39,4 +40,5 @@ class FileSpot {
 
   FolderHandle folder_;
   std::string name_;
+  bool followed_ = false;
 };
