@@ -84,7 +84,7 @@ void BM_PlainAppendAndSync(benchmark::State& state) {
 // other day, and the day's wear sample. Runs, ends and wear go through the store; the minutes,
 // which the store writes one transaction each, go in by the same statements as its own, all in
 // one transaction, as only the reading is measured.
-std::string SeededHistory(int years) {
+std::string HistoryOfYears(int years) {
   static std::map<int, std::string> paths;
   std::string& path = paths[years];
   if (!path.empty()) return path;
@@ -149,7 +149,7 @@ std::string SeededHistory(int years) {
 
 void BM_HistoryReads(benchmark::State& state) {
   HistoryStore store;
-  if (!store.Open(SeededHistory(static_cast<int>(state.range(0))), false, 0)) {
+  if (!store.Open(HistoryOfYears(static_cast<int>(state.range(0))), false, 0)) {
     return state.SkipWithError("open failed");
   }
   for (auto _ : state) {
@@ -164,7 +164,7 @@ void BM_HistoryReads(benchmark::State& state) {
 // The same rows through SQLite alone, every column of each row looked at once.
 void BM_SqliteReads(benchmark::State& state) {
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(SeededHistory(static_cast<int>(state.range(0))).c_str(), &db,
+  if (sqlite3_open_v2(HistoryOfYears(static_cast<int>(state.range(0))).c_str(), &db,
                       SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
     return state.SkipWithError("open failed");
   }
@@ -190,11 +190,12 @@ void BM_SqliteReads(benchmark::State& state) {
 // The start's mark of the runs that a crash left unfinished: none here, as on most starts.
 void BM_MarkUnfinishedRuns(benchmark::State& state) {
   HistoryStore store;
-  if (!store.Open(SeededHistory(static_cast<int>(state.range(0))), false, 0)) {
+  if (!store.Open(HistoryOfYears(static_cast<int>(state.range(0))), false, 0)) {
     return state.SkipWithError("open failed");
   }
+  std::vector<int> modes;
   for (auto _ : state) {
-    if (!store.MarkUnfinishedRunsCutOff()) state.SkipWithError("mark failed");
+    if (!store.MarkUnfinishedRunsCutOff(modes)) state.SkipWithError("mark failed");
   }
 }
 
@@ -211,11 +212,11 @@ int main(int argc, char** argv) {
   char pattern[] = "./zellwart-bench-XXXXXX";
   if (!mkdtemp(pattern)) return 1;
   folder = pattern;
-  // --seed PATH YEARS: only writes a history of that many years to PATH, for the start-up's
+  // --write-history PATH YEARS: only writes a history of that many years to PATH, for the start-up's
   // measurement with a large history.
-  if (argc == 4 && std::string(argv[1]) == "--seed") {
-    const std::string seeded = SeededHistory(std::atoi(argv[3]));
-    const bool ok = !seeded.empty() && std::filesystem::copy_file(seeded, argv[2]);
+  if (argc == 4 && std::string(argv[1]) == "--write-history") {
+    const std::string made = HistoryOfYears(std::atoi(argv[3]));
+    const bool ok = !made.empty() && std::filesystem::copy_file(made, argv[2]);
     std::filesystem::remove_all(folder);
     return ok ? 0 : 1;
   }

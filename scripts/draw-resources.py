@@ -445,6 +445,54 @@ def draw_zellwart():
     return c
 
 
+def fill_polygon(c, points, colour):
+    """Fills the polygon (corners in pixels, pixel centres at .5) row by row."""
+    for y in range(c.height):
+        yc = y + 0.5
+        crossings = []
+        for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]):
+            if (y0 <= yc < y1) or (y1 <= yc < y0):
+                crossings.append(x0 + (yc - y0) * (x1 - x0) / (y1 - y0))
+        crossings.sort()
+        for left, right in zip(crossings[::2], crossings[1::2]):
+            for x in range(int(left + 0.5), int(right + 0.5)):
+                c.px(x, y, colour)
+
+
+def draw_zellwart_large(size):
+    """The icon's motif drawn anew at a large size: the same block, terminals, signs and three
+    arrows, with the arrows' edges straight at this size instead of the small picture's steps."""
+    c = Canvas(size, size, CLEAR)
+    u = size / 32  # one pixel of the small picture
+
+    def box(x0, y0, x1, y1, colour):
+        c.fill(round(x0 * u), round(y0 * u), round(x1 * u) - 1, round(y1 * u) - 1, colour)
+
+    def polygon(points, colour):
+        fill_polygon(c, [(x * u, y * u) for x, y in points], colour)
+
+    # Battery block with its purple frame, terminals and signs.
+    box(1, 17, 31, 31, "p")
+    box(2, 18, 30, 30, "C")
+    box(8, 14, 13, 17, "k")
+    box(20, 14, 25, 17, "R")
+    box(8, 23, 13, 24, "p")
+    box(20, 23, 25, 24, "p")
+    box(22, 21, 23, 26, "p")
+    # Three arrows rise from the block's top, the middle one highest: a black outline around a
+    # yellow arrow.
+    for centre, top in ((4.5, 4), (16.5, 0), (27.5, 4)):
+        outline = [(centre, top), (centre + 4.5, top + 6), (centre + 2.5, top + 6),
+                   (centre + 2.5, 17), (centre - 2.5, 17), (centre - 2.5, top + 6),
+                   (centre - 4.5, top + 6)]
+        inner = [(centre, top + 1.4), (centre + 3.1, top + 5.3), (centre + 1.5, top + 5.3),
+                 (centre + 1.5, 17), (centre - 1.5, 17), (centre - 1.5, top + 5.3),
+                 (centre - 3.1, top + 5.3)]
+        polygon(outline, "k")
+        polygon(inner, "Y")
+    return c
+
+
 def draw_zchart():
     c = Canvas(32, 32, CLEAR)
     heights = (6, 10, 14, 18, 22, 26)
@@ -662,7 +710,9 @@ def main():
     for size in THEME_ICON_SIZES:
         folder = os.path.join(out, "hicolor", f"{size}x{size}", "apps")
         os.makedirs(folder, exist_ok=True)
-        write_png(os.path.join(folder, "zellwart.png"), scaled(icon, size))
+        # Small sizes take the 32-pixel picture; from 64 pixels on it is drawn at its size.
+        picture = draw_zellwart_large(size) if size >= 64 else scaled(icon, size)
+        write_png(os.path.join(folder, "zellwart.png"), picture)
 
 
 if __name__ == "__main__":

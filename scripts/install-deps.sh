@@ -11,10 +11,11 @@ packages=(
   fonts-liberation
   xvfb xauth
   openbox fluxbox xdotool faketime x11-utils imagemagick python3 strace
-  libcanberra-dev sound-theme-freedesktop
+  libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   dbus dbus-daemon dbus-session-bus-common python3-dbusmock python3-dbus python3-gi umockdev
   gir1.2-umockdev-1.0 libumockdev0
   desktop-file-utils appstream
+  python3-prometheus-client prometheus-node-exporter
   weston qt6-wayland
 )
 if [[ "${1:-}" == bench ]]; then

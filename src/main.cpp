@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -31,9 +32,18 @@ int main(int argc, char** argv) {
     return 0;
   }
   // The export works without a display.
-  if (!line.Options.ExportCsv.empty()) {
-    const std::string logs = line.Options.DataHome ? DataHomeFolder() + "/" : StartFolder();
-    return RunExportCommand(line.Options.ExportCsv, line.Options.ExportMode, logs);
+  const std::string logs = line.Options.DataHome ? DataHomeFolder() + "/" : StartFolder();
+  if (!line.Options.ExportCsv.empty() || !line.Options.ExportMetrics.empty()) {
+    int code = 0;
+    if (!line.Options.ExportCsv.empty()) {
+      code = RunExportCommand(line.Options.ExportCsv, line.Options.ExportMode, logs,
+                              line.Options.CsvStyle == "de" ? CsvStyle::German
+                                                             : CsvStyle::Standard);
+    }
+    if (!line.Options.ExportMetrics.empty()) {
+      code = std::max(code, RunExportMetricsCommand(line.Options.ExportMetrics, logs));
+    }
+    return code;
   }
   if (!Platform::DesktopAvailable()) {
     std::fprintf(stderr,
@@ -46,5 +56,5 @@ int main(int argc, char** argv) {
   if (line.Options.DataHome && !EnterDataHome()) return 1;
   StartBatterySource();
   StartSleepWatch();
-  return ProgramMain(0, 0, "", SW_SHOWNORMAL);
+  return ProgramMain(0, 0, "", line.Options.Hidden ? SW_SHOWMINIMIZED : SW_SHOWNORMAL);
 }

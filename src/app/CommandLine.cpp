@@ -15,8 +15,16 @@ struct OptionRow {
 };
 
 constexpr OptionRow kOptions[] = {
+    {"--csv-style", "FORM",
+     "mit --export-csv: „de“ schreibt Semikolons und Dezimalkommas für eine deutsche "
+     "Tabellenkalkulation",
+     [](StartOptions& o, const std::string& style) {
+       o.CsvStyle = style;
+       if (style == "de") return std::string();
+       return "„--csv-style“ kennt nur de, nicht „" + style + "“";
+     }},
     {"--data-home", nullptr,
-     "führt die Protokolle in $XDG_DATA_HOME/zellwart statt im aktuellen Ordner",
+     "führt die Logdateien in $XDG_DATA_HOME/zellwart statt im aktuellen Ordner",
      [](StartOptions& o, const std::string&) {
        o.DataHome = true;
        return std::string();
@@ -26,6 +34,14 @@ constexpr OptionRow kOptions[] = {
      [](StartOptions& o, const std::string& file) {
        o.ExportCsv = file;
        return file.empty() ? std::string("der Option „--export-csv“ fehlt der Name der Datei")
+                           : std::string();
+     }},
+    {"--export-metrics", "DATEI",
+     "schreibt die Kennzahlen für Prometheus (OpenMetrics) in die Datei und endet (braucht "
+     "keinen Bildschirm)",
+     [](StartOptions& o, const std::string& file) {
+       o.ExportMetrics = file;
+       return file.empty() ? std::string("der Option „--export-metrics“ fehlt der Name der Datei")
                            : std::string();
      }},
     {"--help", nullptr, "zeigt diese Hilfe und endet",
@@ -39,6 +55,13 @@ constexpr OptionRow kOptions[] = {
        o.ExportMode = mode;
        if (mode == "countdown" || mode == "discharge") return std::string();
        return "„--mode“ kennt nur countdown und discharge, nicht „" + mode + "“";
+     }},
+    {"--hidden", nullptr,
+     "startet ohne Hauptfenster: im Infobereich der Kontrollleiste, wo es einen gibt, sonst "
+     "minimiert",
+     [](StartOptions& o, const std::string&) {
+       o.Hidden = true;
+       return std::string();
      }},
     {"--version", nullptr, "zeigt die Version und endet",
      [](StartOptions& o, const std::string&) {
@@ -88,8 +111,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     line.Error = row->Apply(line.Options, argument);
   }
-  if (line.Error.empty() && !line.Options.ExportMode.empty() && line.Options.ExportCsv.empty()) {
-    line.Error = "„--mode“ gilt nur zusammen mit „--export-csv“";
+  if (line.Error.empty() && line.Options.ExportCsv.empty()) {
+    if (!line.Options.ExportMode.empty())
+      line.Error = "„--mode“ gilt nur zusammen mit „--export-csv“";
+    if (!line.Options.CsvStyle.empty())
+      line.Error = "„--csv-style“ gilt nur zusammen mit „--export-csv“";
   }
   return line;
 }
@@ -97,11 +123,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 std::string CommandLineHelp() {
   std::string text = "Aufruf: zellwart [OPTION]…\n";
   text += "Zellwart hilft, den Akku eines Laptops zu pflegen. Ohne Optionen führt er seine\n";
-  text += "Protokolle im Ordner, in dem er gestartet wird.\n\nOptionen:\n";
+  text += "Logdateien im Ordner, in dem er gestartet wird.\n\nOptionen:\n";
   for (const OptionRow& row : kOptions) {
     std::string call = std::string("  ") + row.Name;
     if (row.Argument) call += std::string(" ") + row.Argument;
     text += call + "\n      " + row.Help + "\n";
   }
+  text += "\nRückgabewerte: 0 erledigt, 1 Fehler (Datei nicht geschrieben, Ordner fehlt),\n";
+  text += "2 falsche Optionen, 3 Export ohne Verlauf geschrieben (Verlauf nicht lesbar).\n";
   return text;
 }

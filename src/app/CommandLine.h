@@ -10,10 +10,16 @@ struct StartOptions {
   bool Version = false;
   // Keep the logs in the user's data folder instead of the current folder.
   bool DataHome = false;
+  // Start in the tray where there is one, else minimised (as the start at login does).
+  bool Hidden = false;
   // Write the runs to this CSV file and end, without a display.
   std::string ExportCsv;
+  // Write this copy's figures for a fleet's collector (OpenMetrics) to this file and end.
+  std::string ExportMetrics;
   // The mode whose runs the export writes, "countdown" or "discharge"; empty for both.
   std::string ExportMode;
+  // The export's form: "de" for a spreadsheet set to German; empty for RFC 4180.
+  std::string CsvStyle;
 };
 
 // The command line read: the options, or what was wrong with it.

@@ -16,8 +16,13 @@
 #include "platform/core/WinConstants.h"
 #include "platform/file/AtomicFile.h"
 #include "platform/file/ProgramFolder.h"
+#include "platform/instance/InstanceApi.h"
+#include "platform/tray/TrayApi.h"
 #include "power/BatteryOptions.h"
+#include "runs/CompleteCutOffRuns.h"
 #include "state/ProgramState.h"
+
+bool RunningCopyShown = false;
 
 namespace {
 
@@ -48,10 +53,27 @@ std::string StartFolder() {
 
 bool InitProgramState() {
   // Two copies in one folder would write the same logs in turn and lose each other's runs.
-  if (ProgramFolder::ClaimCurrent() == ProgramFolder::Claim::Taken) {
+  const ProgramFolder::Claim claim = ProgramFolder::ClaimCurrent();
+  if (claim == ProgramFolder::Claim::Taken) {
+    // The copy that works here comes forward instead, where the session bus can reach it.
+    if (ShowRunningCopy(ProgramFolder::CurrentPath())) {
+      RunningCopyShown = true;
+      return false;
+    }
     const std::string text = "Der Zellwart läuft bereits in diesem Ordner:\n" +
                              ProgramFolder::CurrentPath() +
-                             "\nEin zweiter würde dessen Protokolle überschreiben.";
+                             "\nEin zweiter würde dessen Logdateien überschreiben.";
+    MessageBox(0, text.c_str(), "Zellwart", MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+  // Another user could swap the logs of such a folder for links to the user's own files.
+  if (claim == ProgramFolder::Claim::Untrusted) {
+    const std::string text =
+        "Der Ordner gehört einem anderen Benutzer oder kann von anderen "
+        "geändert werden:\n" +
+        ProgramFolder::CurrentPath() +
+        "\nDer Zellwart legt seine Protokolle dort nicht ab. Starten Sie ihn "
+        "in einem eigenen Ordner.";
     MessageBox(0, text.c_str(), "Zellwart", MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
@@ -92,12 +114,15 @@ bool InitProgramState() {
   OpenHistory(ProgramDir + "zellwart.db", [](HWND owner, const std::string& text) {
     MessageBox(owner, text.c_str(), "Verlauf speichern", MB_OK | MB_ICONEXCLAMATION);
   });
+  CompleteCutOffRuns();
   return true;
 }
 
 int ProgramMain(HINSTANCE instance, HINSTANCE prevInstance, const char* cmdLine, int cmdShow) {
   TMainApp app("Zellwart", instance, prevInstance, cmdLine, cmdShow);
-  if (!InitProgramState()) return 1;
+  if (!InitProgramState()) return RunningCopyShown ? 0 : 1;
+  // Started hidden (at login): into the tray where the icon will be, else minimised.
+  if (cmdShow == SW_SHOWMINIMIZED && StayInTray && TrayAvailable()) app.nCmdShow = SW_HIDE;
   app.Run();
   CloseHistory();
   RunLog.reset();

@@ -7,6 +7,10 @@
 // The folder that is current, ending in '/': the program folder of the logs.
 std::string StartFolder();
 
+// Set when the start found another copy working in the current folder and brought that copy's
+// main window forward: the program then ends without a word.
+extern bool RunningCopyShown;
+
 // Sets up the application state: program folder, settings, mode, run log, random numbers, and
 // the log of the start mode (or its backup). False, after telling the user, when another copy of
 // the program works in the current folder; the program must then end.

@@ -16,7 +16,7 @@ void NoticeLastMinutes(int remaining) {
 
 void NoticeWriteFailure(const std::string& path) {
   ShowNotification({"Zellwart: Lauf beendet",
-                    "Die Minutendatei " + path + " kann nicht geschrieben werden; der Lauf endet.",
+                    "Die Logdatei " + path + " kann nicht geschrieben werden; der Lauf endet.",
                     true});
 }
 

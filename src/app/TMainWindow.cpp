@@ -1,5 +1,6 @@
 #include "app/TMainWindow.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/RunNotices.h"
@@ -10,19 +11,29 @@
 #include "display/DrawRandomRectangle.h"
 #include "display/DrawVerse.h"
 #include "display/TClockWindow.h"
+#include "history/EarlierDischarges.h"
 #include "history/History.h"
+#include "history/HistoryStore.h"
 #include "history/RunHistory.h"
+#include "load/LoadMeter.h"
+#include "load/SteadyLoadRun.h"
 #include "log/DamagedLogs.h"
 #include "log/LogFile.h"
 #include "log/LogPaths.h"
 #include "log/RunLog.h"
 #include "log/RunLogLoader.h"
 #include "log/TPerformanceArray.h"
+#include "metrics/MetricsExport.h"
+#include "metrics/RemainingEstimate.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
+#include "platform/core/TimeApi.h"
+#include "platform/file/ProgramFolder.h"
 #include "platform/filedialog/FileDialogApi.h"
+#include "platform/instance/InstanceApi.h"
 #include "platform/menu/MenuApi.h"
 #include "platform/sleep/SleepApi.h"
+#include "platform/tray/TrayApi.h"
 #include "platform/window/TApplication.h"
 #include "power/BatteryOptions.h"
 #include "power/BatteryText.h"
@@ -41,6 +52,9 @@
 
 namespace {
 
+// The run's tick is timer 0; the metrics file has a timer of its own.
+constexpr UINT kMetricsTimerId = 3;
+
 // The toolbar's buttons, in the order they are added.
 struct ButtonSpec {
   const char* picture;
@@ -48,6 +62,10 @@ struct ButtonSpec {
   int left;
   int enabled;
 };
+// The timer that lets the remaining time count down between the battery's readings.
+constexpr UINT kEstimateTimer = 1;
+constexpr UINT kEstimateEveryMs = 60 * 1000;
+
 constexpr ButtonSpec kButtons[] = {
     {"EXIT", CM_EXIT, -1, 1},  {"START", CM_START, 53, 1},  {"STOP", CM_STOP, 107, 0},
     {"LIST", CM_LIST, 161, 1}, {"CHART", CM_CHART, 215, 1}, {"SETTINGS", CM_SETTINGS, 269, 1},
@@ -68,8 +86,13 @@ TMainWindow::TMainWindow(TWindow* parent, const char* title) : TWindow(parent, t
 }
 
 TMainWindow::~TMainWindow() {
+  // A quit during a run ends its load here: the workers stop before the program goes, and the
+  // history keeps the figures so far while it is still open.
+  if (RunMeter) RecordRunLoad();
+  SteadyLoadNow.reset();
   SetBatteryNotifyWindow(0);
   SetSleepNotifyWindow(0);
+  SetRemainingEstimateSource(nullptr);
   delete ToolBar;
   delete StatusBar;
 }
@@ -90,6 +113,9 @@ const ResponseTable& TMainWindow::Table() {
                                        OnCommand(CM_BATTERY, &TMainWindow::CMBattery),
                                        OnCommand(CM_HELPCONTENTS, &TMainWindow::CMHelpContents),
                                        OnCommand(CM_ABOUT, &TMainWindow::CMAbout),
+                                       OnCommand(CM_SHOWMAINWINDOW, &TMainWindow::CMShowMainWindow),
+                                       OnMessage(WM_CLOSE, &TMainWindow::WMClose),
+                                       OnMessage(WM_SHOWREQUEST, &TMainWindow::WMShowRequest),
                                        OnMessage(WM_MENUSELECT, &TMainWindow::WMMenuSelect),
                                        OnMessage(WM_TOOLBARHINT, &TMainWindow::WMToolBarHint),
                                        OnMessage(WM_CHARTSHOWN, &TMainWindow::WMChartShown),
@@ -120,7 +146,22 @@ void TMainWindow::SetupWindow() {
 
   SetBatteryNotifyWindow(HWindow);
   SetSleepNotifyWindow(HWindow);
+  LearnFromHistory();
   FollowBattery();
+  if (ProgramFolder::Current() && ProgramFolder::Current()->Locked()) {
+    OfferThisCopy(ProgramFolder::Current()->Path(), HWindow);
+  }
+
+  // The export's remaining time is the time to empty that the status bar shows.
+  SetRemainingEstimateSource([this]() -> std::optional<double> {
+    const std::optional<int> minutes = ShownMinutesToEmpty();
+    return minutes ? std::optional<double>(*minutes) : std::nullopt;
+  });
+  Metrics = MetricsRefresh(MetricsFileSetting());
+  if (Metrics.Enabled()) {
+    SetTimer(HWindow, kMetricsTimerId, MetricsRefresh::kRefreshMilliseconds, nullptr);
+    Metrics.Refresh(HWindow);
+  }
 }
 
 std::string TMainWindow::HintOf(int commandId) {
@@ -254,7 +295,9 @@ void TMainWindow::CMStart() {
   int minutes = 0;
   if (CurrentMode == Countdown) {
     const int count = RunLog->GetItemsInContainer();
-    if (Automatic && count > 0) {
+    if (Automatic && CountdownFromEstimate && Remaining.Shown().Kind == EstimateKind::ToEmpty) {
+      CountdownMinutes = static_cast<std::int16_t>(Remaining.Shown().Minutes);
+    } else if (Automatic && count > 0) {
       long sum = 0;
       for (int i = 0; i < count; ++i) {
         std::int16_t entryMinutes;
@@ -276,6 +319,7 @@ void TMainWindow::CMStart() {
   }
 
   RunRecordsWritten = 0;
+  ++RunNumber;
   auto* clock = new TClockWindow(this, 101);
   ClockWindow = static_cast<TClockWindow*>(GetApplication()->MakeWindow(clock));
   if (ClockWindow) {
@@ -289,7 +333,54 @@ void TMainWindow::CMStart() {
   ToolBar->EnableItem(CM_START, 0);
   ToolBar->EnableItem(CM_STOP, 1);
   if (RunHistory* history = CurrentHistory()) history->RunStarted(HWindow, CurrentMode);
+  UpdateTray();
+  StartRunLoad();
   EndCommand();
+}
+
+void TMainWindow::StartRunLoad() {
+  const BatteryState state = GetBatteryState();
+  if (!state.Present) return;
+  const bool steady = CurrentMode == Discharge && SteadyLoad;
+  // A steady load's first minutes find the target; its spread counts from the fourth minute.
+  RunMeter = std::make_unique<LoadMeter>(static_cast<double>(CurrentTime()), steady ? 180 : 0);
+  if (steady) SteadyLoadNow = std::make_unique<SteadyLoadRun>(LoadWatts);
+  MeasureRun();
+  // The kind of load is known from the start, even for a run that ends within its first minute.
+  RecordRunLoad();
+}
+
+void TMainWindow::EndRunLoad() {
+  if (RunMeter) RecordRunLoad();
+  RunMeter.reset();
+  SteadyLoadNow.reset();
+  ShowBatteryState(GetBatteryState());
+}
+
+void TMainWindow::MeasureRun() {
+  const BatteryState state = GetBatteryState();
+  if (SteadyLoadNow) {
+    SteadyLoadNow->Follow(state);
+    ShowBatteryState(state);
+  }
+  // Only the battery's own discharge counts; a reading on mains is the charge going in.
+  if (RunMeter && state.Present && !state.OnMains && state.PowerW) {
+    RunMeter->Add(static_cast<double>(CurrentTime()), *state.PowerW);
+  }
+}
+
+void TMainWindow::RecordRunLoad() {
+  RunHistory* history = CurrentHistory();
+  if (!history || !RunMeter) return;
+  RunLoad load;
+  if (CurrentMode == Discharge) load.Kind = SteadyLoadNow ? LoadKind::Steady : LoadKind::Pictures;
+  if (SteadyLoadNow) load.TargetW = SteadyLoadNow->TargetW();
+  if (RunMeter->AveragePowerW()) {
+    load.EnergyUsedWh = RunMeter->EnergyWh();
+    load.MeasuredPowerW = RunMeter->AveragePowerW();
+  }
+  load.MinuteDeviationW = RunMeter->MinuteDeviationW();
+  history->LoadMeasured(HWindow, load);
 }
 
 void TMainWindow::CMStop() {
@@ -315,12 +406,15 @@ void TMainWindow::StopRun(RunEnd end) {
   EnableMenuItem(MenuHandle, CM_STOP, MF_BYCOMMAND | MF_GRAYED);
   ToolBar->EnableItem(CM_START, 1);
   ToolBar->EnableItem(CM_STOP, 0);
+  EndRunLoad();
   const bool tooShort = EndsTooShort();
   StartedByUnplug = false;
   if (RunHistory* history = CurrentHistory()) {
     if (tooShort) history->DiscardRun(HWindow);
     history->RunEnded(HWindow, end);
   }
+  UpdateTray();
+  LearnFromHistory();
   if (tooShort) {
     TakeOutRunningEntry();
   } else if (RunRecordsWritten > 0) {
@@ -348,16 +442,74 @@ void TMainWindow::TakeOutRunningEntry() {
     LoadRunLog(CurrentMode);
     return;
   }
-  // The backup is written from the same entries, so it equals the file again.
+  // The backup gets the same stored entries (the byte copy it was made with is gone).
   SaveLogFile(BackupFilePath(CurrentMode).c_str(), -1);
 }
 
 void TMainWindow::CMHideMainWindow() {
   BeginCommand(CM_HIDEMAINWINDOW);
-  ShowWindow(HWindow, SW_HIDE);
-  ModifyMenu(GetSystemMenu(ClockWindowHandle, FALSE), SC_HIDEMAIN, MF_BYCOMMAND | MF_STRING,
-             SC_SHOWMAIN, "Hauptfenster zeigen");
+  HideMainWindow();
   EndCommand();
+}
+
+void TMainWindow::HideMainWindow() {
+  ShowWindow(HWindow, SW_HIDE);
+  if (ClockWindowHandle) {
+    ModifyMenu(GetSystemMenu(ClockWindowHandle, FALSE), SC_HIDEMAIN, MF_BYCOMMAND | MF_STRING,
+               SC_SHOWMAIN, "Hauptfenster zeigen");
+  }
+}
+
+void TMainWindow::ShowMainWindow() {
+  if (!IsWindowVisible(HWindow) && ClockWindowHandle) {
+    ModifyMenu(GetSystemMenu(ClockWindowHandle, FALSE), SC_SHOWMAIN, MF_BYCOMMAND | MF_STRING,
+               SC_HIDEMAIN, "Hauptfenster verbergen");
+  }
+  ShowWindow(HWindow, SW_RESTORE);
+  BringWindowToTop(HWindow);
+  SetFocus(HWindow);
+}
+
+void TMainWindow::CMShowMainWindow() {
+  ShowMainWindow();
+}
+
+void TMainWindow::WMShowRequest(TMessage&) {
+  ShowMainWindow();
+}
+
+void TMainWindow::WMClose(TMessage& msg) {
+  if (TrayIconShown()) {
+    HideMainWindow();
+    return;
+  }
+  TWindow::WMClose(msg);
+}
+
+void TMainWindow::UpdateTray() {
+  if (!StayInTray) {
+    RemoveTrayIcon();
+    return;
+  }
+  const bool running = Stopwatch.IsRunning();
+  std::string tip = "Zellwart\n" + BatteryStatusText(GetBatteryState());
+  if (running) {
+    std::int16_t h, m, s;
+    Stopwatch.GetElapsed(h, m, s);
+    if (CurrentMode == Countdown) {
+      const int left = std::max(0, CountdownMinutes - (h * 60 + m));
+      tip += "\nCountdown läuft, noch " + TimeText(left / 60, left % 60);
+    } else {
+      tip += "\nEntladung läuft seit " + TimeText(h, m);
+    }
+  }
+  TrayIcon icon;
+  icon.ToolTip = tip;
+  icon.ClickCommand = CM_SHOWMAINWINDOW;
+  icon.Items = {{CM_SHOWMAINWINDOW, "Zellwart zeigen"},
+                running ? TrayMenuItem{CM_STOP, "Stop"} : TrayMenuItem{CM_START, "Start"},
+                {CM_EXIT, "Beenden"}};
+  ShowTrayIcon(HWindow, icon);
 }
 
 void TMainWindow::CMHelpContents() {
@@ -389,13 +541,28 @@ void TMainWindow::WMChartShown(TMessage& msg) {
   ToolBar->EnableItem(CM_CHART, shown ? 0 : 1);
 }
 
-void TMainWindow::WMTimer(TMessage&) {
+void TMainWindow::WMTimer(TMessage& msg) {
+  if (msg.WParam == kMainsTimer) {
+    MainsSettled();
+    return;
+  }
+  if (msg.WParam == kMetricsTimerId) {
+    Metrics.Refresh(HWindow);
+    return;
+  }
+  if (msg.WParam == kEstimateTimer) {
+    const BatteryState state = GetBatteryState();
+    Remaining.Feed(state, CurrentTime());
+    ShowBattery(state);
+    return;
+  }
   NoteUnannouncedSleep();
   if (CurrentMode == Countdown) {
     CountdownTick();
   } else {
     DischargeTick();
   }
+  if (Stopwatch.IsRunning()) MeasureRun();
 }
 
 void TMainWindow::CountdownTick() {
@@ -403,6 +570,10 @@ void TMainWindow::CountdownTick() {
   Stopwatch.GetElapsed(h, m, s);
   if (m == LastMinute) return;
   LastMinute = m;
+  // The record first: the beeps go to the desktop's sound server, and however long that takes,
+  // the minute is on the disk.
+  WriteMinuteRecord(h, m);
+  if (!Stopwatch.IsRunning()) return;
   const int remaining = CountdownMinutes - (h * 60 + m);
   if (remaining >= 0) {
     if (remaining <= 10) {
@@ -416,7 +587,6 @@ void TMainWindow::CountdownTick() {
                            static_cast<std::int16_t>(remaining % 60));
     }
   }
-  WriteMinuteRecord(h, m);
 }
 
 void TMainWindow::DischargeTick() {
@@ -443,24 +613,32 @@ void TMainWindow::RunActivity() {
 }
 
 void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
-  // The timer goes on while the file error is shown; no record is tried until it is closed, so
-  // that one failure shows one message and the run ends when it is answered.
-  if (TellingOfRecord) return;
+  // The timer goes on while the file error is shown; no record of that run is tried until it
+  // is closed, so that one failure shows one message and the run ends when it is answered. A
+  // run started meanwhile (the mains went and came) is another run: it records, and the answer
+  // does not end it.
+  if (TellingOfRecord == RunNumber) return;
   const std::string log = LogFilePath(CurrentMode);
   const bool saved = SaveMinuteRecord(static_cast<std::int16_t>(hours * 60 + minutes)) != -2;
   ShowKeptAsideLogs(HWindow);
+  UpdateTray();
   if (saved) {
     if (RunHistory* history = CurrentHistory())
-      history->MinuteRecorded(HWindow, hours * 60 + minutes);
+      history->MinuteRecorded(HWindow, hours * 60 + minutes, ShownMinutesToEmpty());
+    RecordRunLoad();
     return;
   }
   NoticeWriteFailure(log);
-  TellingOfRecord = true;
+  const std::uint32_t run = RunNumber;
+  const std::uint32_t telling = TellingOfRecord;
+  TellingOfRecord = run;
   ShowFileError(HWindow, "Minutendatei schreiben", log.c_str());
-  TellingOfRecord = false;
-  // The file cannot be written: a short run's entry could not be taken out of it either.
-  StartedByUnplug = false;
-  StopRun();
+  TellingOfRecord = telling;
+  if (Stopwatch.IsRunning() && RunNumber == run) {
+    // The file cannot be written: a short run's entry could not be taken out of it either.
+    StartedByUnplug = false;
+    StopRun();
+  }
 }
 
 void TMainWindow::CMList() {
@@ -485,18 +663,31 @@ void TMainWindow::CMExport() {
   std::snprintf(path, sizeof path, "%s", suggested.c_str());
   OPENFILENAME request;
   request.hwndOwner = HWindow;
-  request.lpstrFilter = "CSV-Dateien (*.csv)\0*.csv\0Alle Dateien (*)\0*\0";
+  request.lpstrFilter =
+      "CSV-Dateien (*.csv)\0*.csv\0"
+      "CSV für deutsche Tabellenkalkulation (Semikolon, Dezimalkomma)\0*.csv\0"
+      "Alle Dateien (*)\0*\0";
   request.lpstrFile = path;
   request.nMaxFile = sizeof path;
   request.lpstrTitle = "Entleerungen exportieren";
   request.lpstrDefExt = "csv";
   request.Flags = OFN_OVERWRITEPROMPT;
   // Both modes go into one file; its first column tells them apart.
-  if (GetSaveFileName(&request) && !ExportRuns(path, {Countdown, Discharge}, HistoryToRead())) {
-    const std::string text = "Die Datei " + std::string(path) +
-                             " konnte nicht geschrieben werden.\nPrüfen Sie, ob der Datenträger "
-                             "voll oder der Ordner schreibgeschützt ist.";
-    MessageBox(HWindow, text.c_str(), "Entleerungen exportieren", MB_OK | MB_ICONEXCLAMATION);
+  if (GetSaveFileName(&request)) {
+    const ExportResult result =
+        ExportRuns(path, {Countdown, Discharge}, HistoryToRead(),
+                   request.nFilterIndex == 2 ? CsvStyle::German : CsvStyle::Standard);
+    if (!result.Written) {
+      const std::string text = "Die Datei " + std::string(path) +
+                               " konnte nicht geschrieben werden.\nPrüfen Sie, ob der Datenträger "
+                               "voll oder der Ordner schreibgeschützt ist.";
+      MessageBox(HWindow, text.c_str(), "Entleerungen exportieren", MB_OK | MB_ICONEXCLAMATION);
+    } else if (result.WithoutHistory) {
+      const std::string text =
+          "Die Datei " + std::string(path) + " wurde ohne Verlauf geschrieben: der Verlauf " +
+          ProgramDir + "zellwart.db konnte nicht gelesen werden (" + result.HistoryError + ").";
+      MessageBox(HWindow, text.c_str(), "Entleerungen exportieren", MB_OK | MB_ICONEXCLAMATION);
+    }
   }
   EndCommand();
 }
@@ -515,10 +706,11 @@ void TMainWindow::CMAbout() {
 
 void TMainWindow::CMBattery() {
   BeginCommand(CM_BATTERY);
-  auto* dialog = new TBatteryDialog(this, "BATTERYDIALOG");
+  auto* dialog = new TBatteryDialog(this, "BATTERYDIALOG", Remaining.Shown());
   BatteryDialog = dialog;
   GetApplication()->ExecDialog(dialog);
   BatteryDialog = nullptr;
+  UpdateTray();
   EndCommand();
 }
 
@@ -545,6 +737,7 @@ void TMainWindow::GoingToSleep() {
 }
 
 void TMainWindow::WokeUp() {
+  BatteryWoke();
   if (!Stopwatch.Sleeping()) return;
   Stopwatch.EndSleep();
   SleepSeen = Stopwatch.SleptMilliseconds();
@@ -565,22 +758,48 @@ void TMainWindow::NoteUnannouncedSleep() {
 
 void TMainWindow::FollowBattery() {
   const BatteryState state = GetBatteryState();
-  StatusBar->SetStateText(BatteryStatusText(state).c_str());
-  ShowBatteryItem(state.Present);
-  if (BatteryDialog) BatteryDialog->ShowState(state);
+  Remaining.Feed(state, CurrentTime());
+  ShowBattery(state);
   if (RunHistory* history = CurrentHistory()) history->BatteryRead(HWindow);
   FollowWarning(state);
+  UpdateTray();
 
   // Only a change of the supply counts, never the state found at start: a program started on
-  // battery does not start a run by itself. The new state is kept first, because starting or
-  // stopping may wait in a message box while further readings arrive.
-  const std::optional<bool> before = LastOnMains;
-  LastOnMains = state.Present ? std::optional<bool>(state.OnMains) : std::nullopt;
-  if (!before || !LastOnMains || *before == *LastOnMains) return;
-  if (!*LastOnMains && StartOnBattery && !Stopwatch.IsRunning()) {
+  // battery does not start a run by itself. A change counts once it has held for a few seconds,
+  // so that a plug that flaps makes no runs.
+  const std::optional<bool> now = state.Present ? std::optional<bool>(state.OnMains) : std::nullopt;
+  if (!LastOnMains || !now) {
+    // The first reading of the battery completes the metrics written at start.
+    if (!LastOnMains && now) Metrics.Refresh(HWindow);
+    LastOnMains = now;
+    KillTimer(HWindow, kMainsTimer);
+    MainsChanging = false;
+    return;
+  }
+  if (*now == *LastOnMains) {
+    if (MainsChanging) KillTimer(HWindow, kMainsTimer);
+    MainsChanging = false;
+    return;
+  }
+  if (!MainsChanging) {
+    MainsChanging = true;
+    SetTimer(HWindow, kMainsTimer, kMainsHoldMs, nullptr);
+  }
+}
+
+void TMainWindow::MainsSettled() {
+  KillTimer(HWindow, kMainsTimer);
+  if (!MainsChanging) return;
+  MainsChanging = false;
+  const BatteryState state = GetBatteryState();
+  if (!state.Present || !LastOnMains || state.OnMains == *LastOnMains) return;
+  // The new state is kept first, because starting or stopping may wait in a message box while
+  // further readings arrive.
+  LastOnMains = state.OnMains;
+  if (!state.OnMains && StartOnBattery && !Stopwatch.IsRunning()) {
     CMStart();
     StartedByUnplug = Stopwatch.IsRunning();
-  } else if (*LastOnMains && StopOnMains && Stopwatch.IsRunning()) {
+  } else if (state.OnMains && StopOnMains && Stopwatch.IsRunning()) {
     StopRun(RunEnd::MainsBack);
     CloseRunQuestions();
   }
@@ -625,6 +844,44 @@ void TMainWindow::CloseRunQuestions() {
                               "Countdown-Modus", "Entladungs-Modus"}) {
     CloseMessageBox(HWindow, caption);
   }
+}
+
+void TMainWindow::ShowBatteryState(const BatteryState& state) {
+  std::string text = BatteryStatusText(state, Remaining.Shown());
+  const std::string note = SteadyLoadNow ? SteadyLoadNow->Note() : "";
+  if (!note.empty()) text = text.empty() ? note : text + " · " + note;
+  StatusBar->SetStateText(text.c_str());
+}
+
+void TMainWindow::ShowBattery(const BatteryState& state) {
+  ShowBatteryState(state);
+  ShowBatteryItem(state.Present);
+  if (BatteryDialog) BatteryDialog->ShowState(state, Remaining.Shown());
+  // Only a machine with a battery has a remaining time to count down.
+  if (state.Present && !EstimateTimerSet) {
+    EstimateTimerSet = SetTimer(HWindow, kEstimateTimer, kEstimateEveryMs, nullptr) != 0;
+  } else if (!state.Present && EstimateTimerSet) {
+    KillTimer(HWindow, kEstimateTimer);
+    EstimateTimerSet = false;
+  }
+}
+
+void TMainWindow::LearnFromHistory() {
+  RunHistory* history = CurrentHistory();
+  if (HistoryStore* store = history ? history->Store() : nullptr) {
+    Remaining.SetHistory(EarlierDischarges(*store));
+  }
+}
+
+std::optional<int> TMainWindow::ShownMinutesToEmpty() const {
+  const RemainingEstimate left = Remaining.Shown();
+  if (left.Kind != EstimateKind::ToEmpty) return std::nullopt;
+  return left.Minutes;
+}
+
+void TMainWindow::BatteryWoke() {
+  Remaining.Restart(CurrentTime());
+  ShowBattery(GetBatteryState());
 }
 
 void TMainWindow::ShowBatteryItem(bool show) {

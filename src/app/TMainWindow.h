@@ -1,16 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/TTimer.h"
 #include "display/ActivityWindow.h"
+#include "estimate/RemainingTime.h"
 #include "history/RunEnd.h"
+#include "metrics/MetricsRefresh.h"
 #include "platform/battery/BatteryState.h"
 #include "platform/window/TWindow.h"
 #include "state/ProgramState.h"
 
+class LoadMeter;
+class SteadyLoadRun;
 class TBatteryDialog;
 class TClockWindow;
 class TStatusBar;
@@ -39,6 +44,11 @@ class TMainWindow : public TWindow {
   TClockWindow* GetClockWindow() const { return ClockWindow; }
   const TTimer& GetStopwatch() const { return Stopwatch; }
   std::int16_t GetActivityIndex() const { return ActivityIndex; }
+  // The steady load of the running discharge run; null for the pictures alone.
+  const SteadyLoadRun* GetSteadyLoad() const { return SteadyLoadNow.get(); }
+  const RemainingTime& GetRemainingTime() const { return Remaining; }
+  // The machine woke from sleep: the remaining time is worked out anew.
+  void BatteryWoke();
 
   // The client area between the toolbar and the status bar, where the load activities draw.
   RECT ActivityArea() const;
@@ -53,6 +63,12 @@ class TMainWindow : public TWindow {
   // and stop with the mains follow it. Or the machine goes to sleep or has woken: a run's
   // stopwatch leaves the sleep out.
   void WMPowerBroadcast(TMessage& msg);
+
+  // Closing the window hides it while the tray icon is there; the program goes on.
+  void WMClose(TMessage& msg);
+  // A later start for the same folder asks this copy to come forward.
+  void WMShowRequest(TMessage& msg);
+  void CMShowMainWindow();
 
   // The run engine.
   void CMCountdownMode();
@@ -94,6 +110,23 @@ class TMainWindow : public TWindow {
   bool EndsTooShort();
   void TakeOutRunningEntry();
   void FollowBattery();
+  // The battery's state and remaining time at the right end of the status bar, with the steady
+  // load's note.
+  void ShowBatteryState(const BatteryState& state);
+  // Once a tick of a run: the power readings into the run's meter and the steady load.
+  void MeasureRun();
+  // The run's load and its figures, for the history.
+  void RecordRunLoad();
+  void StartRunLoad();
+  void EndRunLoad();
+  // A change of the supply has held for kMainsHoldMs: the run that follows the mains starts or
+  // stops.
+  void MainsSettled();
+  // The battery's state and remaining time in the status bar and the battery dialog.
+  void ShowBattery(const BatteryState& state);
+  // The earlier runs of the history teach the remaining time their rates.
+  void LearnFromHistory();
+  std::optional<int> ShownMinutesToEmpty() const;
   // Low: a note; critical or worse: a run ends with a last record, as cut off.
   void FollowWarning(const BatteryState& state);
   void CutOffRun(const BatteryState& state);
@@ -107,6 +140,13 @@ class TMainWindow : public TWindow {
   // The battery dialog's menu item is there only while the machine has a battery; the menu
   // of the resources does not have it.
   void ShowBatteryItem(bool show);
+  // Hides the main window; the clock window's system menu then offers to show it.
+  void HideMainWindow();
+  // Shows the main window, restored, raised and active.
+  void ShowMainWindow();
+  // Shows the tray icon with the battery's and the run's state while the option is on and the
+  // desktop has a tray; takes it away otherwise.
+  void UpdateTray();
 
   HMENU MenuHandle = 0;
   TToolBar* ToolBar;
@@ -122,14 +162,27 @@ class TMainWindow : public TWindow {
   std::int64_t SleepSeen = 0;
   // The desktop has been told that this countdown is in its last minutes.
   bool LastMinutesNoticed = false;
-  // Mains or battery at the last reading; empty while no battery has been seen.
+  // Mains or battery as last settled; empty while no battery has been seen.
   std::optional<bool> LastOnMains;
+  // A change of the supply is waiting to hold (timer kMainsTimer).
+  bool MainsChanging = false;
+  static constexpr UINT kMainsTimer = 2;
+  static constexpr UINT kMainsHoldMs = 3000;
   TBatteryDialog* BatteryDialog = nullptr;
+  RemainingTime Remaining;
+  bool EstimateTimerSet = false;
   bool BatteryItemShown = false;
+  // Counts the runs started, so that what belongs to one run can tell it from the next.
+  std::uint32_t RunNumber = 0;
+  // The run whose minute record's file error is shown, 0 for none.
+  std::uint32_t TellingOfRecord = 0;
   // The run going on was started by the unplugged mains, not by hand.
   bool StartedByUnplug = false;
   // The battery's warning at the last reading (none on mains).
   BatteryWarning LastWarning = BatteryWarning::None;
-  // The file error of a minute record is shown.
-  bool TellingOfRecord = false;
+  // The metrics file of the settings, refreshed by a timer of its own.
+  MetricsRefresh Metrics{""};
+  // What the battery's power readings say of the running run, on a machine with a battery.
+  std::unique_ptr<LoadMeter> RunMeter;
+  std::unique_ptr<SteadyLoadRun> SteadyLoadNow;
 };

@@ -17,6 +17,8 @@ inline constexpr UINT CM_SETTINGS = 141;
 inline constexpr UINT CM_HIDEMAINWINDOW = 142;
 // The battery dialog "Akku…"; its menu item is added only while the machine has a battery.
 inline constexpr UINT CM_BATTERY = 143;
+// "Zellwart zeigen" of the tray icon's menu, and a click on the icon; no menu of the window has it.
+inline constexpr UINT CM_SHOWMAINWINDOW = 144;
 inline constexpr UINT CM_HELPCONTENTS = 191;
 inline constexpr UINT CM_ABOUT = 192;
 

@@ -9,6 +9,17 @@
 // What the history hands out. Times are local ISO 8601 texts ("2026-12-16T12:00:00"); a figure
 // the battery did not report is empty.
 
+// A run's load and what the battery's power readings say of it.
+enum class LoadKind : std::int8_t { Pictures = 0, Steady = 1 };
+struct RunLoad {
+  std::optional<LoadKind> Kind;   // empty for a countdown
+  std::optional<double> TargetW;  // a steady load's target
+  std::optional<double> EnergyUsedWh;
+  std::optional<double> MeasuredPowerW;
+  // The standard deviation of the per-minute mean power (after the settle of a steady load).
+  std::optional<double> MinuteDeviationW;
+};
+
 struct HistoryRun {
   std::int64_t Id = 0;
   int Mode = 0;  // 0 countdown, 1 discharge
@@ -26,6 +37,7 @@ struct HistoryRun {
   std::optional<int> CycleCount;
   std::optional<double> AveragePowerW;
   bool RanToEmpty = false;  // the last record came as the battery ran empty
+  RunLoad Load;
 };
 
 // A sleep of the machine during a run: the run's minutes when it went to sleep, and when it slept
@@ -43,6 +55,7 @@ struct MinuteSample {
   std::optional<double> EnergyWh;
   std::optional<double> PowerW;
   std::optional<double> VoltageV;
+  std::optional<int> EstimateMinutes;  // the remaining minutes to empty shown in that minute
 };
 
 struct WearSample {

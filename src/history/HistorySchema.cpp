@@ -67,6 +67,20 @@ CREATE TABLE run_sleeps (
 ALTER TABLE runs ADD COLUMN discarded INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE runs ADD COLUMN ran_to_empty INTEGER NOT NULL DEFAULT 0;
 )",
+    // 4: the remaining minutes to empty shown in each minute, NULL while unknown.
+    R"(
+ALTER TABLE run_minutes ADD COLUMN estimate_minutes INTEGER;
+)",
+    // 5: the load of a run and what the battery's power readings say of it: the kind of load
+    // (0 the pictures, 1 a steady load), the target power of a steady load, the energy drawn,
+    // the average power and the standard deviation of the per-minute mean power.
+    R"(
+ALTER TABLE runs ADD COLUMN load_kind INTEGER CHECK (load_kind IN (0, 1));
+ALTER TABLE runs ADD COLUMN load_target_w REAL;
+ALTER TABLE runs ADD COLUMN energy_used_wh REAL;
+ALTER TABLE runs ADD COLUMN measured_power_w REAL;
+ALTER TABLE runs ADD COLUMN minute_deviation_w REAL;
+)",
 };
 
 constexpr int kLatest = static_cast<int>(std::size(kMigrations));

@@ -40,6 +40,35 @@ bool HistoryStore::Open(const std::string& path, bool create, int busyTimeoutMs)
   return ok;
 }
 
+bool HistoryStore::OpenForReading(const std::string& path, int busyTimeoutMs) {
+  empty_ = false;
+  if (!db_.OpenReadOnly(path, busyTimeoutMs)) return false;
+  const long long version = db_.QueryInt("PRAGMA user_version", -1);
+  if (version < 0 || version > HistorySchema::LatestVersion()) {
+    if (version > 0) db_.Fail(SQLITE_CANTOPEN, "made by a newer program");
+    db_.Close();
+    return false;
+  }
+  empty_ = version == 0;
+  if (empty_ || version == HistorySchema::LatestVersion()) return true;
+  // Made by an older program: read from a copy in memory brought up to date, the file as it is.
+  SqliteConnection copy;
+  if (!copy.Open(":memory:", true, busyTimeoutMs)) return db_.Fail(copy.LastCode());
+  sqlite3_backup* backup = sqlite3_backup_init(copy.Handle(), "main", db_.Handle(), "main");
+  const int code = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy.Handle());
+  if (backup) sqlite3_backup_finish(backup);
+  if (code != SQLITE_DONE) {
+    db_.Fail(code);
+    db_.Close();
+    return false;
+  }
+  db_.Close();
+  db_ = std::move(copy);
+  if (HistorySchema::Migrate(db_)) return true;
+  db_.Close();
+  return false;
+}
+
 bool HistoryStore::Commit() {
   if (db_.Exec("COMMIT")) return true;
   db_.Rollback();
@@ -63,19 +92,21 @@ std::int64_t HistoryStore::BeginRun(int mode, std::int64_t at, const BatteryStat
 }
 
 bool HistoryStore::RecordMinute(std::int64_t runId, int minute, std::int64_t at,
-                                const BatteryState& battery) {
+                                const BatteryState& battery, std::optional<int> estimateMinutes) {
   if (!db_.Exec("BEGIN IMMEDIATE")) return false;
   const std::string when = LocalIsoTime(at);
   SqliteStatement sample(db_,
                          "INSERT OR REPLACE INTO run_minutes (run_id, minute, recorded_at, "
-                         "percent, energy_wh, power_w, voltage_v) VALUES (?, ?, ?, ?, ?, ?, ?)");
+                         "percent, energy_wh, power_w, voltage_v, estimate_minutes) VALUES "
+                         "(?, ?, ?, ?, ?, ?, ?, ?)");
   sample.Bind(1, runId)
       .Bind(2, std::int64_t{minute})
       .Bind(3, when)
       .Bind(4, battery.Percent)
       .Bind(5, battery.EnergyWh)
       .Bind(6, battery.PowerW)
-      .Bind(7, battery.VoltageV);
+      .Bind(7, battery.VoltageV)
+      .Bind(8, estimateMinutes);
   SqliteStatement run(db_,
                       "UPDATE runs SET minutes = ?, last_record_at = ?, percent_end = ?, "
                       "energy_end_wh = ? WHERE id = ?");
@@ -89,6 +120,21 @@ bool HistoryStore::RecordMinute(std::int64_t runId, int minute, std::int64_t at,
     return false;
   }
   return Commit();
+}
+
+bool HistoryStore::RecordLoad(std::int64_t runId, const RunLoad& load) {
+  SqliteStatement update(db_,
+                         "UPDATE runs SET load_kind = ?, load_target_w = ?, energy_used_wh = ?, "
+                         "measured_power_w = ?, minute_deviation_w = ? WHERE id = ?");
+  std::optional<int> kind;
+  if (load.Kind) kind = static_cast<int>(*load.Kind);
+  update.Bind(1, kind)
+      .Bind(2, load.TargetW)
+      .Bind(3, load.EnergyUsedWh)
+      .Bind(4, load.MeasuredPowerW)
+      .Bind(5, load.MinuteDeviationW)
+      .Bind(6, runId);
+  return update.Run();
 }
 
 bool HistoryStore::EndRun(std::int64_t runId, RunEnd how, std::int64_t at,
@@ -149,7 +195,13 @@ bool HistoryStore::MarkRanToEmpty(std::int64_t runId) {
   return update.Bind(1, runId).Run();
 }
 
-bool HistoryStore::MarkUnfinishedRunsCutOff() {
+bool HistoryStore::MarkUnfinishedRunsCutOff(std::vector<int>& modes) {
+  modes.clear();
+  {
+    SqliteStatement query(db_, "SELECT DISTINCT mode FROM runs WHERE ended_at IS NULL");
+    while (query.Next()) modes.push_back(static_cast<int>(query.Int(0)));
+    if (!query.Succeeded()) return false;
+  }
   // A run whose last record had three minutes or less left at the power drawn then ran to empty.
   if (!db_.Exec("UPDATE runs SET ran_to_empty = 1 WHERE ended_at IS NULL AND EXISTS (SELECT 1 "
                 "FROM run_minutes m WHERE m.run_id = runs.id AND m.minute = runs.minutes AND "
@@ -160,6 +212,14 @@ bool HistoryStore::MarkUnfinishedRunsCutOff() {
       "UPDATE runs SET ended_at = coalesce(last_record_at, started_at), end_reason = 'cut_off', "
       "average_power_w = (SELECT avg(power_w) FROM run_minutes WHERE run_id = runs.id) "
       "WHERE ended_at IS NULL");
+}
+
+bool HistoryStore::CompleteRunMinutes(std::int64_t runId, int minutes) {
+  SqliteStatement update(db_,
+                         "UPDATE runs SET minutes = ? WHERE id = ? AND end_reason = 'cut_off' "
+                         "AND minutes = ? - 1");
+  update.Bind(1, std::int64_t{minutes}).Bind(2, runId).Bind(3, std::int64_t{minutes});
+  return update.Run();
 }
 
 bool HistoryStore::RecordWear(std::int64_t at, const BatteryState& battery) {
@@ -197,6 +257,13 @@ std::int64_t HistoryStore::CountOf(const char* sql, std::int64_t key) {
 
 std::vector<HistoryRun> HistoryStore::RunsOfMode(int mode) {
   std::vector<HistoryRun> runs;
+  if (!ReadRuns(mode, runs)) runs.clear();
+  return runs;
+}
+
+bool HistoryStore::ReadRuns(int mode, std::vector<HistoryRun>& runs) {
+  runs.clear();
+  if (empty_) return true;
   // Counted first (from the index alone), so that the list is made once at its size.
   runs.reserve(
       static_cast<size_t>(CountOf("SELECT count(*) FROM runs WHERE mode = ?", std::int64_t{mode})));
@@ -204,7 +271,9 @@ std::vector<HistoryRun> HistoryStore::RunsOfMode(int mode) {
                         "SELECT id, mode, started_at, ended_at, end_reason, minutes, "
                         "last_record_at, percent_start, energy_start_wh, percent_end, "
                         "energy_end_wh, energy_full_wh, energy_design_wh, cycle_count, "
-                        "average_power_w, ran_to_empty FROM runs WHERE mode = ? AND discarded = 0 "
+                        "average_power_w, ran_to_empty, load_kind, load_target_w, energy_used_wh, "
+                        "measured_power_w, minute_deviation_w FROM runs WHERE mode = ? AND "
+                        "discarded = 0 "
                         "ORDER BY id");
   query.Bind(1, std::int64_t{mode});
   while (query.Next()) {
@@ -225,10 +294,16 @@ std::vector<HistoryRun> HistoryStore::RunsOfMode(int mode) {
     run.CycleCount = query.OptionalInt(13);
     run.AveragePowerW = query.OptionalDouble(14);
     run.RanToEmpty = query.Int(15) != 0;
+    if (std::optional<int> kind = query.OptionalInt(16)) {
+      run.Load.Kind = *kind == 1 ? LoadKind::Steady : LoadKind::Pictures;
+    }
+    run.Load.TargetW = query.OptionalDouble(17);
+    run.Load.EnergyUsedWh = query.OptionalDouble(18);
+    run.Load.MeasuredPowerW = query.OptionalDouble(19);
+    run.Load.MinuteDeviationW = query.OptionalDouble(20);
     runs.push_back(std::move(run));
   }
-  if (!query.Succeeded()) runs.clear();
-  return runs;
+  return query.Succeeded();
 }
 
 std::vector<MinuteSample> HistoryStore::MinuteSamples(std::int64_t runId) {
@@ -236,12 +311,13 @@ std::vector<MinuteSample> HistoryStore::MinuteSamples(std::int64_t runId) {
   samples.reserve(
       static_cast<size_t>(CountOf("SELECT count(*) FROM run_minutes WHERE run_id = ?", runId)));
   SqliteStatement query(db_,
-                        "SELECT minute, recorded_at, percent, energy_wh, power_w, voltage_v "
-                        "FROM run_minutes WHERE run_id = ? ORDER BY minute");
+                        "SELECT minute, recorded_at, percent, energy_wh, power_w, voltage_v, "
+                        "estimate_minutes FROM run_minutes WHERE run_id = ? ORDER BY minute");
   query.Bind(1, runId);
   while (query.Next()) {
     samples.push_back({static_cast<int>(query.Int(0)), query.Text(1), query.OptionalDouble(2),
-                       query.OptionalDouble(3), query.OptionalDouble(4), query.OptionalDouble(5)});
+                       query.OptionalDouble(3), query.OptionalDouble(4), query.OptionalDouble(5),
+                       query.OptionalInt(6)});
   }
   if (!query.Succeeded()) samples.clear();
   return samples;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,14 +23,21 @@ class HistoryStore {
 
   // Opens the database (with create, makes it when missing) and brings its schema up to date.
   bool Open(const std::string& path, bool create, int busyTimeoutMs);
+  // Opens an existing database for reading only, as it is: no schema is made or brought up to
+  // date. A database that holds no history yet (version 0) opens as empty.
+  bool OpenForReading(const std::string& path, int busyTimeoutMs);
   bool IsOpen() const { return db_.IsOpen(); }
   void Close() { db_.Close(); }
 
   // A new run of the mode, started at the calendar time with the battery as it was; its id, or
   // 0 on failure.
   std::int64_t BeginRun(int mode, std::int64_t at, const BatteryState& battery);
-  // The minute record of a run: its sample and the run's minutes, in one transaction.
-  bool RecordMinute(std::int64_t runId, int minute, std::int64_t at, const BatteryState& battery);
+  // The minute record of a run: its sample (with the remaining minutes to empty shown then,
+  // if known) and the run's minutes, in one transaction.
+  bool RecordMinute(std::int64_t runId, int minute, std::int64_t at, const BatteryState& battery,
+                    std::optional<int> estimateMinutes = std::nullopt);
+  // The run's load and its figures so far, replacing those written before.
+  bool RecordLoad(std::int64_t runId, const RunLoad& load);
   bool EndRun(std::int64_t runId, RunEnd how, std::int64_t at, const BatteryState& battery);
   // A sleep of a run at its minute, from `at` on; EndSleep gives the open sleeps of the run their
   // wake. RecordSleep keeps a sleep found only afterwards, from and to.
@@ -39,15 +47,21 @@ class HistoryStore {
   // A run left out of every figure, list and chart (it has no log entry).
   bool DiscardRun(std::int64_t runId);
   bool MarkRanToEmpty(std::int64_t runId);
-  // Ends every run left unfinished as cut off, at its latest minute record (or its start).
-  bool MarkUnfinishedRunsCutOff();
+  // Ends every run left unfinished as cut off, at its latest minute record (or its start), and
+  // gives the modes of those runs.
+  bool MarkUnfinishedRunsCutOff(std::vector<int>& modes);
+  // A cut-off run whose last minute reached the log but not the history: its minutes as the
+  // log has them.
+  bool CompleteRunMinutes(std::int64_t runId, int minutes);
   // The battery's wear of the local day of `at`, unless that day has one already.
   bool RecordWear(std::int64_t at, const BatteryState& battery);
   // Deletes the runs with their minutes, all or none.
   bool DeleteRuns(const std::vector<std::int64_t>& runIds);
 
   // Reading. Each gives an empty list when the database cannot be read.
-  std::vector<HistoryRun> RunsOfMode(int mode);      // oldest first, without discarded runs
+  std::vector<HistoryRun> RunsOfMode(int mode);  // oldest first, without discarded runs
+  // The same, false when the runs cannot be read.
+  bool ReadRuns(int mode, std::vector<HistoryRun>& runs);
   std::vector<RunSleep> Sleeps(std::int64_t runId);  // oldest first
   std::vector<MinuteSample> MinuteSamples(std::int64_t runId);
   std::vector<WearSample> WearSamples();  // oldest first
@@ -60,6 +74,8 @@ class HistoryStore {
   bool Commit();
   // The count that sql (one parameter, key) gives; 0 when it fails.
   std::int64_t CountOf(const char* sql, std::int64_t key);
+
+  bool empty_ = false;  // opened for reading with no history in it
 
   SqliteConnection db_;
 };

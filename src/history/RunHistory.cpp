@@ -63,7 +63,7 @@ void RunHistory::Tell(HWND owner) {
   const std::string text =
       "Der Verlauf der Entleerungen kann nicht gespeichert werden.\nPrüfen Sie, ob die Datei " +
       path_ +
-      " gesperrt, beschädigt oder schreibgeschützt ist.\nDie Protokolldateien und die laufende "
+      " gesperrt, beschädigt oder schreibgeschützt ist.\nDie Logdateien und die laufende "
       "Entleerung sind davon nicht betroffen.";
   if (report_) report_(owner, text);
 }
@@ -71,8 +71,12 @@ void RunHistory::Tell(HWND owner) {
 void RunHistory::ProgramStarted() {
   const BatteryState battery = GetBatteryState();
   if (!EnsureOpen(battery)) return;
-  if (!store_.MarkUnfinishedRunsCutOff()) Failed();
+  if (!store_.MarkUnfinishedRunsCutOff(cutOffModes_)) Failed();
   if (store_.IsOpen()) SampleWear(battery);
+}
+
+void RunHistory::CompleteRun(std::int64_t runId, int minutes) {
+  if (store_.IsOpen() && !store_.CompleteRunMinutes(runId, minutes)) Failed();
 }
 
 void RunHistory::BatteryRead(HWND owner) {
@@ -84,11 +88,26 @@ void RunHistory::BatteryRead(HWND owner) {
 
 void RunHistory::ProgramEnded() {
   RunEnded(0, RunEnd::Quit);
+  if (!pendingEnds_.empty() && store_.IsOpen()) {
+    // The last chance: a longer wait for the lock, still short enough not to hold up the end.
+    sqlite3_busy_timeout(store_.Connection().Handle(), kQuitBusyTimeoutMs);
+    WritePendingEnds();
+  }
   store_.Close();
+}
+
+bool RunHistory::WritePendingEnds() {
+  while (!pendingEnds_.empty()) {
+    const PendingEnd& end = pendingEnds_.front();
+    if (!store_.IsOpen() || !store_.EndRun(end.runId, end.how, end.at, end.battery)) return false;
+    pendingEnds_.erase(pendingEnds_.begin());
+  }
+  return true;
 }
 
 void RunHistory::RunStarted(HWND owner, int mode) {
   const BatteryState battery = GetBatteryState();
+  if (EnsureOpen(battery)) WritePendingEnds();
   runActive_ = true;
   runId_ = 0;
   runMode_ = mode;
@@ -100,15 +119,24 @@ void RunHistory::RunStarted(HWND owner, int mode) {
   Tell(owner);
 }
 
-void RunHistory::MinuteRecorded(HWND owner, int minutes) {
+void RunHistory::MinuteRecorded(HWND owner, int minutes, std::optional<int> estimate) {
   if (!runActive_) return;
   const BatteryState battery = GetBatteryState();
+  if (EnsureOpen(battery)) WritePendingEnds();
   if (EnsureOpen(battery) && EnsureRunRow()) {
-    if (store_.RecordMinute(runId_, minutes, CurrentTime(), battery)) {
+    if (store_.RecordMinute(runId_, minutes, CurrentTime(), battery, estimate)) {
       SampleWear(battery);
     } else {
       Failed();
     }
+  }
+  Tell(owner);
+}
+
+void RunHistory::LoadMeasured(HWND owner, const RunLoad& load) {
+  if (!runActive_) return;
+  if (EnsureOpen(GetBatteryState()) && EnsureRunRow() && !store_.RecordLoad(runId_, load)) {
+    Failed();
   }
   Tell(owner);
 }
@@ -119,9 +147,11 @@ void RunHistory::RunEnded(HWND owner, RunEnd how) {
   if (sleepOpen_) SleepEnded(0);
   runActive_ = false;
   const BatteryState battery = GetBatteryState();
-  if (EnsureOpen(battery) && EnsureRunRow() &&
-      !store_.EndRun(runId_, how, CurrentTime(), battery)) {
-    Failed();
+  if (EnsureOpen(battery) && EnsureRunRow()) {
+    // An end that cannot be written now (another program holds a lock) is kept and written at
+    // the next chance: the next run's start or minute, or the end of the program.
+    pendingEnds_.push_back({runId_, how, CurrentTime(), battery});
+    if (!WritePendingEnds()) Failed();
   }
   runId_ = 0;
   Tell(owner);
@@ -158,17 +188,12 @@ void RunHistory::RanToEmpty(HWND owner) {
   WriteRun(owner, [&] { return store_.MarkRanToEmpty(runId_); });
 }
 
-std::vector<HistoryRun> RunHistory::EndedRunsOfMode(int mode) {
+void RunHistory::RunsDeleted(HWND owner, const std::vector<std::int64_t>& ids) {
   // Only a database that exists has runs to forget: none is made for a deletion.
-  if (!EnsureOpen(BatteryState{})) return {};
-  std::vector<HistoryRun> runs = store_.RunsOfMode(mode);
-  std::erase_if(runs, [this](const HistoryRun& run) {
-    return !run.EndedAt || (runActive_ && run.Id == runId_);
-  });
-  return runs;
-}
-
-void RunHistory::ForgetRuns(HWND owner, const std::vector<std::int64_t>& runIds) {
-  if (!runIds.empty() && EnsureOpen(BatteryState{}) && !store_.DeleteRuns(runIds)) Failed();
+  if (!EnsureOpen(BatteryState{})) return;
+  WritePendingEnds();
+  std::vector<std::int64_t> doomed = ids;
+  if (runActive_) std::erase(doomed, runId_);
+  if (!store_.DeleteRuns(doomed)) Failed();
   Tell(owner);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 class RunHistory {
  public:
   static constexpr int kDefaultBusyTimeoutMs = 250;
+  static constexpr int kQuitBusyTimeoutMs = 2000;
 
   // Told the owner window and the text of a failure, once per program run.
   using Report = std::function<void(HWND owner, const std::string& text)>;
@@ -33,12 +35,22 @@ class RunHistory {
   // A reading of the battery came: the database is made when it is the first battery seen,
   // and the day's wear sample is taken when the day has none yet.
   void BatteryRead(HWND owner);
-  // At the end of the program: a run still going on ends as quit.
+  // At the end of the program: a run still going on ends as quit, and an end that could not be
+  // written yet is tried once more, waiting a little longer for a lock.
   void ProgramEnded();
+  // The modes whose runs the start found cut off: their logs may hold one minute more.
+  const std::vector<int>& CutOffModes() const { return cutOffModes_; }
+  // A cut-off run that trails its log entry by the minute the power loss took takes the
+  // entry's minutes.
+  void CompleteRun(std::int64_t runId, int minutes);
 
   // The owner is the window any message is shown over.
   void RunStarted(HWND owner, int mode);
-  void MinuteRecorded(HWND owner, int minutes);
+  // The estimate is the remaining minutes to empty shown in that minute, empty while unknown.
+  void MinuteRecorded(HWND owner, int minutes, std::optional<int> estimate = std::nullopt);
+  // The run's load and its figures so far; the main window passes them after each minute
+  // record and at the end, so a cut-off run keeps its last minute's.
+  void LoadMeasured(HWND owner, const RunLoad& load);
   // Ends the run going on, if any; a second call for the same run does nothing, so a caller
   // that knows better (the mains came back) calls first and the plain stop after it.
   void RunEnded(HWND owner, RunEnd how);
@@ -51,11 +63,8 @@ class RunHistory {
   void DiscardRun(HWND owner);
   // The run going on made its last record as the battery ran empty.
   void RanToEmpty(HWND owner);
-  // The ended runs of a mode, oldest first, for choosing which to forget: the run going on is
-  // never among them. Empty when there is no database (none is made for this).
-  std::vector<HistoryRun> EndedRunsOfMode(int mode);
-  // Deletes these runs with their minutes.
-  void ForgetRuns(HWND owner, const std::vector<std::int64_t>& runIds);
+  // The runs of the log entries that the list dialog deleted; the run going on takes no part.
+  void RunsDeleted(HWND owner, const std::vector<std::int64_t>& ids);
 
   // The store for reading, or null while there is no open database.
   HistoryStore* Store() { return store_.IsOpen() ? &store_ : nullptr; }
@@ -72,6 +81,9 @@ class RunHistory {
   void WriteRun(HWND owner, Write write);
   // Notes a failed write; damage closes the database until the next run.
   void Failed();
+  // Writes the ends of runs that could not be written when they ended (a lock held by another
+  // program); false while one still cannot be.
+  bool WritePendingEnds();
   // Tells the user about a failure, once per program run, when a window is there to show it.
   void Tell(HWND owner);
 
@@ -90,4 +102,13 @@ class RunHistory {
   BatteryState runStartBattery_;
   bool sleepOpen_ = false;
   std::string wearDay_;  // the day of the last wear sample taken
+
+  struct PendingEnd {
+    std::int64_t runId;
+    RunEnd how;
+    std::int64_t at;
+    BatteryState battery;
+  };
+  std::vector<PendingEnd> pendingEnds_;  // oldest first
+  std::vector<int> cutOffModes_;
 };

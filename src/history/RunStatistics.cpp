@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "history/CivilDays.h"
 
@@ -85,13 +86,32 @@ std::optional<double> WearOn(const std::vector<WearSample>& wear, std::int32_t d
   return std::nullopt;
 }
 
+// The share of the sample dated nearest to the day, at most a month away (the earlier of two
+// as near); a battery is not sampled every day.
+std::optional<double> WearNear(const std::vector<WearSample>& wear, std::int32_t day) {
+  constexpr std::int32_t kMonth = 31;
+  std::optional<double> nearest;
+  std::int32_t nearestDistance = kMonth + 1;
+  for (const WearSample& sample : wear) {
+    const std::optional<std::int32_t> sampleDay = CivilDays(sample.Day);
+    if (!sampleDay) continue;
+    const std::int32_t distance = std::abs(*sampleDay - day);
+    if (distance >= nearestDistance) continue;
+    if (auto share = Share(sample.EnergyFullWh, sample.EnergyDesignWh)) {
+      nearest = share;
+      nearestDistance = distance;
+    }
+  }
+  return nearest;
+}
+
 }  // namespace
 
 RunStatistics ComputeRunStatistics(const std::vector<LoggedRun>& runs,
                                    const std::vector<WearSample>& wear, std::int32_t today) {
   RunStatistics figures;
   figures.WearNowPercent = WearOn(wear, today);
-  figures.WearYearAgoPercent = WearOn(wear, today - 365);
+  figures.WearYearAgoPercent = WearNear(wear, today - 365);
   if (runs.empty()) return figures;
 
   std::vector<int> minutes;

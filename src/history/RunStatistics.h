@@ -30,9 +30,12 @@ struct RunStatistics {
   // empty: the mean over the runs that used at least a fifth of the charge.
   std::optional<double> FullChargeMinutes;
   // The full energy as a share of the design energy (percent): the latest reading, and the
-  // latest one at least a year before today.
+  // one nearest to a year before today, at most a month away.
   std::optional<double> WearNowPercent;
   std::optional<double> WearYearAgoPercent;
+  // The mean error in minutes of the remaining time shown during the latest runs that ran until
+  // the battery was empty (filled in from the history's minute samples, not from the runs).
+  std::optional<double> EstimateErrorMinutes;
 };
 
 // today: days since 1970 (CivilDays) of the day the statistics are made.

@@ -1,13 +1,22 @@
 #include "history/SqliteConnection.h"
 
+#include <utility>
+
 SqliteConnection::~SqliteConnection() {
   Close();
 }
 
 bool SqliteConnection::Open(const std::string& path, bool create, int busyTimeoutMs) {
+  return OpenWith(path, SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0), busyTimeoutMs);
+}
+
+bool SqliteConnection::OpenReadOnly(const std::string& path, int busyTimeoutMs) {
+  return OpenWith(path, SQLITE_OPEN_READONLY, busyTimeoutMs);
+}
+
+bool SqliteConnection::OpenWith(const std::string& path, int flags, int busyTimeoutMs) {
   Close();
-  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
-  if (create) flags |= SQLITE_OPEN_CREATE;
+  flags |= SQLITE_OPEN_NOMUTEX;
   const int code = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
   if (code != SQLITE_OK) {
     Fail(code);
@@ -17,6 +26,17 @@ bool SqliteConnection::Open(const std::string& path, bool create, int busyTimeou
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, busyTimeoutMs);
   return true;
+}
+
+SqliteConnection& SqliteConnection::operator=(SqliteConnection&& other) noexcept {
+  if (this != &other) {
+    Close();
+    db_ = other.db_;
+    other.db_ = nullptr;
+    lastCode_ = other.lastCode_;
+    lastError_ = std::move(other.lastError_);
+  }
+  return *this;
 }
 
 void SqliteConnection::Close() {

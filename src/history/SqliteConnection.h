@@ -11,9 +11,13 @@ class SqliteConnection {
   ~SqliteConnection();
   SqliteConnection(const SqliteConnection&) = delete;
   SqliteConnection& operator=(const SqliteConnection&) = delete;
+  // Takes over the other's database, which it leaves closed.
+  SqliteConnection& operator=(SqliteConnection&& other) noexcept;
 
   // Opens the file; with create, makes it when it is missing. False when it cannot be opened.
   bool Open(const std::string& path, bool create, int busyTimeoutMs);
+  // Opens an existing file for reading only: nothing done through this connection changes it.
+  bool OpenReadOnly(const std::string& path, int busyTimeoutMs);
   void Close();
   bool IsOpen() const { return db_ != nullptr; }
 
@@ -35,6 +39,8 @@ class SqliteConnection {
   sqlite3* Handle() const { return db_; }
 
  private:
+  bool OpenWith(const std::string& path, int flags, int busyTimeoutMs);
+
   sqlite3* db_ = nullptr;
   int lastCode_ = SQLITE_OK;
   std::string lastError_;

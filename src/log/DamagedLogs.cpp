@@ -51,10 +51,10 @@ void ShowKeptAsideLogs(HWND owner) {
   std::vector<KeptLog> kept;
   kept.swap(Untold());
   for (const KeptLog& log : kept) {
-    const std::string text = "Die Protokolldatei " + log.path +
+    const std::string text = "Die Logdatei " + log.path +
                              " war beschädigt; nicht alle Einträge konnten gelesen werden.\n"
                              "Sie wurde unverändert aufbewahrt als\n" +
                              log.keptAs;
-    MessageBox(owner, text.c_str(), "Protokolldatei beschädigt", MB_OK | MB_ICONEXCLAMATION);
+    MessageBox(owner, text.c_str(), "Logdatei beschädigt", MB_OK | MB_ICONEXCLAMATION);
   }
 }

@@ -6,6 +6,10 @@
 
 std::int16_t StartOnBattery = 0;
 std::int16_t StopOnMains = 0;
+std::int16_t StayInTray = 0;
+std::int16_t SteadyLoad = 0;
+std::int16_t LoadWatts = kDefaultLoadWatts;
+std::int16_t CountdownFromEstimate = 0;
 std::int16_t MinimumMinutes = 5;
 
 namespace {
@@ -17,10 +21,10 @@ std::int16_t ReadFlag(const char* key) {
   return GetPrivateProfileInt(kSection, key, 0, kIniFile) != 0 ? 1 : 0;
 }
 
-void WriteNumber(const char* key, std::int16_t value) {
+bool WriteNumber(const char* key, std::int16_t value) {
   char text[16];
   std::snprintf(text, sizeof text, "%d", value);
-  WritePrivateProfileString(kSection, key, text, kIniFile);
+  return WritePrivateProfileString(kSection, key, text, kIniFile) != FALSE;
 }
 
 }  // namespace
@@ -28,6 +32,13 @@ void WriteNumber(const char* key, std::int16_t value) {
 void ReadBatteryOptions() {
   StartOnBattery = ReadFlag("StartOnBattery");
   StopOnMains = ReadFlag("StopOnMains");
+  StayInTray = ReadFlag("StayInTray");
+  SteadyLoad = ReadFlag("SteadyLoad");
+  const int watts = GetPrivateProfileInt(kSection, "LoadWatts", kDefaultLoadWatts, kIniFile);
+  LoadWatts = static_cast<std::int16_t>(watts < kLowestLoadWatts    ? kLowestLoadWatts
+                                        : watts > kHighestLoadWatts ? kHighestLoadWatts
+                                                                    : watts);
+  CountdownFromEstimate = ReadFlag("CountdownFromEstimate");
   // A hand-edited value outside what the dialog offers is taken to its nearest end.
   const int minimum = GetPrivateProfileInt(kSection, "MinimumMinutes", 5, kIniFile);
   MinimumMinutes =
@@ -36,8 +47,16 @@ void ReadBatteryOptions() {
                                                                    : minimum);
 }
 
-void WriteBatteryOptions() {
-  WriteNumber("StartOnBattery", StartOnBattery);
-  WriteNumber("StopOnMains", StopOnMains);
-  WriteNumber("MinimumMinutes", MinimumMinutes);
+bool WriteBatteryOptions() {
+  bool saved = WriteNumber("StartOnBattery", StartOnBattery);
+  saved = WriteNumber("StopOnMains", StopOnMains) && saved;
+  saved = WriteNumber("MinimumMinutes", MinimumMinutes) && saved;
+  saved = WriteNumber("SteadyLoad", SteadyLoad) && saved;
+  saved = WriteNumber("LoadWatts", LoadWatts) && saved;
+  saved = WriteNumber("CountdownFromEstimate", CountdownFromEstimate) && saved;
+  // A file that never had the tray switched on stays as it was.
+  if (StayInTray || GetPrivateProfileInt(kSection, "StayInTray", -1, kIniFile) != -1) {
+    saved = WriteNumber("StayInTray", StayInTray) && saved;
+  }
+  return saved;
 }

@@ -51,15 +51,39 @@ const char* StatusWord(BatteryStatus status) {
 
 }  // namespace
 
-std::string BatteryStatusText(const BatteryState& state) {
+std::string HoursText(int minutes) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%d:%02d h", minutes / 60, minutes % 60);
+  return text;
+}
+
+std::string BatteryStatusText(const BatteryState& state, const RemainingEstimate& left) {
   if (!state.Present) return "";
   // On mains the power figure only matters while the battery takes some in.
   const bool showPower =
       state.PowerW && (!state.OnMains || state.Status == BatteryStatus::Charging);
+  std::string time;
+  if (left.Kind == EstimateKind::ToEmpty) time = HoursText(left.Minutes);
+  if (left.Kind == EstimateKind::ToFull) time = "voll in " + HoursText(left.Minutes);
+  if (left.Kind == EstimateKind::Settling) time = "wird ermittelt";
   const bool low = !state.OnMains && state.Warning != BatteryWarning::None;
   return Joined({state.OnMains ? "Netz" : "", low ? "schwach" : "",
                  state.Percent ? Percent(*state.Percent) : "",
-                 showPower ? Decimal(*state.PowerW) + " W" : ""});
+                 showPower ? Decimal(*state.PowerW) + " W" : "", time});
+}
+
+std::string RemainingTimeLine(const RemainingEstimate& left) {
+  switch (left.Kind) {
+    case EstimateKind::ToEmpty:
+      return "Restzeit " + HoursText(left.Minutes);
+    case EstimateKind::ToFull:
+      return "voll in " + HoursText(left.Minutes);
+    case EstimateKind::Settling:
+      return "Restzeit wird ermittelt";
+    case EstimateKind::None:
+      break;
+  }
+  return "Restzeit unbekannt";
 }
 
 std::string BatteryStateLine(const BatteryState& state) {
@@ -75,10 +99,11 @@ std::string BatteryWearLine(const BatteryState& state) {
   if (!state.Present) return "";
   std::string capacity;
   if (state.EnergyFullWh && state.EnergyDesignWh && *state.EnergyDesignWh > 0) {
-    capacity = "voll " + Decimal(*state.EnergyFullWh) + " von " + Decimal(*state.EnergyDesignWh) +
-               " Wh (" + Percent(*state.EnergyFullWh / *state.EnergyDesignWh * 100) + ")";
+    capacity = "Kapazität " + Decimal(*state.EnergyFullWh) + " von " +
+               Decimal(*state.EnergyDesignWh) + " Wh (" +
+               Percent(*state.EnergyFullWh / *state.EnergyDesignWh * 100) + ")";
   } else if (state.EnergyFullWh) {
-    capacity = "voll " + Decimal(*state.EnergyFullWh) + " Wh";
+    capacity = "Kapazität " + Decimal(*state.EnergyFullWh) + " Wh";
   }
   std::string cycles;
   if (state.CycleCount) cycles = std::to_string(*state.CycleCount) + " Ladezyklen";

@@ -2,14 +2,21 @@
 
 #include <string>
 
+#include "estimate/RemainingEstimate.h"
 #include "platform/battery/BatteryState.h"
 
 // The battery's state in German words and figures, as the status bar and the battery dialog
 // show it. A figure the battery does not report is left out.
 
 // Short, for the right end of the status bar: "87 % · 9,4 W", on mains "Netz · 87 %", with a
-// low battery "schwach · 8 % · 9,4 W".
-std::string BatteryStatusText(const BatteryState& state);
+// low battery "schwach · 8 % · 9,4 W", with the remaining time after them: "87 % · 9,4 W ·
+// 3:12 h", "Netz · 80 % · voll in 0:27 h", "87 % · 9,4 W · wird ermittelt".
+std::string BatteryStatusText(const BatteryState& state, const RemainingEstimate& left = {});
+// The remaining time for the dialog: "Restzeit 3:12 h", "voll in 0:27 h", "Restzeit wird
+// ermittelt", or "Restzeit unbekannt".
+std::string RemainingTimeLine(const RemainingEstimate& left);
+// Minutes as hours and minutes: "3:12 h".
+std::string HoursText(int minutes);
 // One line for the dialog: where the power comes from, the status and the figures.
 std::string BatteryStateLine(const BatteryState& state);
 // The battery's wear: the energy when full against the design energy, and the cycles.

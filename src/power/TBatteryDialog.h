@@ -2,33 +2,49 @@
 
 #include <memory>
 
+#include "estimate/RemainingEstimate.h"
 #include "platform/battery/BatteryState.h"
 #include "platform/dialog/TDialog.h"
 
 class TCheckBox;
+class TRadioButton;
 class TScrollBar;
 class TStatic;
 
-// The battery dialog: the battery's live state and wear, the two switches of the runs that start
-// when the mains is unplugged and stop when it comes back, and the shortest such run that is
-// kept. OK stores them in the program and in section "Battery" of zellwart.ini; Cancel and Esc
-// store nothing.
+// The battery dialog: the battery's live state, remaining time and wear, the two switches of the
+// runs that start when the mains is unplugged and stop when it comes back, the shortest such run
+// that is kept, the load of a discharge run (the pictures, or a steady load at a target power),
+// the switch that lets a countdown on battery take the remaining time as its expected time, and
+// the two switches that keep the program there: an icon in the tray (greyed, with the reason,
+// where the desktop has no tray) and the start at login. OK stores them in the program, in
+// section "Battery" of zellwart.ini and in the autostart entry; Cancel and Esc store
+// nothing.
 class TBatteryDialog : public TDialog {
  public:
-  TBatteryDialog(TWindow* parent, const char* name);
+  // The main window gives the remaining time it shows at the moment the dialog opens.
+  TBatteryDialog(TWindow* parent, const char* name, const RemainingEstimate& left = {});
   ~TBatteryDialog() override;
 
   void SetupWindow() override;
   void Ok(TMessage& msg) override;
   // Shows a new reading; the main window passes each one on while the dialog is open.
-  void ShowState(const BatteryState& state);
+  void ShowState(const BatteryState& state, const RemainingEstimate& left);
 
   std::unique_ptr<TCheckBox> StartCheck;
   std::unique_ptr<TCheckBox> StopCheck;
+  std::unique_ptr<TCheckBox> EstimateCheck;
+  std::unique_ptr<TCheckBox> TrayCheck;
+  std::unique_ptr<TCheckBox> LoginCheck;
+  std::unique_ptr<TStatic> TrayHint;
   std::unique_ptr<TStatic> StateText;
+  std::unique_ptr<TStatic> TimeText;
   std::unique_ptr<TStatic> WearText;
   std::unique_ptr<TScrollBar> MinimumBar;
   std::unique_ptr<TStatic> MinimumText;
+  std::unique_ptr<TRadioButton> PicturesButton;
+  std::unique_ptr<TRadioButton> SteadyButton;
+  std::unique_ptr<TScrollBar> WattsBar;
+  std::unique_ptr<TStatic> WattsText;
 
   const ResponseTable& Responses() const override { return Table(); }
   static const ResponseTable& Table();
@@ -36,7 +52,13 @@ class TBatteryDialog : public TDialog {
  protected:
   void HandleHelp(TMessage& msg);
   void HandleMinimumScroll(TMessage& msg);
+  void HandlePictures(TMessage& msg);
+  void HandleSteady(TMessage& msg);
+  void HandleWattsScroll(TMessage& msg);
 
  private:
   void ShowMinimum(int minutes);
+  void EnableWatts(BOOL enable);
+  void ShowWatts(int watts);
+  RemainingEstimate FirstLeft;
 };

@@ -1,14 +1,16 @@
 #include "runs/ForgetDeletedRuns.h"
 
+#include <algorithm>
+
 #include "history/History.h"
+#include "history/HistoryStore.h"
 #include "history/RunHistory.h"
-#include "log/RunLog.h"
-#include "log/TPerformanceArray.h"
 #include "runs/MatchRunsToLog.h"
 
 std::vector<std::int64_t> RunsOfDeletedEntries(int mode, const std::vector<LogEntryKey>& entries,
                                                const std::vector<bool>& deleted,
                                                const std::vector<HistoryRun>& runs) {
+  // The same pairing as the views use, so that a deleted entry takes the run its curve showed.
   std::vector<std::int64_t> ids;
   const std::vector<LoggedRun> logged = MatchRunsToLog(mode, entries, runs);
   for (size_t i = 0; i < logged.size() && i < deleted.size(); ++i) {
@@ -17,29 +19,13 @@ std::vector<std::int64_t> RunsOfDeletedEntries(int mode, const std::vector<LogEn
   return ids;
 }
 
-void ForgetDeletedRuns(HWND owner, int mode,
-                       const std::vector<std::pair<std::int16_t, LogDate>>& before) {
+void ForgetDeletedRuns(HWND owner, int mode, const std::vector<LogEntryKey>& entries,
+                       const std::vector<bool>& deleted) {
   RunHistory* history = CurrentHistory();
-  if (!history) return;
-  // What is left is the old log with entries taken out: walking both from the newest, an old
-  // entry that is not the next one left was deleted.
-  std::vector<LogEntryKey> entries(before.size());
-  std::vector<bool> deleted(before.size());
-  int left = RunLog->GetItemsInContainer() - 1;
-  for (size_t i = before.size(); i-- > 0;) {
-    const auto& [minutes, date] = before[i];
-    bool kept = false;
-    if (left >= 0) {
-      std::int16_t leftMinutes;
-      LogDate leftDate;
-      RunLog->GetRecord(left, leftMinutes, leftDate);
-      kept = leftMinutes == minutes && leftDate.Year == date.Year && leftDate.Month == date.Month &&
-             leftDate.Day == date.Day;
-    }
-    if (kept) --left;
-    entries[i] = {minutes, date.Year + 1900, date.Month, date.Day};
-    deleted[i] = !kept;
-  }
-  history->ForgetRuns(owner,
-                      RunsOfDeletedEntries(mode, entries, deleted, history->EndedRunsOfMode(mode)));
+  if (!history || std::find(deleted.begin(), deleted.end(), true) == deleted.end()) return;
+  HistoryStore* store = history->Store();
+  std::vector<HistoryRun> runs;
+  if (!store || !store->ReadRuns(mode, runs)) return;
+  const std::vector<std::int64_t> ids = RunsOfDeletedEntries(mode, entries, deleted, runs);
+  if (!ids.empty()) history->RunsDeleted(owner, ids);
 }

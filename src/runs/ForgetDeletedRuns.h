@@ -1,11 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "history/HistoryRecords.h"
-#include "log/LogDate.h"
 #include "platform/core/WinTypes.h"
 
 // The runs to forget when log entries are deleted: each deleted entry's run as MatchRunsToLog
@@ -16,7 +14,7 @@ std::vector<std::int64_t> RunsOfDeletedEntries(int mode, const std::vector<LogEn
                                                const std::vector<HistoryRun>& runs);
 
 // After the list dialog's deletions have reached the log file: the history forgets the runs of
-// the deleted entries. `before` is the log as the dialog loaded it; RunLog holds what is left,
-// in the same order.
-void ForgetDeletedRuns(HWND owner, int mode,
-                       const std::vector<std::pair<std::int16_t, LogDate>>& before);
+// the deleted entries, and only those. `entries` is the log before the deletion, oldest first,
+// and `deleted` says which of them went.
+void ForgetDeletedRuns(HWND owner, int mode, const std::vector<LogEntryKey>& entries,
+                       const std::vector<bool>& deleted);

@@ -16,6 +16,7 @@
 #include "platform/file/ProfileApi.h"
 #include "platform/help/HelpApi.h"
 #include "platform/window/WindowApi.h"
+#include "state/MinutesWord.h"
 #include "state/ProgramState.h"
 
 namespace {
@@ -101,7 +102,7 @@ void TSettingsDialog::EnableDowntime(BOOL enable) {
 
 void TSettingsDialog::ShowDowntime(int minutes) {
   char text[32];
-  std::snprintf(text, sizeof text, "%d Minuten", minutes);
+  std::snprintf(text, sizeof text, "%d %s", minutes, MinutesWord(minutes));
   DowntimeText->SetText(text);
 }
 

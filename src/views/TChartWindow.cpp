@@ -14,6 +14,7 @@
 #include "log/RunLogLoader.h"
 #include "log/TPerformanceArray.h"
 #include "platform/core/Api.h"
+#include "platform/menu/MenuApi.h"
 #include "runs/LoggedRuns.h"
 #include "state/ProgramState.h"
 #include "views/BarSummary.h"
@@ -32,6 +33,11 @@ constexpr double kMinMinuteTickGap = 2;
 // How much lower than a year at its New Year the year of a range without one is written, so
 // that it does not touch the month number above it.
 constexpr int kOwnYearDrop = 2;
+// The fewest days the axis spans: a range of a few days would draw each bar as a wide block
+// with no date under it, while any 32 days hold the first of a month and its label.
+constexpr std::int32_t kShortestRange = 32;
+// The row of the legend above the plot, drawn when the wear line is.
+constexpr int kLegendHeight = 14;
 
 // Label steps: months per label (12 means none), years per label, minutes per label.
 constexpr int kMonthSteps[] = {1, 2, 3, 4, 6};
@@ -79,7 +85,8 @@ TChartWindow::~TChartWindow() {
 
 const ResponseTable& TChartWindow::Table() {
   static const ResponseTable table(&TWindow::Table(),
-                                   {OnMessage(WM_GETMINMAXINFO, &TChartWindow::WMGetMinMaxInfo)});
+                                   {OnMessage(WM_GETMINMAXINFO, &TChartWindow::WMGetMinMaxInfo),
+                                    OnMessage(WM_SYSCOMMAND, &TChartWindow::WMSysCommand)});
   return table;
 }
 
@@ -92,20 +99,45 @@ void TChartWindow::SetupWindow() {
   TWindow::SetupWindow();
   // During a run the file's last entry is the running run's; the chart shows stored runs only.
   LoadRunLog(CurrentMode);
-  const int count = RunLog->GetItemsInContainer();
-  Points->Reserve(count);
-  for (int i = 0; i < count; ++i) {
-    std::int16_t minutes;
-    LogDate date;
-    RunLog->GetRecord(i, minutes, date);
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d.%02d.%02d", date.Day, date.Month, date.Year);
-    Points->Add(new TPoint(DateToDay(text), minutes));
+  HistoryStore* store = HistoryToRead();
+  Runs = MatchLoggedRuns(CurrentMode, LogEntryKeys(*RunLog), store);
+  FillPoints();
+  const bool anySteady = std::any_of(Runs.begin(), Runs.end(), [](const LoggedRun& r) {
+    return r.Run && r.Run->Load.Kind == LoadKind::Steady;
+  });
+  if (anySteady) {
+    HMENU system = GetSystemMenu(HWindow, FALSE);
+    AppendMenu(system, MF_SEPARATOR, 0, nullptr);
+    AppendMenu(system, MF_STRING, SC_STEADYONLY, "Nur gleichmäßige Last");
   }
-  Bars = std::make_unique<BarSummary>(*Points);
-  if (HistoryStore* store = HistoryToRead()) Wear.SetSamples(store->WearSamples());
+  if (store) Wear.SetSamples(store->WearSamples());
   SendMessage(MainWindow->HWindow, WM_CHARTSHOWN, 1, 0);
   ChartWindowHandle = HWindow;
+}
+
+void TChartWindow::FillPoints() {
+  Points = std::make_unique<TPointArray>(5, 0, 5);
+  Points->Reserve(static_cast<int>(Runs.size()));
+  for (const LoggedRun& run : Runs) {
+    if (SteadyOnly && !(run.Run && run.Run->Load.Kind == LoadKind::Steady)) continue;
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d.%02d.%02d", run.Entry.Day, run.Entry.Month,
+                  run.Entry.Year - 1900);
+    Points->Add(new TPoint(DateToDay(text), run.Entry.Minutes));
+  }
+  Bars = std::make_unique<BarSummary>(*Points);
+}
+
+void TChartWindow::WMSysCommand(TMessage& msg) {
+  if ((msg.WParam & 0xFFF0) == SC_STEADYONLY) {
+    SteadyOnly = !SteadyOnly;
+    CheckMenuItem(GetSystemMenu(HWindow, FALSE), SC_STEADYONLY,
+                  MF_BYCOMMAND | (SteadyOnly ? MF_CHECKED : MF_UNCHECKED));
+    FillPoints();
+    InvalidateRect(HWindow, nullptr, TRUE);
+    return;
+  }
+  DefWndProc(msg);
 }
 
 void TChartWindow::WMGetMinMaxInfo(TMessage& msg) {
@@ -135,6 +167,12 @@ void TChartWindow::ComputeRange() {
   // The log need not be in date order: the range spans its earliest and latest entries.
   MinDay = Bars->Days().front().day - 2;
   MaxDay = Bars->Days().back().day + 2;
+  if (MaxDay - MinDay < kShortestRange) {
+    const std::int32_t room = kShortestRange - (MaxDay - MinDay);
+    MinDay -= room / 2;
+    MaxDay += room - room / 2;
+  }
+  if (const auto newest = Wear.NewestDay()) MaxDay = std::max(MaxDay, *newest + 2);
   const std::int32_t top = std::max<std::int32_t>(Bars->Longest(), 0);
   MaxMinutes = (top + 14) / 15 * 15;
 }
@@ -157,7 +195,7 @@ void TChartWindow::Paint(HDC dc, PAINTSTRUCT&) {
   ClientHeight = static_cast<std::int16_t>(client.bottom);
   PlotLeft = 30;
   PlotRight = static_cast<std::int16_t>(ClientWidth - (Wear.IsEmpty() ? 5 : WearLine::kScaleWidth));
-  PlotTop = 7;
+  PlotTop = static_cast<std::int16_t>(Wear.IsEmpty() ? 7 : 7 + kLegendHeight);
   PlotBottom = static_cast<std::int16_t>(ClientHeight - 25);
   ComputeRange();
 
@@ -179,9 +217,11 @@ void TChartWindow::Paint(HDC dc, PAINTSTRUCT&) {
     SelectObject(dc, barPen);
     HGDIOBJ oldBrush = SelectObject(dc, barBrush);
     DrawBars(dc);
+    DrawLoneBarDate(dc);
     if (!Wear.IsEmpty()) {
       Wear.Draw(dc, GetPlotArea(), MinDay, MaxDay,
                 [this](std::int32_t day) { return DayToX(day); });
+      DrawLegend(dc);
     }
 
     SelectObject(dc, oldPen);
@@ -350,4 +390,42 @@ void TChartWindow::DrawMessage(HDC dc) {
   for (const auto& line : lines) {
     TextOut(dc, x, middle + line.dy, line.text, static_cast<int>(std::strlen(line.text)));
   }
+}
+
+void TChartWindow::DrawLoneBarDate(HDC dc) {
+  // A single day of runs (the first run, say) is named by its date beside the bar's top.
+  if (Bars->Days().size() != 1) return;
+  const BarSummary::Day& day = Bars->Days().front();
+  if (day.most <= 0) return;
+  int year, month;
+  DayNumbering::YearAndMonth(day.day, year, month);
+  const int dayOfMonth = day.day - DayNumbering::DayNumber(year, month, 1) + 1;
+  char text[16];
+  const int length = std::snprintf(text, sizeof text, "%02d.%02d.%04d", dayOfMonth, month, year);
+  SetTextAlign(dc, TA_LEFT | TA_TOP);
+  TextOut(dc, DayToX(day.day + 1) + 4, MinutesToY(day.most), text, length);
+}
+
+void TChartWindow::DrawLegend(HDC dc) {
+  // What the bars and the line stand for, each above its own scale.
+  const int top = 3;
+  SetTextAlign(dc, TA_LEFT | TA_TOP);
+  Rectangle(dc, PlotLeft, top + 3, PlotLeft + 10, top + 11);
+  static constexpr char kBars[] = "Laufzeit (Minuten)";
+  TextOut(dc, PlotLeft + 14, top, kBars, static_cast<int>(std::strlen(kBars)));
+  const int barsEnd = PlotLeft + 14 + TextWidth(dc, kBars);
+
+  static constexpr char kLine[] = "Kapazität (%)";
+  const int lineTextWidth = TextWidth(dc, kLine);
+  const int textLeft = ClientWidth - 3 - lineTextWidth;
+  if (textLeft - 16 < barsEnd + 8) return;  // too narrow for both: the bars keep theirs
+  HPEN pen = CreatePen(PS_SOLID, 1, WearLine::kColour);
+  HGDIOBJ oldPen = SelectObject(dc, pen);
+  MoveTo(dc, textLeft - 15, top + 7);
+  LineTo(dc, textLeft - 3, top + 7);
+  const COLORREF oldColour = SetTextColor(dc, WearLine::kColour);
+  TextOut(dc, textLeft, top, kLine, static_cast<int>(std::strlen(kLine)));
+  SetTextColor(dc, oldColour);
+  SelectObject(dc, oldPen);
+  DeleteObject(pen);
 }

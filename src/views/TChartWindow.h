@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "history/LoggedRun.h"
 #include "platform/window/TWindow.h"
 #include "views/WearLine.h"
 
@@ -11,7 +13,8 @@ class TPointArray;
 
 // The chart of the current mode's log: one green bar per entry, standing on its day on a
 // calendar axis, as high as the run was long. The window shows the log as it was when it
-// opened; it tells the main window when it opens and closes (WM_CHARTSHOWN).
+// opened; it tells the main window when it opens and closes (WM_CHARTSHOWN). Where the history
+// holds steady-load runs of the mode, the window's system menu can narrow the chart to them.
 class TChartWindow : public TWindow {
  public:
   // The chart window belongs to the main window.
@@ -27,7 +30,8 @@ class TChartWindow : public TWindow {
   static const ResponseTable& Table();
 
   // The axis ranges from the points: two days of room on either side of the earliest and the
-  // latest entry, minutes from 0 up to the longest run rounded up to a quarter of an hour.
+  // latest entry, widened to a month at the least and to the newest wear sample, minutes from 0
+  // up to the longest run rounded up to a quarter of an hour.
   virtual void ComputeRange();
   int DayToX(std::int32_t day) const;
   int MinutesToY(std::int32_t minutes) const;
@@ -39,9 +43,14 @@ class TChartWindow : public TWindow {
   std::int32_t GetMaxDay() const { return MaxDay; }
   std::int32_t GetMaxMinutes() const { return MaxMinutes; }
   RECT GetPlotArea() const { return {PlotLeft, PlotTop, PlotRight, PlotBottom}; }
+  bool ShowsSteadyLoadOnly() const { return SteadyOnly; }
+
+  // The system menu's item that shows the steady-load runs alone, and all runs again.
+  static constexpr UINT SC_STEADYONLY = 3232;
 
  protected:
   void WMGetMinMaxInfo(TMessage& msg);
+  void WMSysCommand(TMessage& msg);
 
  private:
   void DrawAxes(HDC dc);
@@ -49,11 +58,18 @@ class TChartWindow : public TWindow {
   void DrawMinuteAxis(HDC dc);
   void DrawBars(HDC dc);
   void DrawMessage(HDC dc);
+  void DrawLoneBarDate(HDC dc);
+  void DrawLegend(HDC dc);
+  // Points and bars from the log as read at the start, all or the steady-load runs alone.
+  void FillPoints();
 
   TWindow* MainWindow;
   std::unique_ptr<TPointArray> Points;
   // The points by day, made once the log is read: what the range and the bars are drawn from.
   std::unique_ptr<BarSummary> Bars;
+  // The log's entries with the history's runs, read when the window opens.
+  std::vector<LoggedRun> Runs;
+  bool SteadyOnly = false;
   // The battery's wear from the history; empty without one, and the chart is as it always was.
   WearLine Wear;
   double DayScale = 0;

@@ -23,8 +23,10 @@
 #include "platform/help/HelpApi.h"
 #include "platform/window/TApplication.h"
 #include "platform/window/WindowApi.h"
+#include "runs/DeletedEntries.h"
 #include "runs/ForgetDeletedRuns.h"
 #include "runs/LoggedRuns.h"
+#include "state/MinutesWord.h"
 #include "state/ProgramState.h"
 #include "views/TRunCurveWindow.h"
 
@@ -63,7 +65,6 @@ void TListDialog::SetupWindow() {
   TDialog::SetupWindow();
   // LoadRunLog keeps the running run's provisional entry out of RunLog.
   LoadRunLog(CurrentMode);
-  recordsAtOpen_ = MinuteRecordCount;
   loaded_.clear();
   loaded_.reserve(static_cast<size_t>(RunLog->GetItemsInContainer()));
   for (int i = 0; i < RunLog->GetItemsInContainer(); ++i) {
@@ -72,29 +73,49 @@ void TListDialog::SetupWindow() {
     RunLog->GetRecord(i, minutes, date);
     loaded_.emplace_back(minutes, date);
   }
+  kept_.assign(loaded_.size(), true);
   FillList();
+}
+
+std::vector<size_t> TListDialog::Shown() const {
+  std::vector<size_t> shown;
+  shown.reserve(loaded_.size());
+  for (size_t i = 0; i < loaded_.size(); ++i) {
+    if (kept_[i]) shown.push_back(i);
+  }
+  return shown;
+}
+
+std::vector<LogEntryKey> TListDialog::LoadedKeys() const {
+  std::vector<LogEntryKey> keys;
+  keys.reserve(loaded_.size());
+  for (const auto& [minutes, date] : loaded_)
+    keys.push_back({minutes, date.Year + 1900, date.Month, date.Day});
+  return keys;
 }
 
 void TListDialog::FillList() {
   ListBox->ClearList();
-  const int count = RunLog->GetItemsInContainer();
+  const std::vector<size_t> shown = Shown();
+  const int count = static_cast<int>(shown.size());
   std::vector<std::string> lines;
-  lines.reserve(static_cast<size_t>(count));
+  lines.reserve(shown.size());
   std::int32_t sum = 0;
   for (int i = 0; i < count; ++i) {
-    std::int16_t minutes;
-    LogDate date;
-    RunLog->GetRecord(i, minutes, date);
+    const auto& [minutes, date] = loaded_[shown[static_cast<size_t>(i)]];
     char line[64];
-    std::snprintf(line, sizeof line, "%3d: %02d.%02d.%02d, %3d Minuten", i + 1, date.Day,
-                  date.Month, date.ShownYear(), minutes);
+    std::snprintf(line, sizeof line, "%3d: %02d.%02d.%02d, %3d %s", i + 1, date.Day, date.Month,
+                  date.ShownYear(), minutes, MinutesWord(minutes));
     lines.emplace_back(line);
     sum += minutes;
   }
   // One batch, sorted once: a long log must not be placed line by line.
   ListBox->AddStrings(lines);
   char average[256] = "";
-  if (count > 0) std::snprintf(average, sizeof average, "Durchschnitt: %3d Minuten", sum / count);
+  if (count > 0) {
+    const int mean = static_cast<int>(sum / count);
+    std::snprintf(average, sizeof average, "Durchschnitt: %3d %s", mean, MinutesWord(mean));
+  }
   AverageText->SetText(average);
 }
 
@@ -126,24 +147,39 @@ void TListDialog::HandleDelete(TMessage&) {
     char line[256];
     if (ListBox->GetString(line, indexes[i], sizeof line) >= 0) numbers.push_back(std::atol(line));
   }
-  std::sort(numbers.begin(), numbers.end(), std::greater<>());
-  for (long number : numbers) RunLog->Destroy(static_cast<int>(number - 1));
+  const std::vector<size_t> shown = Shown();
+  for (long number : numbers) {
+    if (number >= 1 && number <= static_cast<long>(shown.size()))
+      kept_[shown[static_cast<size_t>(number - 1)]] = false;
+  }
 
   FillList();
   EnableWindow(DeleteButton->HWindow, FALSE);
   Changed = true;
 }
 
+bool TListDialog::SaveDeletions() {
+  const std::vector<LogEntryKey> before = LoadedKeys();
+  // The file as it is now: a run that ended while the dialog was open is in it and stays.
+  LoadRunLog(CurrentMode);
+  const std::vector<LogEntryKey> now = LogEntryKeys(*RunLog);
+  const std::vector<bool> deleted = DeletedEntries(before, kept_, now);
+  for (size_t i = deleted.size(); i-- > 0;) {
+    if (deleted[i]) RunLog->Destroy(static_cast<int>(i));
+  }
+  const bool saved = SaveRunLog(CurrentMode) != -2;
+  ShowKeptAsideLogs(HWindow);
+  if (saved) ForgetDeletedRuns(HWindow, CurrentMode, now, deleted);
+  return saved;
+}
+
 void TListDialog::Ok(TMessage& msg) {
-  const std::string path = LogFilePath(CurrentMode);
   if (Changed) {
-    const bool saved = SaveRunLog(CurrentMode) != -2;
-    ShowKeptAsideLogs(HWindow);
-    if (!saved) {
+    if (!SaveDeletions()) {
+      const std::string path = LogFilePath(CurrentMode);
       ShowFileError(HWindow, "Minutendatei schreiben", path.c_str());
       return;
     }
-    ForgetDeletedRuns(HWindow, CurrentMode, loaded_);
     if (ChartWindowHandle != 0) {
       // The chart shows the old log: close it and have the main window open it afresh.
       SendMessage(ChartWindowHandle, WM_CLOSE, 0, 0);
@@ -151,23 +187,6 @@ void TListDialog::Ok(TMessage& msg) {
     }
   }
   TDialog::Ok(msg);
-}
-
-void TListDialog::CloseWindow(int result) {
-  if (result != IDOK && Changed) {
-    // The deletions are not kept: a minute record written later must find the entries the
-    // user chose not to delete.
-    RunLog->Flush();
-    RunLog->Reserve(static_cast<int>(loaded_.size()));
-    for (const auto& [minutes, date] : loaded_) RunLog->Add(new TPerformanceRecord(minutes, date));
-    // A minute record while the dialog was open wrote the deletions to the file; put the file
-    // back as the user kept it, or a stop or a power loss would make them permanent.
-    if (MinuteRecordCount != recordsAtOpen_ && SaveRunLog(CurrentMode) == -2) {
-      const std::string path = LogFilePath(CurrentMode);
-      ShowFileError(HWindow, "Minutendatei schreiben", path.c_str());
-    }
-  }
-  TDialog::CloseWindow(result);
 }
 
 void TListDialog::ShowRunCurve() {
@@ -178,18 +197,23 @@ void TListDialog::ShowRunCurve() {
   char text[256];
   if (ListBox->GetString(text, line, sizeof text) < 0) return;
   const long index = std::atol(text) - 1;
-  const std::vector<LoggedRun> runs = MatchLoggedRuns(CurrentMode, LogEntryKeys(*RunLog), store);
-  if (index < 0 || index >= static_cast<long>(runs.size())) return;
-  const LoggedRun& run = runs[static_cast<size_t>(index)];
+  // The curve belongs to the line's entry; the pairing sees the whole log as loaded, so that
+  // entries the user has deleted meanwhile do not shift it.
+  const std::vector<size_t> shown = Shown();
+  if (index < 0 || index >= static_cast<long>(shown.size())) return;
+  const std::vector<LoggedRun> runs = MatchLoggedRuns(CurrentMode, LoadedKeys(), store);
+  const LoggedRun& run = runs[shown[static_cast<size_t>(index)]];
   char caption[96];
-  std::snprintf(caption, sizeof caption, "Verlauf vom %02d.%02d.%04d, %d Minuten", run.Entry.Day,
-                run.Entry.Month, run.Entry.Year, run.Entry.Minutes);
+  std::snprintf(caption, sizeof caption, "Verlauf vom %02d.%02d.%04d, %d %s", run.Entry.Day,
+                run.Entry.Month, run.Entry.Year, run.Entry.Minutes, MinutesWord(run.Entry.Minutes));
   std::vector<MinuteSample> samples;
   std::vector<int> sleeps;
   std::string range;
+  std::optional<int> emptyAt;
   if (run.Run) {
     samples = store->MinuteSamples(run.Run->Id);
     for (const RunSleep& sleep : store->Sleeps(run.Run->Id)) sleeps.push_back(sleep.Minute);
+    if (run.Run->RanToEmpty) emptyAt = run.Run->Minutes;
     // A run need not start full nor end empty: the curve says how much of the charge it used.
     if (run.Run->PercentStart && (run.Run->PercentEnd || run.Run->RanToEmpty)) {
       char text[64];
@@ -202,8 +226,8 @@ void TListDialog::ShowRunCurve() {
       range = text;
     }
   }
-  GetApplication()->MakeWindow(
-      new TRunCurveWindow(this, caption, std::move(samples), std::move(sleeps), std::move(range)));
+  GetApplication()->MakeWindow(new TRunCurveWindow(this, caption, std::move(samples),
+                                                   std::move(sleeps), std::move(range), emptyAt));
 }
 
 void TListDialog::HandleHelp(TMessage&) {

@@ -13,6 +13,8 @@ namespace {
 
 constexpr COLORREF kPercentColour = RGB(0, 128, 0);
 constexpr COLORREF kPowerColour = RGB(192, 0, 0);
+constexpr COLORREF kEstimateColour = RGB(0, 0, 192);
+constexpr COLORREF kLeftColour = RGB(128, 128, 128);
 
 // Minute and watt steps between labels, the smallest whose labels stand apart.
 constexpr int kMinuteSteps[] = {5, 10, 15, 30, 60, 120, 180, 300, 600, 1200, 3000, 6000};
@@ -44,11 +46,12 @@ int TextWidth(HDC dc, const char* text) {
 
 TRunCurveWindow::TRunCurveWindow(TWindow* parent, const char* caption,
                                  std::vector<MinuteSample> samples, std::vector<int> sleepMinutes,
-                                 std::string range)
+                                 std::string range, std::optional<int> emptyAt)
     : TWindow(parent, caption),
       Samples(std::move(samples)),
       SleepMinutes(std::move(sleepMinutes)),
-      Range(std::move(range)) {
+      Range(std::move(range)),
+      EmptyAt(emptyAt) {
   Attr.X = 80;
   Attr.Y = 80;
   Attr.W = 380;
@@ -92,6 +95,10 @@ int TRunCurveWindow::PercentToY(double percent) const {
   return static_cast<int>(PlotBottom - percent * (PlotBottom - PlotTop) / 100 + 0.5);
 }
 
+int TRunCurveWindow::MinutesLeftToY(double minutes) const {
+  return static_cast<int>(PlotBottom - minutes * (PlotBottom - PlotTop) / MaxMinute + 0.5);
+}
+
 int TRunCurveWindow::PowerToY(double watts) const {
   return static_cast<int>(PlotBottom - watts * (PlotBottom - PlotTop) / MaxPower + 0.5);
 }
@@ -123,6 +130,7 @@ void TRunCurveWindow::Paint(HDC dc, PAINTSTRUCT&) {
     DrawPowerAxis(dc);
     DrawCurve(dc, kPercentColour, false);
     DrawCurve(dc, kPowerColour, true);
+    DrawRemainingTime(dc);
     SelectObject(dc, oldPen);
     if (!Range.empty()) {
       SetTextAlign(dc, TA_CENTER | TA_TOP);
@@ -212,4 +220,36 @@ void TRunCurveWindow::DrawMessage(HDC dc) {
   SetTextAlign(dc, TA_CENTER | TA_TOP);
   Text(dc, ClientWidth / 2, ClientHeight / 2 - 20, "Zu diesem Lauf gibt es");
   Text(dc, ClientWidth / 2, ClientHeight / 2 - 4, "keine Minutenwerte.");
+}
+
+void TRunCurveWindow::DrawRemainingTime(HDC dc) {
+  const bool shown = std::any_of(Samples.begin(), Samples.end(),
+                                 [](const MinuteSample& s) { return s.EstimateMinutes; });
+  if (!shown) return;
+  if (EmptyAt) {
+    HPEN pen = CreatePen(PS_SOLID, 1, kLeftColour);
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    const double from = std::min(*EmptyAt, MaxMinute);
+    MoveTo(dc, MinuteToX(*EmptyAt - from), MinutesLeftToY(from));
+    LineTo(dc, MinuteToX(*EmptyAt), MinutesLeftToY(0));
+    SelectObject(dc, oldPen);
+    DeleteObject(pen);
+  }
+  HPEN pen = CreatePen(PS_SOLID, 1, kEstimateColour);
+  HGDIOBJ oldPen = SelectObject(dc, pen);
+  GappedLine line(dc, kEstimateColour);
+  for (const MinuteSample& sample : Samples) {
+    if (!sample.EstimateMinutes) {
+      line.Break();
+      continue;
+    }
+    line.Add(MinuteToX(sample.Minute),
+             MinutesLeftToY(std::min(*sample.EstimateMinutes, MaxMinute)));
+  }
+  SelectObject(dc, oldPen);
+  DeleteObject(pen);
+  SetTextAlign(dc, TA_CENTER | TA_TOP);
+  const COLORREF old = SetTextColor(dc, kEstimateColour);
+  Text(dc, ClientWidth / 2, 3, "Restzeit (min)");
+  SetTextColor(dc, old);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,15 @@
 // left) and the power drawn in watts (red, scale on the right) over the run's minutes. Drawn in
 // the chart window's style; a run without samples says so. The line breaks where the machine
 // slept (after the run's minute of each sleep); a range text ("von 100 % bis 8 %") stands at
-// the top.
+// the top. Where the samples kept the remaining time that was shown, it is drawn too (blue), in
+// minutes on the scale of the minute axis, and for a run that went on until the battery was
+// empty, beside it the time that was really left (grey).
 class TRunCurveWindow : public TWindow {
  public:
+  // emptyAt: the minute the battery was empty, for a run that ran until then.
   TRunCurveWindow(TWindow* parent, const char* caption, std::vector<MinuteSample> samples,
-                  std::vector<int> sleepMinutes = {}, std::string range = "");
+                  std::vector<int> sleepMinutes = {}, std::string range = "",
+                  std::optional<int> emptyAt = std::nullopt);
 
   void GetWindowClass(WNDCLASS& wndClass) override;
   const char* GetClassName() override { return "TRunCurveWindow"; }
@@ -28,6 +33,8 @@ class TRunCurveWindow : public TWindow {
   int MinuteToX(double minute) const;
   int PercentToY(double percent) const;
   int PowerToY(double watts) const;
+  // Remaining minutes on the scale of the minute axis.
+  int MinutesLeftToY(double minutes) const;
   int GetMaxMinute() const { return MaxMinute; }
   int GetMaxPower() const { return MaxPower; }
   const std::vector<MinuteSample>& GetSamples() const { return Samples; }
@@ -45,10 +52,13 @@ class TRunCurveWindow : public TWindow {
   // The line through the samples that have the figure; a sample without it breaks the line.
   void DrawCurve(HDC dc, COLORREF colour, bool power);
   void DrawMessage(HDC dc);
+  // The remaining time shown in each minute, and the time that was really left.
+  void DrawRemainingTime(HDC dc);
 
   std::vector<MinuteSample> Samples;
   std::vector<int> SleepMinutes;
   std::string Range;
+  std::optional<int> EmptyAt;
   int ClientWidth = 0;
   int ClientHeight = 0;
   int PlotLeft = 0;

@@ -4,21 +4,31 @@
 
 #include "commands/CommandIds.h"
 #include "history/CivilDays.h"
+#include "history/EstimateError.h"
 #include "history/HistoryStore.h"
 #include "platform/core/TimeApi.h"
 #include "platform/dialog/TStatic.h"
 #include "platform/help/HelpApi.h"
+#include "power/BatteryOptions.h"
 #include "runs/LoggedRuns.h"
 #include "views/GermanNumber.h"
 
 namespace {
 
-// The value texts are the controls 1401 to 1411, one under the other.
+// The value texts are the controls 1401 to 1413, one under the other.
 constexpr int kFirstValue = 1401;
 constexpr int kValueCount = 11;
 constexpr int kFullChargeValue = 1412;
+constexpr int kEstimateErrorValue = 1413;
+// The runtimes at a load: the label that names the target, and their two values.
+constexpr int kRuntimeLabel = 1416;
+constexpr int kFirstRuntimeValue = 1414;
 // What a figure that cannot be given shows.
 constexpr const char* kNone = "–";
+// The battery's rows of the template, "Laufzeit je Wh" to the runtimes at a load
+// (dialog units).
+constexpr int kBatteryRowsTop = 96;
+constexpr int kBatteryRowsHeight = 77;
 
 std::string Minutes(double value) {
   const std::string number = GermanNumber(value, 1, true);
@@ -37,6 +47,12 @@ TStatisticsDialog::TStatisticsDialog(TWindow* parent, const char* name, const ch
   for (int i = 0; i < kValueCount; ++i)
     Values.push_back(std::make_unique<TStatic>(this, kFirstValue + i, 64));
   FullChargeValue = std::make_unique<TStatic>(this, kFullChargeValue, 64);
+  EstimateErrorValue = std::make_unique<TStatic>(this, kEstimateErrorValue, 64);
+  RuntimeLabel = std::make_unique<TStatic>(this, kRuntimeLabel, 64);
+  for (int i = 0; i < 2; ++i)
+    RuntimeValues.push_back(std::make_unique<TStatic>(this, kFirstRuntimeValue + i, 64));
+  // Without a history the battery's figures can never be known: their rows stay out.
+  if (!HistoryToRead()) LeaveOutBand(kBatteryRowsTop, kBatteryRowsHeight);
 }
 
 TStatisticsDialog::~TStatisticsDialog() = default;
@@ -70,8 +86,21 @@ std::vector<std::string> TStatisticsDialog::FigureTexts(const RunStatistics& f) 
   };
 }
 
+std::string TStatisticsDialog::EstimateErrorText(const RunStatistics& f) {
+  return f.EstimateErrorMinutes ? Minutes(*f.EstimateErrorMinutes) : kNone;
+}
+
 std::string TStatisticsDialog::FullChargeText(const RunStatistics& f) {
   return f.FullChargeMinutes ? Minutes(*f.FullChargeMinutes) : kNone;
+}
+
+std::vector<std::string> TStatisticsDialog::RuntimeTexts(const RuntimeAtLoad& runtime,
+                                                         int targetW) {
+  return {
+      "Laufzeit bei " + std::to_string(targetW) + " W:",
+      runtime.AtTargetMinutes ? Minutes(*runtime.AtTargetMinutes) : kNone,
+      runtime.AtOwnLoadMinutes ? Minutes(*runtime.AtOwnLoadMinutes) : kNone,
+  };
 }
 
 void TStatisticsDialog::SetupWindow() {
@@ -80,11 +109,18 @@ void TStatisticsDialog::SetupWindow() {
   const std::vector<LoggedRun> runs = ReadLoggedRuns(CurrentMode, store);
   const std::vector<WearSample> wear = store ? store->WearSamples() : std::vector<WearSample>{};
   const Clock::Date today = CurrentDate();
-  const RunStatistics figures =
+  RunStatistics figures =
       ComputeRunStatistics(runs, wear, CivilDays(today.Year, today.Month, today.Day));
+  if (store) figures.EstimateErrorMinutes = RecentEstimateError(*store, CurrentMode);
   const std::vector<std::string> texts = FigureTexts(figures);
   for (size_t i = 0; i < Values.size(); ++i) Values[i]->SetText(texts[i].c_str());
   FullChargeValue->SetText(FullChargeText(figures).c_str());
+  EstimateErrorValue->SetText(EstimateErrorText(figures).c_str());
+  const std::vector<std::string> runtime =
+      RuntimeTexts(ComputeRuntimeAtLoad(runs, LoadWatts), LoadWatts);
+  RuntimeLabel->SetText(runtime[0].c_str());
+  for (size_t i = 0; i < RuntimeValues.size(); ++i)
+    RuntimeValues[i]->SetText(runtime[i + 1].c_str());
 }
 
 void TStatisticsDialog::HandleHelp(TMessage&) {

@@ -5,14 +5,16 @@
 #include <vector>
 
 #include "history/RunStatistics.h"
+#include "history/RuntimeAtLoad.h"
 #include "platform/dialog/TDialog.h"
 
 class TStatic;
 
 // The statistics of the current mode's runs: their number, average, median, spread, shortest
 // and longest, the trend over the years, and where the history knows the battery's energy, the
-// minutes per Wh, the battery's wear and the runtime on a full charge. Shows the log file's state
-// when it opens.
+// minutes per Wh, the battery's wear, the runtime on a full charge, and how long a full battery
+// lasts at the steady load's target and at the runs' own load (rows that are left out without a
+// history). Shows the log file's state when it opens.
 class TStatisticsDialog : public TDialog {
  public:
   TStatisticsDialog(TWindow* parent, const char* name, const char* caption);
@@ -24,6 +26,10 @@ class TStatisticsDialog : public TDialog {
   static std::vector<std::string> FigureTexts(const RunStatistics& figures);
   // The runtime on a full charge, in the line below them.
   static std::string FullChargeText(const RunStatistics& figures);
+  // The label and the two value texts of the runtimes at a load, for a target in W.
+  static std::vector<std::string> RuntimeTexts(const RuntimeAtLoad& runtime, int targetW);
+  // The mean error of the remaining time over the latest runs to empty.
+  static std::string EstimateErrorText(const RunStatistics& figures);
 
   const ResponseTable& Responses() const override { return Table(); }
   static const ResponseTable& Table();
@@ -34,4 +40,7 @@ class TStatisticsDialog : public TDialog {
  private:
   std::vector<std::unique_ptr<TStatic>> Values;
   std::unique_ptr<TStatic> FullChargeValue;
+  std::unique_ptr<TStatic> RuntimeLabel;
+  std::vector<std::unique_ptr<TStatic>> RuntimeValues;
+  std::unique_ptr<TStatic> EstimateErrorValue;
 };

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/ProgramStart.h"
 #include "platform/core/Api.h"
 #include "platform/help/HelpLocator.h"
 #include "platform/testing/HelpDriver.h"
@@ -48,14 +49,21 @@ TEST_F(HelpContentsTest, TheMenuItemOpensTheContentsOfTheProgramsHelpFile) {
   EXPECT_EQ(HelpDriver::Topic(), "141");
 }
 
-TEST_F(HelpContentsTest, TheHelpWindowStaysWhenTheProgramWindowGoes) {
+TEST_F(HelpContentsTest, QuittingTheProgramClosesItsHelpWindow) {
   InstallHelpFile();
-  StartProgram();
-  Command(191);
-  app.reset();
-  platform.ProcessMessages();
-  EXPECT_TRUE(HelpDriver::IsOpen());
-  EXPECT_EQ(HelpDriver::Topic(), "contents");
+  app = std::make_unique<TMainApp>("Zellwart", nullptr, nullptr, "", SW_SHOWNORMAL);
+  InitProgramState();
+  bool helpWasOpen = false;
+  platform.SetModalHook([&](HWND) {
+    // The user opens the help, then chooses "Beenden" in the main window.
+    ASSERT_TRUE(MenuDriver::Choose(Main()->HWindow, 191));
+    platform.ProcessMessages();
+    helpWasOpen = HelpDriver::IsOpen();
+    ASSERT_TRUE(MenuDriver::Choose(Main()->HWindow, CM_EXIT));
+  });
+  EXPECT_EQ(app->Run(), 0);
+  EXPECT_TRUE(helpWasOpen);
+  EXPECT_FALSE(HelpDriver::IsOpen());
 }
 
 TEST_F(HelpContentsTest, WithoutTheHelpFileTheHelpWindowSaysSo) {
@@ -68,6 +76,23 @@ TEST_F(HelpContentsTest, WithoutTheHelpFileTheHelpWindowSaysSo) {
             std::string::npos);
   EXPECT_TRUE(platform.MessageBoxLog().empty());
   EXPECT_EQ(Main()->GetStatusBar()->SectionText(), " bereit");
+}
+
+// The help calls the log files by one word, the one the messages use, and tells where the
+// desktop keeps them and what the program's extras are.
+TEST(HelpTextTest, TheHelpSpeaksOfLogdateienAndTellsWhatTheUserMeets) {
+  std::ifstream in(ZELLWART_HELP_SOURCE, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  const std::string help = bytes.str();
+  for (const char* word : {"Protokoll", "Minutendatei", "das Log ", "Countdown-Log"}) {
+    EXPECT_EQ(help.find(word), std::string::npos) << word;
+  }
+  for (const char* told : {"~/.local/share/zellwart", ".defekt-", "läuft bereits", "--export-csv",
+                           "--csv-style de", "--data-home", "zellwart.db",
+                           "CSV für deutsche Tabellenkalkulation (Semikolon, Dezimalkomma)"}) {
+    EXPECT_NE(help.find(told), std::string::npos) << told;
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "log/LogFile.h"
 #include "log/RunLog.h"
 #include "platform/core/Api.h"
+#include "platform/file/ProgramFolder.h"
 #include "state/ProgramState.h"
 #include "support/RunFixture.h"
 
@@ -60,25 +61,25 @@ const BadLog kBadLogs[] = {
                 "5\r\n10\r\n01.12.126\r\n11\r\n02.12.126\r\n12\r\n16,03.95\r\n13\r\n04.12.126\r\n"
                 "14\r\n05.12.126\r\n");
      },
-     -3, "10@01.12.126 11@02.12.126", true, "Protokolldatei beschädigt", true},
+     -3, "10@01.12.126 11@02.12.126", true, "Logdatei beschädigt", true},
     {"CountNotRaisedForALineAddedByHand",
      [](const TempFolder& f) {
        WriteLog(f, "2\r\n10\r\n01.12.126\r\n11\r\n02.12.126\r\n12\r\n03.12.126\r\n");
      },
-     1, "10@01.12.126 11@02.12.126", true, "Protokolldatei beschädigt", true},
+     1, "10@01.12.126 11@02.12.126", true, "Logdatei beschädigt", true},
     {"NulByte",
      [](const TempFolder& f) {
        WriteLog(f, std::string("2\r\n10\r\n01.12.126\r\n1\0\r\n02.12.126\r\n", 27));
      },
-     -3, "10@01.12.126", true, "Protokolldatei beschädigt", true},
+     -3, "10@01.12.126", true, "Logdatei beschädigt", true},
     {"Junk", [](const TempFolder& f) { WriteLog(f, "Hallo Welt\r\n"); }, -3, "", true,
-     "Protokolldatei beschädigt", true},
+     "Logdatei beschädigt", true},
     {"LargerThanAnyLog",
      [](const TempFolder& f) {
        WriteLog(f, "1\r\n10\r\n01.12.126\r\n");
        fs::resize_file(f.File("dischrge.txt"), std::uintmax_t{65} << 20);
      },
-     -3, "", true, "Protokolldatei beschädigt", true},
+     -3, "", true, "Logdatei beschädigt", true},
     {"Fifo", [](const TempFolder& f) { ::mkfifo(f.File("dischrge.txt").c_str(), 0644); }, -1, "",
      false, "Minutendatei schreiben", false},
     {"LinkToADevice",
@@ -289,6 +290,53 @@ TEST_F(HostileFileTest, AFolderDeeperThanAnyPathRecordsItsRuns) {
   for (int depth = 0; depth < 20; ++depth) {
     ASSERT_EQ(::chdir(".."), 0);
     ASSERT_EQ(::rmdir(part.c_str()), 0);
+  }
+}
+
+// The folder the program is started in: one that another user owns, or that others may change
+// without the sticky bit, is refused with a message, and nothing in it is touched.
+TEST_F(HostileFileTest, AFolderAnotherUserControlsIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
+  constexpr uid_t kNobody = 65534;
+  const struct {
+    const char* name;
+    mode_t mode;
+    uid_t owner;
+    bool refused;
+  } cases[] = {
+      {"own", 0755, 0, false},
+      {"own-shared-sticky", 01777, 0, false},
+      {"own-open-to-all", 0777, 0, true},
+      {"foreign", 0755, kNobody, true},
+      {"foreign-open-to-all", 0777, kNobody, true},
+  };
+  folder.Write("victim.txt", kThreeEntries);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder.File(c.name);
+    fs::create_directory(path);
+    // The other user's trap: the log a link to the victim's file.
+    fs::create_symlink(folder.File("victim.txt"), path + "/dischrge.txt");
+    ASSERT_EQ(::lchown((path + "/dischrge.txt").c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown(path.c_str(), c.owner, c.owner), 0);
+    ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+    ASSERT_EQ(::chdir(path.c_str()), 0);
+    WriteSetting("StartMode", "1");
+    const size_t asked = platform.MessageBoxLog().size();
+    const bool started = InitProgramState();
+    ASSERT_EQ(::chdir(folder.Path().c_str()), 0);
+    EXPECT_EQ(started, !c.refused);
+    if (c.refused) {
+      ASSERT_EQ(platform.MessageBoxLog().size(), asked + 1);
+      EXPECT_NE(platform.MessageBoxLog().back().Text.find("gehört einem anderen Benutzer"),
+                std::string::npos);
+    } else {
+      // Trusted folder, foreign link: read or not, it is never written through.
+      EXPECT_EQ(SaveLogFile((path + "/dischrge.txt").c_str(), 5), -2);
+    }
+    EXPECT_EQ(folder.Read("victim.txt"), kThreeEntries);
+    EXPECT_TRUE(fs::is_symlink(path + "/dischrge.txt"));
+    ProgramFolder::Release();
   }
 }
 

@@ -77,7 +77,7 @@ TEST_F(RunNoticesTest, ARunEndedByALogThatCannotBeWrittenIsToldUrgently) {
   ASSERT_EQ(platform.NotificationLog().size(), 1u);
   const DesktopNotification& notice = platform.NotificationLog()[0];
   EXPECT_EQ(notice.Summary, "Zellwart: Lauf beendet");
-  EXPECT_EQ(notice.Body, "Die Minutendatei " + folder.File("dischrge.txt") +
+  EXPECT_EQ(notice.Body, "Die Logdatei " + folder.File("dischrge.txt") +
                              " kann nicht geschrieben werden; der Lauf endet.");
   EXPECT_TRUE(notice.Urgent);
 }

@@ -127,8 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The whole announced span is left out, whatever clock went on meanwhile.
         SleepCase{"AnnouncedWhileClocksRun", SleepTest::Sleep::AnnouncedWhileClocksRun, false,
                   false, 6, "running 6", "5 12:05:30-12:35:31\n"},
+        // The mains has to hold a few seconds before it stops the run: the wake comes first.
         SleepCase{"MainsBackStops", SleepTest::Sleep::Announced, true, true, 5, "mains_back 5",
-                  "5 12:05:30-12:35:30\n"},
+                  "5 12:05:30-12:35:31\n"},
         SleepCase{"MainsBackWithoutTheStopOption", SleepTest::Sleep::Announced, true, false, 6,
                   "running 6", "5 12:05:30-12:35:31\n"}),
     [](const ::testing::TestParamInfo<SleepCase>& info) { return info.param.name; });

@@ -38,6 +38,25 @@ TEST_F(TimerTickTest, CountdownBeepsInItsLastTenMinutesAndRunsOnPastZero) {
   EXPECT_EQ(folder.Read("countdwn.txt"), "1\r\n121\r\n16.12.126\r\n");
 }
 
+// Each beep sees the file as it is then: the minute's record is already there, however long the
+// desktop's sound server takes.
+class BeepAfterRecordTest : public RunFixture {
+ protected:
+  BeepAfterRecordTest()
+      : RunFixture([this] { fileAtBeep.push_back(folder.Read("countdwn.txt")); }) {}
+  std::vector<std::string> fileAtBeep;
+};
+
+TEST_F(BeepAfterRecordTest, TheMinuteRecordIsWrittenBeforeAnyBeep) {
+  WriteSetting("Automatic", "0");
+  WriteSetting("Downtime", "3");
+  StartIn(Countdown);
+  StartRun();
+  AdvanceTo(1);
+  ASSERT_EQ(fileAtBeep.size(), 9u);
+  for (const std::string& file : fileAtBeep) EXPECT_EQ(file, "1\r\n1\r\n16.12.126\r\n");
+}
+
 TEST_F(TimerTickTest, DischargeClockShowsTheElapsedHoursUnlimited) {
   StartIn(Discharge);
   StartRun();

@@ -43,7 +43,7 @@ class FakeBattery:
     def __init__(self, kind):
         script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "battery_fakes.py")
         # The testbed's own udev calls must see the fake sysfs too.
-        wrapper = ["umockdev-wrapper"] if kind == "sysfs" else []
+        wrapper = ["umockdev-wrapper"] if kind in ("sysfs", "load") else []
         self._process = subprocess.Popen(wrapper + ["/usr/bin/python3", script, kind], text=True,
                                          stdin=subprocess.PIPE, stdout=subprocess.PIPE)
         line = self._process.stdout.readline()
@@ -60,6 +60,11 @@ class FakeBattery:
         self._process.stdin.write(command + "\n")
         self._process.stdin.flush()
         assert self._process.stdout.readline().strip() == "ok", f"{command} failed"
+
+    def set_level(self, percent, watts):
+        self._process.stdin.write(f"level {percent} {watts}\n")
+        self._process.stdin.flush()
+        assert self._process.stdout.readline().strip() == "ok"
 
     def stop(self):
         if self._process.poll() is None:

@@ -9,16 +9,23 @@
 Runs in Debian's own Python, where python3-dbusmock, python3-dbus and umockdev's bindings are
 installed (the tests themselves may run in another Python):
 
-    battery_fakes.py upower|sysfs|logind
+    battery_fakes.py upower|sysfs|logind|load
 
 prints the program's environment as one line of JSON, then plugs and unplugs on the commands
 "battery" and "mains" from its input (logind: waits for the program's delay lock on "locked",
 announces "sleep" and "wake"; UPower: "critical"), answering each with "ok", until "quit" or the end of input.
+The kernel's battery also takes "level PERCENT WATTS": its charge and current as they would be.
+
+"load" is a battery on its own, discharging, whose power follows a process's use of the
+processor: once a second its power_now is the idle power plus the full-load power times the
+share of all cores the process used in that second (commands "follow PID", and "log PATH" for a
+line "seconds watts" per second); its energy and percent fall with the power drawn.
 """
 
 import glob
 import json
 import os
+import select
 import shutil
 import subprocess
 import sys
@@ -178,11 +185,109 @@ class SysfsBattery:
                                    "Discharging" if on_battery else "Charging")
         self.testbed.uevent(self.adapter, "change")
 
+    def set_level(self, percent, watts):
+        full = 4500000
+        self.testbed.set_attribute(self.battery, "charge_now", str(round(full * percent / 100)))
+        self.testbed.set_attribute(self.battery, "capacity", str(round(percent)))
+        self.testbed.set_attribute(self.battery, "current_now", str(round(watts / 12.3 * 1e6)))
+        self.testbed.uevent(self.battery, "change")
+
     def stop(self):
         self.testbed = None
 
 
+class LoadBattery:
+    """A fake sysfs with one battery on its own (no mains), its power following a process."""
+
+    FULL_WH = 50.0
+
+    def __init__(self, idle_w=4.0, full_w=12.0):
+        import gi
+        gi.require_version("UMockdev", "1.0")
+        from gi.repository import UMockdev
+        assert UMOCKDEV_PRELOAD, "umockdev is not installed"
+        self.idle_w, self.full_w = idle_w, full_w
+        self.energy_wh = 0.8 * self.FULL_WH
+        self.testbed = UMockdev.Testbed.new()
+        self.battery = self.testbed.add_device("power_supply", "BAT0", None, [
+            "type", "Battery", "present", "1", "status", "Discharging", "capacity", "80",
+            "energy_now", self._micro(self.energy_wh), "energy_full", self._micro(self.FULL_WH),
+            "energy_full_design", self._micro(55.0), "power_now", self._micro(idle_w),
+            "voltage_now", "11800000", "cycle_count", "120"], [])
+        self.pid = None
+        self.log = None
+        self._last = None  # (monotonic seconds, CPU seconds of the process)
+        self._cores = os.cpu_count() or 1
+        self._tick = os.sysconf("SC_CLK_TCK")
+
+    @staticmethod
+    def _micro(value):
+        return str(int(round(value * 1e6)))
+
+    def env(self):
+        return {"UMOCKDEV_DIR": self.testbed.get_root_dir(), "LD_PRELOAD": UMOCKDEV_PRELOAD,
+                "DBUS_SYSTEM_BUS_ADDRESS": "unix:path=/nonexistent/zellwart-e2e-bus"}
+
+    def _cpu_seconds(self):
+        try:
+            with open(f"/proc/{self.pid}/stat", encoding="ascii") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            return (int(fields[11]) + int(fields[12])) / self._tick
+        except (OSError, IndexError, ValueError):
+            return None
+
+    def step(self):
+        """One second of the battery: the process's share of the cores sets the power."""
+        now = time.monotonic()
+        cpu = self._cpu_seconds() if self.pid else None
+        share = 0.0
+        if cpu is not None and self._last and now > self._last[0]:
+            share = min(1.0, max(0.0, (cpu - self._last[1]) / (now - self._last[0]) / self._cores))
+        elapsed = now - self._last[0] if self._last else 0.0
+        self._last = (now, cpu if cpu is not None else 0.0)
+        power = self.idle_w + self.full_w * share
+        self.energy_wh = max(0.0, self.energy_wh - power * elapsed / 3600)
+        self.testbed.set_attribute(self.battery, "power_now", self._micro(power))
+        self.testbed.set_attribute(self.battery, "energy_now", self._micro(self.energy_wh))
+        self.testbed.set_attribute(self.battery, "capacity",
+                                   str(int(round(self.energy_wh / self.FULL_WH * 100))))
+        if self.log:
+            with open(self.log, "a", encoding="ascii") as f:
+                f.write(f"{now:.3f} {power:.4f}\n")
+
+    def stop(self):
+        self.testbed = None
+
+
+def serve_load():
+    """The load battery: a step every second, commands in between."""
+    fake = LoadBattery(float(os.environ.get("IDLE_W", "4")), float(os.environ.get("FULL_W", "12")))
+    try:
+        print(json.dumps(fake.env()), flush=True)
+        next_step = time.monotonic()
+        while True:
+            wait = max(0.0, next_step - time.monotonic())
+            if select.select([sys.stdin], [], [], wait)[0]:
+                line = sys.stdin.readline()
+                command = line.split()
+                if not line or command == ["quit"]:
+                    break
+                if command and command[0] == "follow":
+                    fake.pid, fake._last = int(command[1]), None
+                elif command and command[0] == "log":
+                    fake.log = command[1]
+                print("ok", flush=True)
+                continue
+            fake.step()
+            next_step += 1.0
+    finally:
+        fake.stop()
+
+
 def main():
+    if sys.argv[1] == "load":
+        serve_load()
+        return
     kinds = {"upower": UPowerMock, "sysfs": SysfsBattery, "logind": LogindMock}
     fake = kinds[sys.argv[1]]()
     try:
@@ -193,6 +298,8 @@ def main():
                 break
             if command in ("battery", "mains"):
                 fake.set_on_battery(command == "battery")
+            elif command.startswith("level "):
+                fake.set_level(*(float(word) for word in command.split()[1:]))
             else:
                 fake.command(command)
             print("ok", flush=True)

@@ -8,6 +8,9 @@ import tempfile
 import time
 
 
+NO_SESSION_BUS = "unix:path=/nonexistent/zellwart-e2e-session-bus"
+
+
 class TimeoutFailure(AssertionError):
     pass
 
@@ -80,6 +83,9 @@ class Desktop:
                if k not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "LD_PRELOAD")}
         env["DISPLAY"] = self.display
         env["XDG_RUNTIME_DIR"] = self.home
+        # No session bus unless a scenario brings its own: neither the developer's nor one that
+        # the bus library would start for the display by itself.
+        env["DBUS_SESSION_BUS_ADDRESS"] = NO_SESSION_BUS
         env.update(extra)
         return env
 

@@ -93,23 +93,35 @@ def run(ctx):
         assert logfile.read(logs, "countdwn.txt") == [(2, today)], os.listdir(logs)
         assert os.listdir(folder) == [], os.listdir(folder)
 
-        # A log that cannot be written ends the next run at its first minute: with one minute
-        # left it notifies its last minutes, then, urgently, that it ends.
+        # A log that cannot be written ends the next run at its first minute: the minute record
+        # comes before that minute's beeps and notice, so the run ends, urgently notified, before
+        # its last minutes are announced.
         os.remove(os.path.join(logs, "countdwn.txt"))
         os.mkdir(os.path.join(logs, "countdwn.txt"))
         app.click_toolbar("START")
         app.answer("Minutendatei schreiben", "OK", timeout=20)
         wait_for("the clock window to close", lambda: app.clock_title() is None)
-        wait_for("two more notifications", lambda: len(bus.notifications()) == 3)
-        last_minutes, failure = bus.notifications()[1:]
-        assert "Noch 1 Minute" in last_minutes and '"urgency": 1' in last_minutes, last_minutes
-        assert '"Zellwart: Lauf beendet"' in failure and '"urgency": 2' in failure, failure
+        wait_for("the run's end notified",
+                 lambda: any('"Zellwart: Lauf beendet"' in n for n in bus.notifications()[1:]))
+        later = bus.notifications()[1:]
+        failures = [n for n in later if '"Zellwart: Lauf beendet"' in n]
+        assert len(failures) == 1, later
+        failure = failures[0]
+        assert '"urgency": 2' in failure, failure
         assert os.path.join(logs, "countdwn.txt") in failure, failure
 
         # The help comes from the installation's data folder.
         app.menu("Inhalt")
         ctx.look_and_close(app, "^Zellwart-Hilfe – Inhalt$", "help-installed.png", "alt+F4")
 
+        # Quitting with the help open ends the process and frees the shared folder: the desktop
+        # entry starts the program again at once.
+        app.menu("Inhalt")
+        app.wait_window("^Zellwart-Hilfe – Inhalt$")
+        app.menu("Beenden")
+        assert app.wait_exit() == 0, "zellwart did not end with its help window open"
+        app = ctx.start(folder, config, RATE, binary=command[0], args=command[1:], env=env,
+                        preload=[recorder])
         app.menu("Beenden")
         assert app.wait_exit() == 0, "zellwart did not end cleanly"
         # Sounds, notifications and the help leave the terminal quiet.

@@ -21,14 +21,20 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import bar_clock  # noqa: E402
 import battery  # noqa: E402
+import estimate  # noqa: E402
 import hostile_files  # noqa: E402
 import history_kills  # noqa: E402
 import history_views  # noqa: E402
 import installed  # noqa: E402
+import metrics  # noqa: E402
+import one_window  # noqa: E402
 import power_loss  # noqa: E402
 import recent_log  # noqa: E402
 import session  # noqa: E402
 import sleep  # noqa: E402
+import tray  # noqa: E402
+import steady_load  # noqa: E402
+import sound_hang  # noqa: E402
 import wayland  # noqa: E402
 import windows  # noqa: E402
 from desktop import Desktop  # noqa: E402
@@ -49,8 +55,14 @@ SCENARIOS = {
     "battery-upower": battery.run_upower,
     "battery-sysfs": battery.run_sysfs,
     "battery-critical": battery.run_critical,
+    "estimate-sysfs": estimate.run_sysfs,
     "windows": windows,
     "sleep": sleep,
+    "steady-load": steady_load,
+    "metrics": metrics,
+    "one-window": one_window,
+    "tray": tray,
+    "sound-hang": sound_hang,
 }
 
 # Windows that other branches are still building; the session uses each once its class is in

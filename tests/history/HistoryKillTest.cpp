@@ -230,7 +230,8 @@ TEST_P(HistoryKillTest, ACutMinuteIsEitherWholeOrGone) {
     EXPECT_EQ(IntegrityCheck(path), "ok");
     HistoryStore next;
     ASSERT_TRUE(next.Open(path, false, 0)) << next.LastError();
-    ASSERT_TRUE(next.MarkUnfinishedRunsCutOff());
+    std::vector<int> modes;
+    ASSERT_TRUE(next.MarkUnfinishedRunsCutOff(modes));
     const std::vector<HistoryRun> runs = next.RunsOfMode(1);
     ASSERT_EQ(runs.size(), 1u);
     const HistoryRun& run = runs[0];

@@ -116,7 +116,8 @@ TEST_F(HistoryStoreTest, RunsLeftUnfinishedEndAsCutOffAtTheirLastMinuteRecord) {
   store.Close();
   HistoryStore next;
   ASSERT_TRUE(next.Open(path, false, 0));
-  ASSERT_TRUE(next.MarkUnfinishedRunsCutOff());
+  std::vector<int> modes;
+  ASSERT_TRUE(next.MarkUnfinishedRunsCutOff(modes));
   const std::vector<HistoryRun> runs = next.RunsOfMode(1);
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(runs[0].Id, stopped);
@@ -135,7 +136,8 @@ TEST_F(HistoryStoreTest, ARunCutOffWithinThreeMinutesOfEmptyRanToEmpty) {
   store.RecordMinute(empty, 1, kNoon + 60, Reading(1, 0.4, 10, 12));  // 2.4 minutes left
   const std::int64_t left = store.BeginRun(1, kNoon + 120, Reading(20, 10, 0, 12));
   store.RecordMinute(left, 1, kNoon + 180, Reading(2, 0.7, 10, 12));  // 4.2 minutes left
-  ASSERT_TRUE(store.MarkUnfinishedRunsCutOff());
+  std::vector<int> cutOffModes;
+  ASSERT_TRUE(store.MarkUnfinishedRunsCutOff(cutOffModes));
   const std::vector<HistoryRun> runs = store.RunsOfMode(1);
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_TRUE(runs[0].RanToEmpty);
@@ -170,6 +172,33 @@ TEST_F(HistoryStoreTest, ANewDatabaseIsAtTheLatestVersionWrittenAheadAndSyncedFu
   store.Close();
   ASSERT_TRUE(store.Open(path, false, 0));
   EXPECT_EQ(store.RunsOfMode(1).at(0).Id, id);
+}
+
+TEST_F(HistoryStoreTest, AFirstVersionDatabaseKeepsItsMinutesAndGainsTheRemainingTime) {
+  store.Close();
+  const std::string file = folder.File("first.db");
+  Sql(file,
+      "CREATE TABLE runs (id INTEGER PRIMARY KEY, mode INTEGER NOT NULL, started_at TEXT NOT "
+      "NULL, ended_at TEXT, end_reason TEXT, minutes INTEGER NOT NULL DEFAULT 0, last_record_at "
+      "TEXT, percent_start REAL, energy_start_wh REAL, percent_end REAL, energy_end_wh REAL, "
+      "energy_full_wh REAL, energy_design_wh REAL, cycle_count INTEGER, average_power_w REAL);"
+      "CREATE TABLE run_minutes (run_id INTEGER NOT NULL, minute INTEGER NOT NULL, recorded_at "
+      "TEXT NOT NULL, percent REAL, energy_wh REAL, power_w REAL, voltage_v REAL, PRIMARY KEY "
+      "(run_id, minute)) WITHOUT ROWID;"
+      "CREATE TABLE wear_samples (day TEXT PRIMARY KEY, recorded_at TEXT NOT NULL, "
+      "energy_full_wh REAL, energy_design_wh REAL, cycle_count INTEGER);"
+      "INSERT INTO runs (id, mode, started_at, minutes) VALUES (1, 1, '2026-12-16T12:00:00', 1);"
+      "INSERT INTO run_minutes VALUES (1, 1, '2026-12-16T12:01:00', 89, 44, 10, 12);"
+      "PRAGMA user_version = 1;");
+  HistoryStore first;
+  ASSERT_TRUE(first.Open(file, false, 0));
+  EXPECT_EQ(first.Connection().QueryInt("PRAGMA user_version", -1), HistorySchema::LatestVersion());
+  const std::vector<MinuteSample> kept = first.MinuteSamples(1);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].Percent, 89);
+  EXPECT_EQ(kept[0].EstimateMinutes, std::nullopt);
+  ASSERT_TRUE(first.RecordMinute(1, 2, kNoon + 120, Reading(88, 43, 10, 12), 95));
+  EXPECT_EQ(first.MinuteSamples(1).at(1).EstimateMinutes, 95);
 }
 
 TEST_F(HistoryStoreTest, ADatabaseThatCannotBeMigratedIsLeftAsItWas) {
@@ -243,7 +272,7 @@ TEST_F(HistoryStoreTest, ADamagedDatabaseFailsEveryCallWithoutHarm) {
   }
 }
 
-// Deleting log entries deletes the runs they match, walking the log and the history from the
+// Deleting log entries deletes the runs they pair with, walking the log and the history from the
 // newest. Days: 1 to 3 December 2026; each run's last minute record is at noon of its day.
 struct DeleteCase {
   const char* name;

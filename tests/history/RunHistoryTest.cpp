@@ -115,6 +115,32 @@ TEST_F(RunHistoryTest, ARunWithABatteryIsKeptBesideUnchangedLogs) {
   EXPECT_EQ(store.WearSamples()[0].CycleCount, 42);
 }
 
+TEST_F(RunHistoryTest, EachMinuteKeepsTheRemainingTimeShownThenAndNothingWhileUnknown) {
+  SetBatteryOverride(Reading(0));
+  StartIn(Discharge, "", kThreeEntries);
+  StartRun();
+  std::vector<RemainingEstimate> shown;
+  for (int minute = 1; minute <= 6; ++minute) {
+    SetBatteryOverride(Reading(minute));
+    AdvanceTo(minute);
+    shown.push_back(Main()->GetRemainingTime().Shown());
+  }
+  AnswerMessageBoxes(IDYES);
+  Command(122);
+
+  const std::vector<HistoryRun> runs = Runs(Discharge);
+  ASSERT_EQ(runs.size(), 1u);
+  const std::vector<MinuteSample> samples = Samples(runs[0].Id);
+  ASSERT_EQ(samples.size(), 6u);
+  EXPECT_EQ(shown[0].Kind, EstimateKind::Settling);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(samples[i].EstimateMinutes,
+              shown[i].Known() ? std::optional<int>(shown[i].Minutes) : std::nullopt);
+  }
+  EXPECT_TRUE(samples.back().EstimateMinutes);
+}
+
 // The battery's first answer comes after start-up: the database is made then, and every day the
 // program runs with the battery gets its wear sample, with a run or without.
 TEST_F(RunHistoryTest, TheBatteryIsSampledOnEveryDayItIsSeen) {
@@ -170,6 +196,7 @@ class RunEndTest : public RunHistoryTest, public ::testing::WithParamInterface<E
     mains.Status = BatteryStatus::Charging;
     SetBatteryOverride(mains);
     platform.ProcessMessages();
+    platform.AdvanceSeconds(4);  // the change has to hold to count
   }
   void PowerLoss() {
     app.reset();
@@ -254,7 +281,7 @@ TEST_P(BrokenHistoryTest, IsToldOnceAndTouchesNeitherRunNorLog) {
             "Verlauf speichern|Der Verlauf der Entleerungen kann nicht gespeichert werden.\n"
             "Prüfen Sie, ob die Datei " +
                 folder.File("zellwart.db") +
-                " gesperrt, beschädigt oder schreibgeschützt ist.\nDie Protokolldateien und die "
+                " gesperrt, beschädigt oder schreibgeschützt ist.\nDie Logdateien und die "
                 "laufende Entleerung sind davon nicht betroffen.|0x30\n");
   // A second run tries again, and says nothing more.
   Command(122);
@@ -287,5 +314,77 @@ INSTANTIATE_TEST_SUITE_P(All, BrokenHistoryTest,
                                                         db.Exec("PRAGMA user_version = 99");
                                                       }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Another program holds the history's lock as the run ends: the end is kept and written at the
+// next chance, as it happened.
+TEST_F(RunHistoryTest, AnEndThatMeetsALockIsWrittenLater) {
+  const struct {
+    const char* name;
+    std::function<void()> nextChance;
+  } cases[] = {
+      {"the next run",
+       [&] {
+         StartRun();
+         RunWithBatteryTo(1);
+       }},
+      {"the end of the program", [] { CloseHistory(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetBatteryOverride(Reading(0));
+    StartIn(Discharge);
+    AnswerMessageBoxes(IDYES);
+    StartRun();
+    RunWithBatteryTo(2);
+    {
+      SqliteConnection holder;
+      ASSERT_TRUE(holder.Open(folder.File("zellwart.db"), false, 0));
+      ASSERT_TRUE(holder.Exec("BEGIN EXCLUSIVE"));
+      Command(122);
+      holder.Exec("COMMIT");
+    }
+    ASSERT_FALSE(Runs(Discharge).at(0).End.has_value());
+    c.nextChance();
+    const std::vector<HistoryRun> runs = Runs(Discharge);
+    ASSERT_GE(runs.size(), 1u);
+    EXPECT_EQ(runs[0].End, RunEnd::Stopped);
+    EXPECT_EQ(runs[0].Minutes, 2);
+    CloseHistory();
+    app.reset();
+    std::filesystem::remove(folder.File("zellwart.db"));
+    std::filesystem::remove(folder.File("dischrge.txt"));
+  }
+}
+
+// The power goes after the log's record of a minute and before the history's: the history
+// trails the log by that minute. The next start completes the run from the log; the list's curve
+// and deletion still find it.
+TEST_F(RunHistoryTest, ARunCutOffBetweenTheLogAndTheHistoryIsCompletedFromTheLog) {
+  SetBatteryOverride(Reading(0));
+  StartIn(Discharge, "", kThreeEntries);
+  StartRun();
+  RunWithBatteryTo(2);
+  // Minute 3 reached the log, and then the power went.
+  folder.Write("dischrge.txt", ThreeEntriesAnd(3));
+  ASSERT_EQ(Runs(Discharge).at(0).Minutes, 2);
+  // Nothing more is written: the start drops the old history as a power loss would.
+  app.reset();
+  RunLog.reset();
+  StartProgram();
+  std::vector<HistoryRun> runs = Runs(Discharge);
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].End, RunEnd::CutOff);
+  EXPECT_EQ(runs[0].Minutes, 3);
+
+  AnswerMessageBoxes(IDYES);
+  platform.SetModalHook([&](HWND dialog) {
+    DialogDriver::SelectLines(dialog, 1101, {3});
+    DialogDriver::Click(dialog, 1103);
+    DialogDriver::Click(dialog, IDOK);
+  });
+  Command(131);
+  EXPECT_EQ(folder.Read("dischrge.txt"), kThreeEntries);
+  EXPECT_TRUE(Runs(Discharge).empty());
+}
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "history/CivilDays.h"
@@ -90,6 +91,33 @@ TEST(RunStatisticsTest, EnergyAndWearFromTheHistory) {
   EXPECT_DOUBLE_EQ(*f.WearYearAgoPercent, 90);
 }
 
+TEST(RunStatisticsTest, AYearAgoIsTheSampleNearestToItWithinAMonth) {
+  // A year before 16 December 2026 is 16 December 2025.
+  struct Case {
+    const char* what;
+    std::vector<WearSample> wear;
+    std::optional<double> expected;
+  };
+  const Case cases[] = {
+      {"a history of 362 days",
+       {{"2025-12-19", "", 46, 50, {}}, {"2026-12-16", "", 40, 50, {}}},
+       92},
+      {"the nearer of two, after the day",
+       {{"2025-12-06", "", 47, 50, {}}, {"2025-12-21", "", 46, 50, {}}},
+       92},
+      {"a sample more than a month away", {{"2026-01-20", "", 46, 50, {}}}, std::nullopt},
+      {"a sample without its design energy", {{"2025-12-16", "", 46, {}, {}}}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RunStatistics f = ComputeRunStatistics({}, c.wear, kToday);
+    ASSERT_EQ(f.WearYearAgoPercent.has_value(), c.expected.has_value());
+    if (c.expected) {
+      EXPECT_DOUBLE_EQ(*f.WearYearAgoPercent, *c.expected);
+    }
+  }
+}
+
 TEST(RunStatisticsTest, RunsOverEnoughOfTheChargeAreExtrapolatedToAFullOne) {
   auto charge = [](int minutes, double from, double to) {
     LoggedRun run = Entry(minutes);
@@ -131,6 +159,10 @@ TEST(RunStatisticsTest, TheDialogShowsFiguresInGermanNumberForm) {
   EXPECT_EQ(texts, expected);
   EXPECT_EQ(TStatisticsDialog::FigureTexts({}),
             (std::vector<std::string>{"0", "–", "–", "–", "–", "–", "–", "–", "–", "–", "–"}));
+  RunStatistics withError = f;
+  withError.EstimateErrorMinutes = 7.26;
+  EXPECT_EQ(TStatisticsDialog::EstimateErrorText(withError), "7,3 Minuten");
+  EXPECT_EQ(TStatisticsDialog::EstimateErrorText(f), "–");
 }
 
 TEST(MatchRunsToLogTest, EachEntryFindsItsOwnRunFromTheNewestBack) {

@@ -44,10 +44,15 @@ class BatteryEndTest : public RunFixture {
     SetBatteryOverride(Battery(true));
     StartIn(Discharge, "", kThreeEntries);
   }
+  // A new state of the battery; a change of the mains is held long enough to count.
   void Supply(const BatteryState& state) {
+    const bool mainsChanged = lastOnMains_ && *lastOnMains_ != state.OnMains;
+    lastOnMains_ = state.OnMains;
     SetBatteryOverride(state);
     platform.ProcessMessages();
+    if (mainsChanged) platform.AdvanceSeconds(4);
   }
+  std::optional<bool> lastOnMains_ = true;
   // The runs of the history, discarded ones too, as "minutes end discarded ran_to_empty".
   std::vector<std::string> AllRuns() {
     HistoryStore store;
@@ -113,10 +118,10 @@ TEST_F(BatteryEndTest, ALowBatteryWarnsOnceAndTheStatusBarSaysSo) {
   Supply(Battery(false, BatteryWarning::Low));
   Supply(Battery(false, BatteryWarning::Low));
   EXPECT_EQ(Notices(), "Zellwart: Akku schwach|Der Akku wird schwach.\n");
-  EXPECT_EQ(Main()->GetStatusBar()->State(), "schwach · 4 % · 10,0 W");
+  EXPECT_EQ(Main()->GetStatusBar()->State(), "schwach · 4 % · 10,0 W · wird ermittelt");
   // On mains the warning no longer holds, even where the battery still reports it.
   Supply(Battery(true, BatteryWarning::Low));
-  EXPECT_EQ(Main()->GetStatusBar()->State(), "Netz · 4 % · 10,0 W");
+  EXPECT_EQ(Main()->GetStatusBar()->State(), "Netz · 4 % · 10,0 W · wird ermittelt");
 }
 
 struct CutOffCase {

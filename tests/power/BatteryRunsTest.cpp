@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "metrics/RemainingEstimate.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
 #include "platform/menu/MenuApi.h"
 #include "platform/testing/DialogDriver.h"
 #include "power/BatteryOptions.h"
+#include "power/BatteryText.h"
 #include "state/ProgramState.h"
 #include "support/BatteryReading.h"
 #include "support/ProgramFixture.h"
@@ -24,6 +26,12 @@ constexpr int kStateText = 1403;
 constexpr int kWearText = 1404;
 constexpr int kMinimumBar = 1405;
 constexpr int kMinimumText = 1406;
+constexpr int kTimeText = 1407;
+constexpr int kCountdownFromEstimate = 1408;
+constexpr int kPictures = 1409;
+constexpr int kSteady = 1410;
+constexpr int kWattsBar = 1411;
+constexpr int kWattsText = 1412;
 
 // Every pixel of a window's client area, row by row.
 std::vector<COLORREF> Snapshot(HWND window) {
@@ -35,6 +43,15 @@ std::vector<COLORREF> Snapshot(HWND window) {
     for (int x = 0; x < client.right; ++x) all.push_back(pixels.At(x, y));
   }
   return all;
+}
+
+BatteryState Battery(bool onMains);
+
+// On battery, 9.4 W drawn from 41.3 Wh: 263.6 minutes at the start.
+BatteryState Draining(int minute) {
+  BatteryState s = Battery(false);
+  s.EnergyWh = 41.3 - 9.4 / 60 * minute;
+  return s;
 }
 
 BatteryState Battery(bool onMains) {
@@ -53,8 +70,15 @@ class BatteryRunsTest : public ProgramFixture {
  protected:
   ~BatteryRunsTest() override { SetBatteryOverride(std::nullopt); }
 
+  // A new state of the supply, held long enough for a change of the mains to count.
   void Supply(std::optional<BatteryState> state) {
     SetBatteryOverride(std::move(state));
+    platform.ProcessMessages();
+    platform.AdvanceSeconds(4);
+  }
+  // A new reading with the supply as it was: nothing has to hold, the clock stays where it is.
+  void Read(const BatteryState& state) {
+    SetBatteryOverride(state);
     platform.ProcessMessages();
   }
   void WriteBattery(const char* key, const char* value) {
@@ -83,7 +107,7 @@ TEST_F(BatteryRunsTest, TheStatusBarAndTheMenuFollowTheBattery) {
   const std::vector<COLORREF> before = Snapshot(Bar()->HWindow);
 
   Supply(Battery(false));
-  EXPECT_EQ(Bar()->State(), "87 % · 9,4 W");
+  EXPECT_EQ(Bar()->State(), "87 % · 9,4 W · wird ermittelt");
   EXPECT_EQ(Bar()->SectionText(), " bereit");
   EXPECT_NE(GetMenuState(menu, 143, MF_BYCOMMAND), 0xFFFFFFFFu);
   HMENU options = GetSubMenu(menu, 3);
@@ -93,11 +117,11 @@ TEST_F(BatteryRunsTest, TheStatusBarAndTheMenuFollowTheBattery) {
   RECT client;
   GetClientRect(Bar()->HWindow, &client);
   const WindowPixels with(Bar()->HWindow);
-  EXPECT_EQ(with.FirstColumnWith(RGB(0, 0, 0), 60, 4, 200, 15), -1);
-  EXPECT_GT(with.FirstColumnWith(RGB(0, 0, 0), 200, 4, client.right - 4, 15), 200);
+  EXPECT_EQ(with.FirstColumnWith(RGB(0, 0, 0), 60, 4, 150, 15), -1);
+  EXPECT_GT(with.FirstColumnWith(RGB(0, 0, 0), 150, 4, client.right - 4, 15), 150);
 
   Supply(Battery(true));
-  EXPECT_EQ(Bar()->State(), "Netz · 87 % · 9,4 W");
+  EXPECT_EQ(Bar()->State(), "Netz · 87 % · 9,4 W · wird ermittelt");
 
   // The battery gone (or its source): the bar and the menu are as they were at start.
   Supply(std::nullopt);
@@ -124,6 +148,74 @@ TEST_F(BatteryRunsTest, UnpluggingStartsARunAndTheMainsStopsItWithoutAQuestion) 
   EXPECT_EQ(ClockWindowHandle, nullptr);
   EXPECT_TRUE(platform.MessageBoxLog().empty());
   EXPECT_EQ(RunLogEntries(), std::vector<std::string>{"5@16.12.126"});
+}
+
+// A run's minute record fails, and while its file error is still unanswered the mains comes
+// back and goes again: the new run records its minutes, and the answer ends nothing of it.
+TEST_F(BatteryRunsTest, ARunStartedUnderAnOldFileErrorRecordsAndOutlivesTheAnswer) {
+  WriteBattery("StartOnBattery", "1");
+  WriteBattery("StopOnMains", "1");
+  WriteSetting("StartMode", "1");
+  StartProgram();
+  Supply(Battery(true));
+  platform.AdvanceSeconds(10);
+  Supply(Battery(false));
+  platform.AdvanceSeconds(10);
+  ASSERT_TRUE(Running());
+  platform.SetWriteFaultAfterBytes(0, folder.File("dischrge.txt"));
+  int errors = 0;
+  platform.SetMessageBoxResponder([&](const MessageBoxRequest& box) {
+    if (box.Caption != "Minutendatei schreiben" || ++errors > 1) return IDOK;
+    Supply(Battery(true));
+    platform.AdvanceSeconds(10);
+    EXPECT_FALSE(Running());
+    Supply(Battery(false));
+    platform.AdvanceSeconds(10);
+    EXPECT_TRUE(Running());
+    platform.AdvanceSeconds(2 * 60);
+    EXPECT_EQ(folder.Read("dischrge.txt"), "1\r\n2\r\n16.12.126\r\n");
+    return IDOK;
+  });
+  platform.AdvanceSeconds(60);
+  ASSERT_EQ(errors, 1);
+  EXPECT_TRUE(Running());
+  platform.AdvanceSeconds(60);
+  EXPECT_EQ(folder.Read("dischrge.txt"), "1\r\n3\r\n16.12.126\r\n");
+}
+
+// A plug that flaps makes no runs: a change counts once it has held for a few seconds.
+TEST_F(BatteryRunsTest, FlappingMainsStartsNoRunAndAHeldChangeDoes) {
+  WriteBattery("StartOnBattery", "1");
+  WriteBattery("StopOnMains", "1");
+  StartProgram();
+  Supply(Battery(true));
+  for (int flap = 0; flap < 60; ++flap) {
+    SetBatteryOverride(Battery(flap % 2 == 1));
+    platform.ProcessMessages();
+    platform.Advance(100 + (flap * 37) % 400);
+    EXPECT_FALSE(Running());
+  }
+  SetBatteryOverride(Battery(true));
+  platform.AdvanceSeconds(10);
+  EXPECT_FALSE(Running());
+  EXPECT_FALSE(folder.Exists("dischrge.txt"));
+  // Unplugged for good: the run starts once the change has held, and the mains ends it the same
+  // way.
+  SetBatteryOverride(Battery(false));
+  platform.ProcessMessages();
+  platform.Advance(2000);
+  EXPECT_FALSE(Running());
+  platform.Advance(1500);
+  EXPECT_TRUE(Running());
+  SetBatteryOverride(Battery(true));
+  platform.ProcessMessages();
+  platform.Advance(500);
+  SetBatteryOverride(Battery(false));  // a short wobble back does not count
+  platform.ProcessMessages();
+  platform.AdvanceSeconds(10);
+  EXPECT_TRUE(Running());
+  Supply(Battery(true));
+  EXPECT_FALSE(Running());
 }
 
 TEST_F(BatteryRunsTest, OnlyAChangeOfTheSupplyCountsAndOnlyWhenSwitchedOn) {
@@ -160,17 +252,19 @@ TEST_F(BatteryRunsTest, TheDialogShowsTheBatteryLiveAndOkStoresTheSwitchesInThei
   OpenBatteryDialog([&](HWND dialog) {
     EXPECT_EQ(DialogDriver::Caption(dialog), "Akku");
     EXPECT_EQ(Bar()->SectionText(),
-              "zeigt den Akku und lässt Entleerungen von selbst starten und stoppen");
+              "zeigt den Akku; startet und stoppt Entleerungen von selbst");
     EXPECT_FALSE(DialogDriver::IsChecked(dialog, kStartOnBattery));
     EXPECT_FALSE(DialogDriver::IsChecked(dialog, kStopOnMains));
     EXPECT_EQ(DialogDriver::Text(dialog, kStateText), "am Netz · lädt · 87 % · 41,3 Wh · 9,4 W");
     EXPECT_EQ(DialogDriver::Text(dialog, kWearText),
-              "voll 47,5 von 50,0 Wh (95 %) · 312 Ladezyklen");
+              "Kapazität 47,5 von 50,0 Wh (95 %) · 312 Ladezyklen");
+    EXPECT_EQ(DialogDriver::Text(dialog, kTimeText), "Restzeit wird ermittelt");
     Supply(Battery(false));
     EXPECT_EQ(DialogDriver::Text(dialog, kStateText),
               "vom Akku · entlädt · 87 % · 41,3 Wh · 9,4 W");
     DialogDriver::Click(dialog, kStartOnBattery);
     DialogDriver::Click(dialog, kStopOnMains);
+    DialogDriver::Click(dialog, kCountdownFromEstimate);
     DialogDriver::Click(dialog, IDOK);
   });
   EXPECT_EQ(Bar()->SectionText(), " bereit");
@@ -178,6 +272,8 @@ TEST_F(BatteryRunsTest, TheDialogShowsTheBatteryLiveAndOkStoresTheSwitchesInThei
   EXPECT_EQ(StopOnMains, 1);
   EXPECT_EQ(GetPrivateProfileInt("Battery", "StartOnBattery", 0, "zellwart.ini"), 1);
   EXPECT_EQ(GetPrivateProfileInt("Battery", "StopOnMains", 0, "zellwart.ini"), 1);
+  EXPECT_EQ(CountdownFromEstimate, 1);
+  EXPECT_EQ(GetPrivateProfileInt("Battery", "CountdownFromEstimate", 0, "zellwart.ini"), 1);
   EXPECT_EQ(Ini().substr(0, settingsBefore.size()), settingsBefore);
   EXPECT_EQ(GetPrivateProfileInt("Settings", "Downtime", 0, "zellwart.ini"), 77);
 }
@@ -211,6 +307,96 @@ TEST_F(BatteryRunsTest, CancelStoresNothing) {
   EXPECT_EQ(StartOnBattery, 0);
   EXPECT_EQ(StopOnMains, 1);
   EXPECT_EQ(Ini(), before);
+}
+
+TEST_F(BatteryRunsTest, TheDialogChoosesTheLoadOfADischargeAndItsTarget) {
+  // A target typed into the file beyond the range is taken to its nearest end.
+  WriteBattery("LoadWatts", "99");
+  StartProgram();
+  Supply(Battery(true));
+  EXPECT_EQ(LoadWatts, 60);
+  OpenBatteryDialog([&](HWND dialog) {
+    EXPECT_TRUE(DialogDriver::IsChecked(dialog, kPictures));
+    EXPECT_FALSE(DialogDriver::IsEnabled(dialog, kWattsBar));
+    EXPECT_EQ(DialogDriver::Text(dialog, kWattsText), "60 W");
+    DialogDriver::Click(dialog, kSteady);
+    EXPECT_TRUE(DialogDriver::IsEnabled(dialog, kWattsBar));
+    DialogDriver::Scroll(dialog, kWattsBar, SB_THUMBPOSITION, 14);
+    EXPECT_EQ(DialogDriver::Text(dialog, kWattsText), "14 W");
+    DialogDriver::Click(dialog, IDOK);
+  });
+  EXPECT_EQ(SteadyLoad, 1);
+  EXPECT_EQ(LoadWatts, 14);
+  EXPECT_EQ(GetPrivateProfileInt("Battery", "SteadyLoad", 0, "zellwart.ini"), 1);
+  EXPECT_EQ(GetPrivateProfileInt("Battery", "LoadWatts", 0, "zellwart.ini"), 14);
+}
+
+TEST_F(BatteryRunsTest, TheRemainingTimeIsWorkedOutThenCountsDownBetweenReadings) {
+  StartProgram();
+  Supply(Draining(0));
+  for (int minute = 1; minute <= 10; ++minute) {
+    platform.AdvanceSeconds(60);
+    Read(Draining(minute));
+  }
+  const RemainingEstimate left = Main()->GetRemainingTime().Shown();
+  ASSERT_EQ(left.Kind, EstimateKind::ToEmpty);
+  EXPECT_NEAR(left.Minutes, 253.6, 5);
+  EXPECT_EQ(Bar()->State(), "87 % · 9,4 W · " + HoursText(left.Minutes));
+  OpenBatteryDialog([&](HWND dialog) {
+    EXPECT_EQ(DialogDriver::Text(dialog, kTimeText), "Restzeit " + HoursText(left.Minutes));
+    DialogDriver::Click(dialog, IDCANCEL);
+  });
+
+  // The battery says nothing new for five minutes: the figure goes on counting.
+  platform.AdvanceSeconds(300);
+  EXPECT_NEAR(Main()->GetRemainingTime().Shown().Minutes, left.Minutes - 5, 1);
+  EXPECT_EQ(Bar()->State(),
+            "87 % · 9,4 W · " + HoursText(Main()->GetRemainingTime().Shown().Minutes));
+}
+
+struct EstimateCase {
+  const char* name;
+  const char* option;
+  int minutesOnBattery;
+  bool fromEstimate;
+};
+
+class CountdownFromEstimateTest : public BatteryRunsTest,
+                                  public ::testing::WithParamInterface<EstimateCase> {};
+
+TEST_P(CountdownFromEstimateTest, ACountdownTakesTheRemainingTimeOnlyWhenAskedAndKnown) {
+  WriteBattery("CountdownFromEstimate", GetParam().option);
+  WriteSetting("StartMode", "0");
+  StartProgram();
+  Supply(Draining(0));
+  for (int minute = 1; minute <= GetParam().minutesOnBattery; ++minute) {
+    platform.AdvanceSeconds(60);
+    Read(Draining(minute));
+  }
+  Command(121);
+  ASSERT_TRUE(Running());
+  const RemainingEstimate left = Main()->GetRemainingTime().Shown();
+  // Without a log the automatic time is 300 minutes.
+  EXPECT_EQ(CountdownMinutes, GetParam().fromEstimate ? left.Minutes : 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CountdownFromEstimateTest,
+                         ::testing::Values(EstimateCase{"OptionOff", "0", 10, false},
+                                           EstimateCase{"TimeStillWorkedOut", "1", 1, false},
+                                           EstimateCase{"OptionOn", "1", 10, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BatteryRunsTest, TheExportedRemainingTimeIsTheShownTimeToEmptyOnceWorkedOut) {
+  StartProgram();
+  Supply(Draining(0));
+  EXPECT_FALSE(RemainingEstimateMinutes().has_value());
+  for (int minute = 1; minute <= 10; ++minute) {
+    platform.AdvanceSeconds(60);
+    Supply(Draining(minute));
+  }
+  const RemainingEstimate left = Main()->GetRemainingTime().Shown();
+  ASSERT_EQ(left.Kind, EstimateKind::ToEmpty);
+  EXPECT_EQ(RemainingEstimateMinutes(), std::optional<double>(left.Minutes));
 }
 
 }  // namespace

@@ -32,10 +32,39 @@ TEST(BatteryTextTest, TheStatusBarTextNamesTheMainsAndLeavesOutWhatIsUnknown) {
   EXPECT_EQ(BatteryStatusText(bare), "0,0 W");
 }
 
+TEST(BatteryTextTest, TheRemainingTimeFollowsTheFigures) {
+  const BatteryState off = Battery(false, BatteryStatus::Discharging);
+  const BatteryState charging = Battery(true, BatteryStatus::Charging);
+  struct Case {
+    BatteryState state;
+    RemainingEstimate left;
+    const char* bar;
+    const char* dialog;
+  };
+  const Case cases[] = {
+      {off, {EstimateKind::ToEmpty, 192}, "87 % · 9,4 W · 3:12 h", "Restzeit 3:12 h"},
+      {off, {EstimateKind::ToEmpty, 1}, "87 % · 9,4 W · 0:01 h", "Restzeit 0:01 h"},
+      {charging,
+       {EstimateKind::ToFull, 27},
+       "Netz · 87 % · 9,4 W · voll in 0:27 h",
+       "voll in 0:27 h"},
+      {off,
+       {EstimateKind::Settling, 0},
+       "87 % · 9,4 W · wird ermittelt",
+       "Restzeit wird ermittelt"},
+      {charging, {}, "Netz · 87 % · 9,4 W", "Restzeit unbekannt"},
+      {BatteryState{}, {EstimateKind::ToEmpty, 192}, "", "Restzeit 3:12 h"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BatteryStatusText(c.state, c.left), c.bar);
+    EXPECT_EQ(RemainingTimeLine(c.left), c.dialog);
+  }
+}
+
 TEST(BatteryTextTest, TheDialogLinesGiveStateAndWear) {
   const BatteryState s = Battery(false, BatteryStatus::Discharging);
   EXPECT_EQ(BatteryStateLine(s), "vom Akku · entlädt · 87 % · 41,3 Wh · 9,4 W · 11,8 V");
-  EXPECT_EQ(BatteryWearLine(s), "voll 47,5 von 50,0 Wh (95 %) · 312 Ladezyklen");
+  EXPECT_EQ(BatteryWearLine(s), "Kapazität 47,5 von 50,0 Wh (95 %) · 312 Ladezyklen");
   BatteryState unknown;
   unknown.Present = true;
   unknown.OnMains = true;

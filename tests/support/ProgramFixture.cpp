@@ -2,13 +2,20 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "app/ProgramStart.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceArray.h"
 #include "platform/core/Api.h"
 
-ProgramFixture::ProgramFixture() {
+ProgramFixture::ProgramFixture() : ProgramFixture(nullptr) {}
+
+ProgramFixture::ProgramFixture(std::function<void()> bell)
+    : platform({.manualClock = true,
+                .startSeconds = kStart,
+                .scriptedUser = true,
+                .bell = std::move(bell)}) {
   setenv("TZ", "UTC", 1);
   tzset();
 }

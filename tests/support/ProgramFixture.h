@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ class ProgramFixture : public ::testing::Test {
   static constexpr std::int64_t kStart = 1797422400;
 
   ProgramFixture();
+  // The same with a bell of the test's own, rung at each beep.
+  explicit ProgramFixture(std::function<void()> bell);
   ~ProgramFixture() override;
 
   void WriteSetting(const char* key, const char* value);
@@ -36,6 +39,6 @@ class ProgramFixture : public ::testing::Test {
   TMainWindow* Main() const { return static_cast<TMainWindow*>(app->MainWindow); }
 
   TempFolder folder;
-  Platform platform{{.manualClock = true, .startSeconds = kStart, .scriptedUser = true}};
+  Platform platform;
   std::unique_ptr<TMainApp> app;
 };

@@ -12,6 +12,7 @@
 // minutes and read what the user sees of a run (clock caption, menu, toolbar).
 class RunFixture : public ProgramFixture {
  public:
+  using ProgramFixture::ProgramFixture;
   // A log of three stored entries, from 1, 5 and 10 December 2026.
   static constexpr const char* kThreeEntries =
       "3\r\n100\r\n01.12.126\r\n101\r\n05.12.126\r\n103\r\n10.12.126\r\n";

@@ -108,7 +108,7 @@ TEST_F(TSettingsDialogTest, TheMinutesTextFollowsTheBarWhenEachScrollActionEnds)
     EXPECT_EQ(DialogDriver::Text(dialog, kMinutes), "999 Minuten");
     DialogDriver::Scroll(dialog, kBar, SB_THUMBPOSITION, 3);
     DialogDriver::Scroll(dialog, kBar, SB_PAGEUP);
-    EXPECT_EQ(DialogDriver::Text(dialog, kMinutes), "1 Minuten");
+    EXPECT_EQ(DialogDriver::Text(dialog, kMinutes), "1 Minute");
 
     DialogDriver::Click(dialog, kAutomatic);
     EXPECT_FALSE(DialogDriver::IsEnabled(dialog, kBar));
@@ -255,7 +255,7 @@ TEST_F(TSettingsDialogTest, ADowntimeOfZeroShowsItselfUntilTheFirstScroll) {
     EXPECT_EQ(DialogDriver::Text(dialog, kMinutes), "0 Minuten");
     DialogDriver::Scroll(dialog, kBar, SB_LINEUP);
     EXPECT_EQ(DialogDriver::ScrollPosition(dialog, kBar), 1);
-    EXPECT_EQ(DialogDriver::Text(dialog, kMinutes), "1 Minuten");
+    EXPECT_EQ(DialogDriver::Text(dialog, kMinutes), "1 Minute");
     DialogDriver::Click(dialog, IDOK);
   });
   EXPECT_EQ(Downtime, 1);

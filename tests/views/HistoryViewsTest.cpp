@@ -6,6 +6,7 @@
 #include "history/History.h"
 #include "platform/core/Api.h"
 #include "platform/core/PlatformCore.h"
+#include "platform/dialog/TDialog.h"
 #include "platform/testing/DialogDriver.h"
 #include "platform/window/TApplication.h"
 #include "state/ProgramState.h"
@@ -24,6 +25,8 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kPercent = RGB(0, 128, 0);
 constexpr COLORREF kPower = RGB(192, 0, 0);
 constexpr COLORREF kWear = RGB(128, 0, 128);
+constexpr COLORREF kEstimate = RGB(0, 0, 192);
+constexpr COLORREF kLeft = RGB(128, 128, 128);
 constexpr int kList = 1101;
 
 class HistoryViewsTest : public ProgramFixture {
@@ -81,6 +84,34 @@ TEST_F(HistoryViewsTest, TheCurveDrawsChargeAndPowerOverTheMinutes) {
   MoveWindow(curve->HWindow, 80, 80, 600, 400, TRUE);
   platform.ProcessMessages();
   EXPECT_GT(curve->GetPlotArea().right, plot.right);
+  EXPECT_EQ(LiveGdiObjects(), before);
+}
+
+TEST_F(HistoryViewsTest, TheCurveDrawsTheRemainingTimeShownAgainstTheTimeReallyLeft) {
+  StartProgram();
+  const GdiCounts before = LiveGdiObjects();
+  // Empty at minute 15; the remaining time shown 10 minutes too long (drawn no higher than the
+  // scale), unknown in minute 1.
+  std::vector<MinuteSample> samples(14);
+  for (int i = 0; i < 14; ++i) {
+    samples[i].Minute = i + 1;
+    samples[i].Percent = 100 - 7 * i;
+    if (i > 0) samples[i].EstimateMinutes = 15 - samples[i].Minute + 10;
+  }
+  for (const std::optional<int> emptyAt : {std::optional<int>(15), std::optional<int>()}) {
+    auto* curve = new TRunCurveWindow(Main(), "Verlauf", samples, {}, "", emptyAt);
+    ASSERT_NE(app->MakeWindow(curve), nullptr);
+    platform.ProcessMessages();
+    ASSERT_EQ(curve->GetMaxMinute(), 15);
+    WindowPixels pixels(curve->HWindow);
+    EXPECT_EQ(pixels.At(curve->MinuteToX(2), curve->MinutesLeftToY(15)), kEstimate);
+    EXPECT_TRUE(NearRow(pixels, curve->MinuteToX(12.5), curve->MinutesLeftToY(12.5), kEstimate));
+    EXPECT_NE(pixels.At(curve->MinuteToX(1), curve->MinutesLeftToY(15)), kEstimate);
+    // The time really left runs from the top left to the minute of empty, only where known.
+    EXPECT_EQ(NearRow(pixels, curve->MinuteToX(7.5), curve->MinutesLeftToY(7.5), kLeft),
+              emptyAt.has_value());
+    delete curve;
+  }
   EXPECT_EQ(LiveGdiObjects(), before);
 }
 
@@ -196,27 +227,42 @@ TEST_F(HistoryViewsTest, TheStatisticsDialogWorksFromTheLogAlone) {
   std::string caption;
   std::vector<std::string> texts;
   std::string hint;
+  std::vector<bool> shown;
+  RECT client{};
+  RECT expectedClient{};
   platform.SetModalHook([&](HWND dialog) {
     hint = Main()->GetStatusBar()->SectionText();
     caption = DialogDriver::Caption(dialog);
-    for (int id = 1401; id <= 1411; ++id) texts.push_back(DialogDriver::Text(dialog, id));
+    for (int id = 1401; id <= 1413; ++id) {
+      texts.push_back(DialogDriver::Text(dialog, id));
+      shown.push_back(IsWindowVisible(DialogDriver::Control(dialog, id)));
+    }
+    GetClientRect(dialog, &client);
+    // The template's 184 dialog units down, less the five rows of 11.
+    expectedClient =
+        static_cast<TDialog*>(platform.Core().Find(dialog))->MapDialogRect(0, 0, 180, 129);
     DialogDriver::Click(dialog, IDOK);
   });
   Command(133);
+  // The battery's five rows are left out, and the dialog is shorter by them.
+  EXPECT_EQ(shown, (std::vector<bool>{true, true, true, true, true, true, true, true, false, false,
+                                      false, false, false}));
+  EXPECT_EQ(client.bottom, expectedClient.bottom);
   EXPECT_EQ(hint, "zeigt Kennzahlen der bisherigen Entleerungen");
   EXPECT_EQ(Main()->GetStatusBar()->SectionText(), " bereit");
   EXPECT_EQ(caption, "Statistik der Entladungen");
   EXPECT_EQ(texts, (std::vector<std::string>{"3", "11 Minuten", "11 Minuten", "1 Minute",
                                              "10,5 bis 11,5 Minuten", "10 Minuten", "12 Minuten",
-                                             "–", "–", "–", "–"}));
+                                             "–", "–", "–", "–", "–", "–"}));
 }
 
-TEST_F(HistoryViewsTest, TheChartDrawsTheWearAsALineWithItsScaleOnTheRight) {
+TEST_F(HistoryViewsTest, TheChartDrawsTheWearOverAllItsSamplesOnAScaleThatShowsTheChange) {
   constexpr std::int64_t kDay = 24 * 3600;
   {
     SampleHistory history(folder.File("zellwart.db"));
-    history.Wear(kStart - 10 * kDay, 45, 50);  // 6 December: 90 %
-    history.Wear(kStart, 40, 50);              // 16 December: 80 %
+    history.Wear(kStart - 10 * kDay, 45.5, 50);  // 6 December: 91 %
+    history.Wear(kStart, 42.5, 50);              // 16 December: 85 %
+    history.Wear(kStart + 10 * kDay, 40, 50);    // 26 December, after the last run: 80 %
   }
   folder.Write("dischrge.txt", "2\r\n100\r\n01.12.126\r\n90\r\n16.12.126\r\n");
   StartProgram();
@@ -228,17 +274,40 @@ TEST_F(HistoryViewsTest, TheChartDrawsTheWearAsALineWithItsScaleOnTheRight) {
   RECT client;
   GetClientRect(chart->HWindow, &client);
   const RECT plot = chart->GetPlotArea();
+  // The legend takes a row above the plot; the wear's scale the room on its right.
+  EXPECT_EQ(plot.top, 21);
   EXPECT_EQ(plot.right, client.right - 32);
+  // The range reaches the newest sample.
+  EXPECT_EQ(chart->GetMaxDay(), DayNumbering::DayNumber(2026, 12, 28));
+
   WindowPixels pixels(chart->HWindow);
   EXPECT_EQ(pixels.ColumnExcept(plot.right + 1, plot.top, plot.bottom, kWear), "");
+  // From 70 % (the ten below the lowest sample) at the bottom to 100 % at the top.
   auto y = [&](double percent) {
-    return static_cast<int>(plot.bottom - percent * (plot.bottom - plot.top) / 100 + 0.5);
+    return static_cast<int>(plot.bottom - (percent - 70) * (plot.bottom - plot.top) / 30 + 0.5);
   };
   const int x6 = chart->DayToX(DayNumbering::DayNumber(2026, 12, 6));
   const int x16 = chart->DayToX(DayNumbering::DayNumber(2026, 12, 16));
-  EXPECT_EQ(pixels.At(x6, y(90)), kWear);
-  EXPECT_EQ(pixels.At(x16, y(80)), kWear);
-  EXPECT_TRUE(NearRow(pixels, (x6 + x16) / 2, y(85), kWear));
+  const int x26 = chart->DayToX(DayNumbering::DayNumber(2026, 12, 26));
+  EXPECT_EQ(pixels.At(x6, y(91)), kWear);
+  EXPECT_EQ(pixels.At(x16, y(85)), kWear);
+  EXPECT_EQ(pixels.At(x26, y(80)), kWear);
+  EXPECT_TRUE(NearRow(pixels, (x16 + x26) / 2, y(82.5), kWear));
+  // Labelled at its ends.
+  for (int percent : {70, 100}) {
+    EXPECT_NE(
+        pixels.FirstColumnWith(kWear, plot.right + 6, y(percent) - 8, client.right - 1, y(percent)),
+        -1)
+        << percent;
+  }
+
+  // The legend: a green box with black text on the left, a purple line with its text on the
+  // right.
+  EXPECT_EQ(pixels.At(plot.left + 5, 10), kPercent);
+  EXPECT_NE(pixels.FirstColumnWith(kBlack, plot.left + 14, 3, plot.left + 60, 16), -1);
+  const int lineStart = pixels.FirstColumnWith(kWear, plot.left + 60, 10, client.right - 1, 10);
+  ASSERT_NE(lineStart, -1);
+  EXPECT_EQ(pixels.RowExcept(10, lineStart, lineStart + 11, kWear), "");
 }
 
 }  // namespace

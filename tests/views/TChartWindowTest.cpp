@@ -111,13 +111,15 @@ class ChartTest : public ProgramFixture {
   }
 };
 
-// One run of 45 minutes on 15 March 1995 in the 300 x 200 window
-// (client 292 x 173, plot from x 30 to 287 and y 7 to 148).
-TEST_F(ChartTest, OneEntryFillsThePlotBetweenItsTwoDaysOfRoom) {
+// One run of 45 minutes on 15 March 1995 (day 438) in the 300 x 200 window (client 292 x 173,
+// plot from x 30 to 287 and y 7 to 148). Two days of room on either side would make its bar a
+// block over half the plot with no date anywhere: the range is widened to 32 days, which hold
+// 1 March, and the lone bar is named by its date.
+TEST_F(ChartTest, TheFirstRunIsOneBarWithItsDate) {
   TChartWindow* chart = OpenChart(LogText({{45, "15.03.95"}}));
   ASSERT_NE(chart, nullptr);
-  EXPECT_EQ(chart->GetMinDay(), 436);
-  EXPECT_EQ(chart->GetMaxDay(), 440);
+  EXPECT_EQ(chart->GetMinDay(), 422);
+  EXPECT_EQ(chart->GetMaxDay(), 454);
   EXPECT_EQ(chart->GetMaxMinutes(), 45);
   EXPECT_EQ(chart->GetPlotArea(), (RECT{30, 7, 287, 148}));
 
@@ -125,26 +127,31 @@ TEST_F(ChartTest, OneEntryFillsThePlotBetweenItsTwoDaysOfRoom) {
   for (int y = 7; y <= 148; ++y) EXPECT_EQ(At(*chart, 30, y), kBlack) << y;
   EXPECT_EQ(BlackColumns(*chart, 148, 23).front(), 24);  // the hour tick at 0 reaches x 24
   EXPECT_EQ(BlackColumns(*chart, 148, 0).back(), 287);
-  // No day tick and no day label anywhere below the axis.
-  for (int y = 149; y < 173; ++y) EXPECT_TRUE(BlackColumns(*chart, y, 31).empty()) << y;
 
   // Minute ticks: 6 pixels at 0, 3 pixels at 15, 30 and 45; labels only at 0 and 30.
   EXPECT_EQ(BlackColumns(*chart, 101, 0), (std::vector<int>{27, 28, 29, 30}));  // no label
   EXPECT_EQ(BlackColumns(*chart, 54, 23), (std::vector<int>{27, 28, 29, 30}));
-  EXPECT_EQ(BlackColumns(*chart, 7, 0), (std::vector<int>{27, 28, 29, 30}));
+  EXPECT_EQ(BlackColumns(*chart, 7, 0).front(), 27);
   EXPECT_TRUE(ShowsText(*chart, 22, 152, TA_RIGHT | TA_BASELINE, "0"));
   EXPECT_TRUE(ShowsText(*chart, 22, 58, TA_RIGHT | TA_BASELINE, "30"));
-  for (int y : {105, 11}) {
-    for (int row = y - 8; row <= y; ++row) EXPECT_TRUE(BlackColumns(*chart, row, 0).size() <= 4);
-  }
 
-  // The bar: days 437 to 439, over the full height of the plot.
+  // The day axis: 1 March with its month number and, there being no New Year, its year.
+  const int march = chart->DayToX(424);
+  EXPECT_EQ(BlackColumns(*chart, 149, 31), (std::vector<int>{march}));
+  EXPECT_TRUE(ShowsText(*chart, march, 151, TA_CENTER | TA_TOP, "03"));
+  EXPECT_TRUE(ShowsText(*chart, march, 161, TA_CENTER | TA_TOP, "1995"));
+
+  // The bar: days 437 to 439, over the full height of the plot; its date beside its top.
+  const int left = chart->DayToX(437);
+  const int right = chart->DayToX(439);
+  EXPECT_LT(right - left, 20);
   for (int y = 0; y < 173; ++y) {
     for (int x = 0; x < 292; ++x) {
-      const bool inBar = x >= 94 && x <= 223 && y >= 7 && y <= 147;
+      const bool inBar = x >= left && x <= right && y >= 7 && y <= 147;
       ASSERT_EQ(At(*chart, x, y) == kGreen, inBar) << x << "," << y;
     }
   }
+  EXPECT_TRUE(ShowsText(*chart, right + 4, 7, TA_LEFT | TA_TOP, "15.03.1995"));
 }
 
 // 10 February 1994 (day 40) to 20 June 1996 (day 901), in a window wide enough for every label.

@@ -111,6 +111,10 @@ TEST_F(TListDialogTest, LinesAndAverageHaveTheirExactTexts) {
       {"2\r\n10\r\n01.01.95\r\n11\r\n02.01.95\r\n",
        {"  1: 01.01.95,  10 Minuten", "  2: 02.01.95,  11 Minuten"},
        "Durchschnitt:  10 Minuten"},
+      // One minute is singular; zero minutes are plural, as German counts them.
+      {"3\r\n1\r\n01.01.95\r\n0\r\n02.01.95\r\n2\r\n03.01.95\r\n",
+       {"  1: 01.01.95,   1 Minute", "  2: 02.01.95,   0 Minuten", "  3: 03.01.95,   2 Minuten"},
+       "Durchschnitt:   1 Minute"},
   };
   for (const Case& c : cases) {
     StartWith(c.file);
@@ -235,7 +239,7 @@ TEST_F(TListDialogTest, CancelAfterDeletionLeavesFileAndRunLogAsTheyWere) {
   EXPECT_EQ(Open([](HWND dialog) {
               DialogDriver::SelectLines(dialog, kList, {0, 2});
               DialogDriver::Click(dialog, kDelete);
-              EXPECT_EQ(RunLog->GetItemsInContainer(), 1);
+              EXPECT_EQ(RunLog->GetItemsInContainer(), 3);  // the dialog deletes from its copy
               DialogDriver::Click(dialog, IDCANCEL);
             }),
             IDCANCEL);

@@ -36,3 +36,7 @@ void StartBatterySource() {
 void SetBatteryNotifyWindow(HWND window) {
   Platform::Current().Core().Battery().SetNotifyWindow(window);
 }
+
+void SetFastPowerReadings(bool on) {
+  Platform::Current().Core().Battery().SetFastPower(on);
+}

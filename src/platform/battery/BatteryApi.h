@@ -20,5 +20,10 @@ void SetBatteryOverride(std::optional<BatteryState> state);
 // Starts reading the machine's battery (the program does so at start; tests never do).
 void StartBatterySource();
 
+// While on, the battery's power is read every second or so, where the machine's kernel tells
+// it (a run that holds the power needs it that often); off again, the usual source alone
+// counts. Does nothing before StartBatterySource.
+void SetFastPowerReadings(bool on);
+
 // The window that receives WM_POWERBROADCAST; 0 for none.
 void SetBatteryNotifyWindow(HWND window);

@@ -1,7 +1,11 @@
 #include "platform/battery/BatteryMonitor.h"
 
+#include <QObject>
+#include <algorithm>
 #include <utility>
 
+#include "platform/battery/CheckedFigures.h"
+#include "platform/battery/PowerSampler.h"
 #include "platform/battery/SysfsSource.h"
 #include "platform/battery/UPowerSource.h"
 
@@ -17,7 +21,11 @@ bool SameFigures(const BatteryState& a, const BatteryState& b) {
 }  // namespace
 
 BatteryMonitor::BatteryMonitor(Notify notify) : notify_(std::move(notify)) {}
-BatteryMonitor::~BatteryMonitor() = default;
+
+BatteryMonitor::~BatteryMonitor() {
+  sampler_.reset();
+  delete inbox_;
+}
 
 void BatteryMonitor::StartMachineSource() {
   StartSource(
@@ -42,18 +50,54 @@ void BatteryMonitor::FallBack() {
 }
 
 BatteryState BatteryMonitor::State() const {
-  return override_ ? *override_ : reading_;
+  return override_ ? *override_ : Merged();
+}
+
+BatteryState BatteryMonitor::Merged() const {
+  BatteryState state = reading_;
+  if (sampler_ && fastPowerW_ && state.Present) {
+    state.PowerW = fastPowerW_;
+    state.ReadAt = std::max(state.ReadAt, fastReadAt_);
+  }
+  return state;
+}
+
+void BatteryMonitor::SetFastPower(bool on) {
+  if (!on) {
+    sampler_.reset();
+    fastPowerW_.reset();
+    return;
+  }
+  if (sampler_ || !source_) return;
+  if (!inbox_) inbox_ = new QObject();
+  sampler_ = std::make_unique<PowerSampler>(
+      "/sys/class/power_supply", [inbox = inbox_, this](const BatteryState& state) {
+        QMetaObject::invokeMethod(
+            inbox, [this, state] { ReportFast(state); }, Qt::QueuedConnection);
+      });
+}
+
+void BatteryMonitor::ReportFast(const BatteryState& state) {
+  // A reading queued before the sampler ended is late; one without a battery power leaves the
+  // other source's power in force (a machine whose kernel reports none through these files).
+  if (!sampler_ || !state.Present || !state.PowerW) return;
+  const BatteryState before = Merged();
+  fastPowerW_ = state.PowerW;
+  fastReadAt_ = state.ReadAt;
+  if (!override_ && !SameFigures(before, Merged())) NotifyWindow();
 }
 
 void BatteryMonitor::SetOverride(std::optional<BatteryState> state) {
   const BatteryState before = State();
-  override_ = std::move(state);
+  override_ = state ? std::optional<BatteryState>(CheckedFigures(*state)) : std::nullopt;
   if (!SameFigures(before, State())) NotifyWindow();
 }
 
-void BatteryMonitor::Report(const BatteryState& state) {
-  const bool changed = !SameFigures(reading_, state);
+void BatteryMonitor::Report(const BatteryState& reported) {
+  const BatteryState state = CheckedFigures(reported);
+  const BatteryState before = Merged();
   reading_ = state;
+  const bool changed = !SameFigures(before, Merged());
   if (changed && !override_) NotifyWindow();
 }
 

@@ -8,6 +8,9 @@
 #include "platform/battery/BatteryState.h"
 #include "platform/core/WinTypes.h"
 
+class PowerSampler;
+class QObject;
+
 // The battery side of the platform context: the latest reading of the machine's battery (or a
 // test's stand-in), and the window that hears about changes. Without a source started it
 // knows no battery, so a test never sees the battery of the machine it runs on.
@@ -34,10 +37,15 @@ class BatteryMonitor {
   void SetNotifyWindow(HWND window) { window_ = window; }
   // A source's new reading; the window hears of it when anything in it changed.
   void Report(const BatteryState& state);
+  // While on, the kernel's power reading comes every second (off the GUI thread) and stands in
+  // for the power of the other source. Only a started machine source reads it.
+  void SetFastPower(bool on);
 
  private:
   void FallBack();
   void NotifyWindow();
+  void ReportFast(const BatteryState& state);
+  BatteryState Merged() const;
 
   Notify notify_;
   BatteryState reading_;
@@ -48,4 +56,9 @@ class BatteryMonitor {
   // nothing more, so it is kept until the monitor goes.
   std::unique_ptr<BatterySource> retired_;
   MakeSource fallback_;
+  // The fast readings arrive on the sampler's thread and are handed to this object's thread.
+  QObject* inbox_ = nullptr;
+  std::unique_ptr<PowerSampler> sampler_;
+  std::optional<double> fastPowerW_;
+  std::int64_t fastReadAt_ = 0;
 };

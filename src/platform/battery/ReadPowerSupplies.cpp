@@ -1,10 +1,12 @@
 #include "platform/battery/ReadPowerSupplies.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -12,15 +14,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// One attribute file's first line without the line end; empty when there is no such file.
+// The most of an attribute that is read: every value the program uses is a short line.
+constexpr size_t kMostAttributeBytes = 4096;
+
+// One attribute file's first line without the line end; empty when there is no such file. Read
+// without waiting for a writer and never beyond the bound, so that an odd file in the folder (a
+// pipe, a huge file) costs neither time nor memory.
 std::optional<std::string> Attribute(const fs::path& supply, const char* name) {
-  std::ifstream in(supply / name);
-  if (!in) return std::nullopt;
-  std::string line;
-  std::getline(in, line);
-  while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ')) {
-    line.pop_back();
-  }
+  const int fd = ::open((supply / name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return std::nullopt;
+  std::string line(kMostAttributeBytes, '\0');
+  const ssize_t got = ::read(fd, line.data(), line.size());
+  ::close(fd);
+  if (got < 0) return std::nullopt;
+  line.resize(static_cast<size_t>(got));
+  line.resize(std::min(line.size(), line.find('\n')));
+  while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
   return line;
 }
 

@@ -5,6 +5,9 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <mutex>
+#include <thread>
+
 #include "platform/battery/ReadPowerSupplies.h"
 #include "platform/battery/SysfsPolling.h"
 #include "platform/core/TimeApi.h"
@@ -17,8 +20,15 @@ constexpr int kPollMs = 60 * 1000;
 
 }  // namespace
 
+struct SysfsSource::Shared {
+  std::mutex mutex;
+  SysfsSource* source;  // null once the source is gone
+};
+
 SysfsSource::SysfsSource(std::function<void(const BatteryState&)> report)
     : report_(std::move(report)) {
+  shared_ = std::make_shared<Shared>();
+  shared_->source = this;
   settle_ = new QTimer(this);
   settle_->setSingleShot(true);
   settle_->setInterval(kSettleMs);
@@ -33,6 +43,10 @@ SysfsSource::SysfsSource(std::function<void(const BatteryState&)> report)
 }
 
 SysfsSource::~SysfsSource() {
+  {
+    std::lock_guard lock(shared_->mutex);
+    shared_->source = nullptr;
+  }
   delete notifier_;
   if (monitor_) udev_monitor_unref(monitor_);
   if (udev_) udev_unref(udev_);
@@ -62,11 +76,34 @@ void SysfsSource::EventArrived() {
 }
 
 void SysfsSource::ReadNow() {
-  const BatteryState state = ReadPowerSupplies(kFolder, CurrentTime());
+  if (reading_) {
+    readAgain_ = true;
+    return;
+  }
+  reading_ = true;
+  std::thread([shared = shared_, at = CurrentTime()] {
+    const BatteryState state = ReadPowerSupplies(kFolder, at);
+    // Handed to the source in the event loop, unless it has gone meanwhile; the lock keeps it
+    // from going while the hand-over is posted.
+    std::lock_guard lock(shared->mutex);
+    if (shared->source) {
+      QMetaObject::invokeMethod(
+          shared->source, [source = shared->source, state] { source->Delivered(state); },
+          Qt::QueuedConnection);
+    }
+  }).detach();
+}
+
+void SysfsSource::Delivered(const BatteryState& state) {
+  reading_ = false;
   if (!SysfsPollWanted(state, monitor_ != nullptr)) {
     poll_->stop();
   } else if (!poll_->isActive()) {
     poll_->start();
   }
   report_(state);
+  if (readAgain_) {
+    readAgain_ = false;
+    ReadNow();
+  }
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 
 #include "platform/battery/BatterySource.h"
 #include "platform/battery/BatteryState.h"
@@ -16,7 +17,9 @@ struct udev_monitor;
 // another a moment later, because a supply's status follows its event with a delay. While the
 // battery runs the machine, a poll a minute after the last event keeps percent and power fresh
 // on machines whose batteries send no events for them; it stands in for the events when the
-// monitor cannot be had. Otherwise nothing wakes the program but an event.
+// monitor cannot be had. Otherwise nothing wakes the program but an event. Each reading is taken
+// on a thread of its own, so that an attribute whose driver is slow to answer never holds up the
+// program; while one is under way, a further one waits for it.
 class SysfsSource : public QObject, public BatterySource {
   Q_OBJECT
 
@@ -28,6 +31,13 @@ class SysfsSource : public QObject, public BatterySource {
   void OpenMonitor();
   void EventArrived();
   void ReadNow();
+  void Delivered(const BatteryState& state);
+
+  // Shared with the reading threads, which may outlive the source.
+  struct Shared;
+  std::shared_ptr<Shared> shared_;
+  bool reading_ = false;
+  bool readAgain_ = false;
 
   std::function<void(const BatteryState&)> report_;
   udev* udev_ = nullptr;

@@ -125,7 +125,7 @@ const std::vector<MessageBoxRequest>& Platform::MessageBoxLog() const {
 }
 
 void Platform::SetFileDialogResponder(
-    std::function<std::optional<std::string>(const FileDialogRequest&)> responder) {
+    std::function<std::optional<std::string>(FileDialogRequest&)> responder) {
   core_->SetFileDialogResponder(std::move(responder));
 }
 
@@ -143,4 +143,12 @@ int Platform::BeepCount() const {
 
 const std::vector<DesktopNotification>& Platform::NotificationLog() const {
   return core_->NotificationLog();
+}
+
+void Platform::SetTrayAvailable(bool available) {
+  core_->SetTrayForTests(available);
+}
+
+const std::optional<TrayIcon>& Platform::ShownTrayIcon() const {
+  return core_->ShownTrayIcon();
 }

@@ -10,6 +10,7 @@
 #include "platform/core/WinTypes.h"
 #include "platform/filedialog/FileDialogRequest.h"
 #include "platform/notify/DesktopNotification.h"
+#include "platform/tray/TrayIcon.h"
 
 class Clock;
 class ManualClock;
@@ -79,7 +80,7 @@ class Platform {
   const std::vector<MessageBoxRequest>& MessageBoxLog() const;
   // Answers the file dialogs: a path, or nothing for Cancel.
   void SetFileDialogResponder(
-      std::function<std::optional<std::string>(const FileDialogRequest&)> responder);
+      std::function<std::optional<std::string>(FileDialogRequest&)> responder);
   const std::vector<FileDialogRequest>& FileDialogLog() const;
   // Called when a modal loop starts for a scripted user; it must end the loop (for a dialog:
   // close it), because nobody else can.
@@ -87,6 +88,9 @@ class Platform {
   int BeepCount() const;
   // The desktop notifications asked for, oldest first.
   const std::vector<DesktopNotification>& NotificationLog() const;
+  // Whether the desktop has a tray, for a scripted user (none unless set), and the icon shown.
+  void SetTrayAvailable(bool available);
+  const std::optional<TrayIcon>& ShownTrayIcon() const;
 
   PlatformCore& Core() { return *core_; }
 

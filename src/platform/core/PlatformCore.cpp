@@ -18,9 +18,12 @@
 #include "platform/file/ProgramFolder.h"
 #include "platform/gdi/GdiRegistry.h"
 #include "platform/help/HelpWindow.h"
+#include "platform/inhibit/IdleInhibitor.h"
+#include "platform/load/LoadWorkers.h"
 #include "platform/sleep/SleepWatch.h"
 #include "platform/sound/SoundApi.h"
 #include "platform/sound/SoundPlayer.h"
+#include "platform/tray/TrayIconPeer.h"
 #include "platform/window/TWindow.h"
 #include "platform/window/WindowApi.h"
 #include "platform/window/WindowPeer.h"
@@ -74,6 +77,18 @@ BatteryMonitor& PlatformCore::Battery() {
         [this](HWND window) { Post(window, WM_POWERBROADCAST, PBT_APMPOWERSTATUSCHANGE, 0); });
   }
   return *battery_;
+}
+
+IdleInhibitor& PlatformCore::Inhibitor() {
+  if (!inhibitor_) inhibitor_ = std::make_unique<IdleInhibitor>();
+  return *inhibitor_;
+}
+
+void PlatformCore::SetLoadDuty(double duty) {
+  loadDuty_ = std::clamp(duty, 0.0, 1.0);
+  if (clock_->IsManual()) return;
+  if (!load_) load_ = std::make_unique<LoadWorkers>();
+  load_->SetDuty(loadDuty_);
 }
 
 SleepWatch& PlatformCore::Sleep() {

@@ -16,10 +16,13 @@
 #include "platform/core/TimerTable.h"
 #include "platform/filedialog/FileDialogRequest.h"
 #include "platform/menu/MenuRegistry.h"
+#include "platform/tray/TrayIcon.h"
 
 class BatteryMonitor;
 class GdiRegistry;
 class HelpWindow;
+class IdleInhibitor;
+class LoadWorkers;
 class ProgramFolder;
 class QObject;
 class QTimer;
@@ -27,6 +30,7 @@ class SleepWatch;
 class SoundPlayer;
 class TWindow;
 class TApplication;
+class TrayIconPeer;
 
 // The state behind the Platform context. Only the platform layer uses it.
 class PlatformCore {
@@ -48,6 +52,13 @@ class PlatformCore {
   SoundPlayer& Sound();
   // The battery's state and the window that hears of its changes, made on first use.
   BatteryMonitor& Battery();
+  // The worker threads of a load; none run under the manual clock, where the duty is only kept.
+  void SetLoadDuty(double duty);
+  double LoadDuty() const { return loadDuty_; }
+  // The desktop's idle locks, made on first use; and what the program last asked of them.
+  IdleInhibitor& Inhibitor();
+  bool KeepingAwake() const { return keepingAwake_; }
+  void SetKeepingAwake(bool on) { keepingAwake_ = on; }
   // The announcements of sleep and the window that hears of them, made on first use.
   SleepWatch& Sleep();
 
@@ -99,15 +110,15 @@ class PlatformCore {
     messageBoxResponder_ = std::move(responder);
   }
 
-  // File dialogs: what was asked, and the test's answer (a path, or nothing for Cancel).
+  // File dialogs: what was asked, and the test's answer (a path, or nothing for Cancel; the
+  // answer may choose another file type in the request).
   const std::vector<FileDialogRequest>& FileDialogLog() const { return fileDialogLog_; }
   void LogFileDialog(const FileDialogRequest& request) { fileDialogLog_.push_back(request); }
-  const std::function<std::optional<std::string>(const FileDialogRequest&)>& FileDialogResponder()
-      const {
+  const std::function<std::optional<std::string>(FileDialogRequest&)>& FileDialogResponder() const {
     return fileDialogResponder_;
   }
   void SetFileDialogResponder(
-      std::function<std::optional<std::string>(const FileDialogRequest&)> responder) {
+      std::function<std::optional<std::string>(FileDialogRequest&)> responder) {
     fileDialogResponder_ = std::move(responder);
   }
 
@@ -136,6 +147,13 @@ class PlatformCore {
   // The program's folder, held and locked while the program runs.
   std::unique_ptr<ProgramFolder>& HeldFolder() { return programFolder_; }
 
+  // The tray icon: what it shows, its Qt side, and for a scripted user whether a tray is there.
+  const std::optional<TrayIcon>& ShownTrayIcon() const { return shownTrayIcon_; }
+  void SetShownTrayIcon(std::optional<TrayIcon> icon) { shownTrayIcon_ = std::move(icon); }
+  std::unique_ptr<TrayIconPeer>& TrayPeer() { return trayPeer_; }
+  bool TrayForTests() const { return trayForTests_; }
+  void SetTrayForTests(bool available) { trayForTests_ = available; }
+
  private:
   void ArmRealTimer();
   bool DeliverOne();
@@ -146,6 +164,10 @@ class PlatformCore {
   std::unique_ptr<HelpWindow> help_;
   std::unique_ptr<SoundPlayer> sound_;
   std::unique_ptr<BatteryMonitor> battery_;
+  std::unique_ptr<LoadWorkers> load_;
+  double loadDuty_ = 0;
+  std::unique_ptr<IdleInhibitor> inhibitor_;
+  bool keepingAwake_ = false;
   std::unique_ptr<SleepWatch> sleep_;
   MessageQueue queue_;
   MenuRegistry menus_;
@@ -174,7 +196,7 @@ class PlatformCore {
   std::function<int(const MessageBoxRequest&)> messageBoxResponder_;
   std::function<void(HWND)> modalHook_;
   std::vector<FileDialogRequest> fileDialogLog_;
-  std::function<std::optional<std::string>(const FileDialogRequest&)> fileDialogResponder_;
+  std::function<std::optional<std::string>(FileDialogRequest&)> fileDialogResponder_;
   std::vector<DesktopNotification> notificationLog_;
   bool timerFailure_ = false;
   // −1 when no write fault is set.
@@ -185,4 +207,8 @@ class PlatformCore {
   bool shiftDown_ = false;
   int beepCount_ = 0;
   std::unique_ptr<ProgramFolder> programFolder_;
+  std::optional<TrayIcon> shownTrayIcon_;
+  bool trayForTests_ = false;
+  // Last, so that the icon leaves before anything it might post to.
+  std::unique_ptr<TrayIconPeer> trayPeer_;
 };

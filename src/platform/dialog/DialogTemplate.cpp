@@ -231,3 +231,17 @@ std::optional<DialogTemplate> DialogTemplate::Parse(const std::string& script,
                                                     const std::string& name) {
   return FromScript(ResourceScript::Parse(script), name);
 }
+
+void DialogTemplate::LeaveOutBand(int top, int height) {
+  const int bottom = top + height;
+  for (Item& item : items) {
+    if (item.y >= top && item.y + item.h <= bottom) {
+      item.style &= ~WS_VISIBLE;
+    } else if (item.y >= bottom) {
+      item.y -= height;
+    } else if (item.y < top && item.y + item.h >= bottom) {
+      item.h -= height;
+    }
+  }
+  h -= height;
+}

@@ -37,4 +37,8 @@ struct DialogTemplate {
   static std::optional<DialogTemplate> Find(const std::string& name);
   // Parses a "NAME DIALOG x, y, w, h ... BEGIN ... END" script text (for tests).
   static std::optional<DialogTemplate> Parse(const std::string& script, const std::string& name);
+
+  // Leaves out the rows from top to top + height: the items inside the band are hidden, those
+  // below it move up, and the dialog and the items that reach across the band shrink.
+  void LeaveOutBand(int top, int height);
 };

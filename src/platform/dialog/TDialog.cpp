@@ -54,7 +54,11 @@ void TDialog::GetWindowClass(WNDCLASS& wndClass) {
 BOOL TDialog::Create() {
   if (HWindow) return TRUE;
   std::optional<DialogTemplate> dialog = DialogTemplate::Find(Name);
-  if (!dialog || !Build(*dialog)) return FALSE;
+  if (!dialog) return FALSE;
+  // From the lowest band up, so that each band's rows are still where the template has them.
+  std::sort(leftOut_.begin(), leftOut_.end(), [](Band a, Band b) { return a.top > b.top; });
+  for (const Band& band : leftOut_) dialog->LeaveOutBand(band.top, band.height);
+  if (!Build(*dialog)) return FALSE;
   return TWindow::Create();
 }
 
@@ -112,7 +116,7 @@ bool TDialog::Build(const DialogTemplate& dialog) {
   for (const DialogTemplate::Item& item : dialog.items) {
     RECT box = MapDialogRect(item.x, item.y, item.w, item.h);
     if (SameClass(item.className, "Shade")) {
-      shades_.push_back({box, static_cast<int>(item.style & 0xFF)});
+      if (item.style & WS_VISIBLE) shades_.push_back({box, static_cast<int>(item.style & 0xFF)});
       continue;
     }
     TControl* control = nullptr;

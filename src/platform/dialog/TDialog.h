@@ -41,6 +41,9 @@ class TDialog : public TWindow {
   int BaseUnitY() const { return baseY_; }
   // Dialog units to pixels.
   RECT MapDialogRect(int x, int y, int w, int h) const;
+  // Before the dialog is created: leaves out the template's rows from top to top + height
+  // (dialog units), closing the gap.
+  void LeaveOutBand(int top, int height) { leftOut_.push_back({top, height}); }
 
   // The controls in template order; the one with that identifier, or null.
   const std::vector<TControl*>& Controls() const { return controls_; }
@@ -83,5 +86,10 @@ class TDialog : public TWindow {
   int baseY_ = 16;
   std::vector<TControl*> controls_;
   std::vector<ShadeItem> shades_;
+  struct Band {
+    int top;
+    int height;
+  };
+  std::vector<Band> leftOut_;
   TControl* focus_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <QItemSelection>
 #include <QListWidget>
 #include <QPointer>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <cstring>
 
@@ -17,6 +18,19 @@ namespace {
 bool LineBefore(const std::string& a, const std::string& b) {
   return strcasecmp(a.c_str(), b.c_str()) < 0;
 }
+
+// Draws a line as selected or not, and nothing more: Qt's frame and fill for the current line
+// would look like a selection on a list where nothing is selected yet.
+class LineDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->state &= ~QStyle::State_HasFocus;
+  }
+};
 
 }  // namespace
 
@@ -52,6 +66,7 @@ void TListBox::SetupWindow() {
   // Lines are cut at the edge, never shortened with an ellipsis, and sit without padding, as
   // the dialog's layout in dialog units expects.
   list->setTextElideMode(Qt::ElideNone);
+  list->setItemDelegate(new LineDelegate(list));
   list->setStyleSheet(
       "QListView::item { padding: 0px; margin: 0px; border: 0px; }"
       "QListView::item:selected { background: #000080; color: white; }");

@@ -11,17 +11,14 @@
 #include "platform/file/ReplaceFile.h"
 #include "platform/file/TemporaryFile.h"
 
-namespace {
-
-// The backup as a copy of the file's bytes. The copy is as private as the file; its owner may
-// always write it, so that a file protected against writing does not leave a backup that can
-// never be refreshed.
 bool CopyBackup(const std::string& path, const std::string& backupPath) {
   std::string bytes;
   int permissions = 0;
   if (ReadRegularFile(path, bytes, kMostFileBytes, &permissions) != FileRead::Read) return false;
   return ReplaceFile(backupPath, bytes, permissions | 0200).Ok();
 }
+
+namespace {
 
 // Whether the file at spot can become its own backup: a regular file that this program can
 // read, its owner may write, and that no other name shares (through another name it could be

@@ -17,3 +17,9 @@
 // missing at path leaves the backup as it was).
 bool BackUpFile(const std::string& path, const std::string& backupPath,
                 std::optional<FileSpot>& pending);
+
+// Makes backupPath a whole copy of the bytes of the file at path now, made durable, with the
+// file's permission bits and its owner's write bit (so that a file protected against writing
+// does not leave a backup that can never be refreshed). False when the file cannot be read or
+// the backup not replaced.
+bool CopyBackup(const std::string& path, const std::string& backupPath);

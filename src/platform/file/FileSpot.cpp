@@ -8,6 +8,7 @@
 
 #include <utility>
 
+#include "platform/file/FolderTrust.h"
 #include "platform/file/ProgramFolder.h"
 
 namespace {
@@ -19,12 +20,6 @@ std::pair<std::string, std::string> Split(const std::string& path) {
   const auto slash = path.find_last_of('/');
   if (slash == std::string::npos) return {"", path};
   return {path.substr(0, slash + 1), path.substr(slash + 1)};
-}
-
-// Whether the system would follow the link described by link in the folder described by folder.
-bool MayFollow(const struct stat& folder, const struct stat& link) {
-  const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
-  return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
 }
 
 }  // namespace
@@ -53,8 +48,8 @@ bool FileSpot::FollowLinksForWriting() {
     struct stat link {};
     if (::fstatat(Folder(), name_.c_str(), &link, AT_SYMLINK_NOFOLLOW) != 0) return true;
     if (!S_ISLNK(link.st_mode)) return true;
-    struct stat folder {};
-    if (::fstat(Folder(), &folder) != 0 || !MayFollow(folder, link)) return false;
+    // A link another user made may point anywhere: the program never writes through it.
+    if (!IsTrustedLink(link)) return false;
 
     std::string target(static_cast<size_t>(link.st_size) + 256, '\0');
     const ssize_t size = ::readlinkat(Folder(), name_.c_str(), target.data(), target.size());

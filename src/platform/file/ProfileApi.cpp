@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <climits>
+#include <optional>
 #include <string>
 
 #include "platform/file/AtomicFile.h"
@@ -35,16 +36,30 @@ void MakeFolders(const std::string& path) {
 
 }  // namespace
 
-int GetPrivateProfileInt(const char* section, const char* key, int defaultValue,
-                         const char* fileName) {
+namespace {
+
+std::optional<std::string> ReadProfileValue(const char* section, const char* key,
+                                            const char* fileName) {
   std::string bytes;
   if (!section || !key || !fileName || !ReadWholeFile(ProfileFile::ResolvePath(fileName), bytes)) {
-    return defaultValue;
+    return std::nullopt;
   }
   ProfileFile file;
   file.Parse(bytes);
-  std::optional<std::string> value = file.Get(section, key);
+  return file.Get(section, key);
+}
+
+}  // namespace
+
+int GetPrivateProfileInt(const char* section, const char* key, int defaultValue,
+                         const char* fileName) {
+  const std::optional<std::string> value = ReadProfileValue(section, key, fileName);
   return value ? ParseLeadingInt(*value) : defaultValue;
+}
+
+std::string GetPrivateProfileString(const char* section, const char* key,
+                                    const std::string& defaultValue, const char* fileName) {
+  return ReadProfileValue(section, key, fileName).value_or(defaultValue);
 }
 
 BOOL WritePrivateProfileString(const char* section, const char* key, const char* value,

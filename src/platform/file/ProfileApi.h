@@ -14,6 +14,10 @@
 int GetPrivateProfileInt(const char* section, const char* key, int defaultValue,
                          const char* fileName);
 
+// The text under the key, or the default when the file, the section or the key is missing.
+std::string GetPrivateProfileString(const char* section, const char* key,
+                                    const std::string& defaultValue, const char* fileName);
+
 // Writes the value under the key, keeping the rest of the file; a null value removes the key, a
 // null key the whole section. The file is replaced atomically. FALSE when it cannot be written.
 BOOL WritePrivateProfileString(const char* section, const char* key, const char* value,

@@ -8,6 +8,7 @@
 
 #include "platform/core/Platform.h"
 #include "platform/core/PlatformCore.h"
+#include "platform/file/FolderTrust.h"
 
 std::string ProgramFolder::CurrentPath() {
   std::unique_ptr<char, decltype(&::free)> path(::getcwd(nullptr, 0), &::free);
@@ -23,6 +24,7 @@ ProgramFolder::Claim ProgramFolder::ClaimCurrent() {
   FolderHandle folder = FolderHandle::Open(".");
   bool locked = false;
   if (folder.IsOpen()) {
+    if (!IsTrustedFolder(folder.Fd())) return Claim::Untrusted;
     // The lock sits on the folder itself, so no file of its own is left in the user's folder;
     // it goes with the descriptor, also when the program is killed.
     if (::flock(folder.Fd(), LOCK_EX | LOCK_NB) == 0) {

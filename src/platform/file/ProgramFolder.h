@@ -11,8 +11,9 @@
 class ProgramFolder {
  public:
   enum class Claim {
-    Held,   // this program holds the folder
-    Taken,  // another copy of the program holds it
+    Held,       // this program holds the folder
+    Taken,      // another copy of the program holds it
+    Untrusted,  // another user owns it or may change it: its files are not the user's to trust
   };
 
   // Opens and locks the current folder and keeps it in the platform context (giving up the one

@@ -6,27 +6,40 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Platform.h"
 #include "platform/core/PlatformCore.h"
 #include "platform/dialog/MessageBoxApi.h"
 #include "platform/filedialog/FileDialogRequest.h"
+#include "platform/filedialog/GermanFileColumns.h"
 #include "platform/window/TWindow.h"
 #include "platform/window/WindowPeer.h"
 
 namespace {
 
-// "Description\0pattern\0...\0" as Qt's "Description (pattern);;..." list.
-QStringList FilterList(const char* filter) {
-  QStringList filters;
+// The descriptions and patterns of "Description\0pattern\0...\0".
+std::vector<std::pair<std::string, std::string>> FileTypes(const char* filter) {
+  std::vector<std::pair<std::string, std::string>> types;
   while (filter && *filter) {
     const char* pattern = filter + std::strlen(filter) + 1;
     if (!*pattern) break;
-    QString description = QString::fromUtf8(filter);
-    // A description that names its pattern already is taken as it is.
-    if (!description.contains('(')) description += " (" + QString::fromUtf8(pattern) + ")";
-    filters << description;
+    types.emplace_back(filter, pattern);
     filter = pattern + std::strlen(pattern) + 1;
+  }
+  return types;
+}
+
+// The file types as Qt's "Description (pattern)" list; Qt reads the patterns from the last
+// parentheses, so a description that does not end in its pattern gets it added.
+QStringList FilterList(const std::vector<std::pair<std::string, std::string>>& types) {
+  QStringList filters;
+  for (const auto& [description, pattern] : types) {
+    QString text = QString::fromStdString(description);
+    const QString named = "(" + QString::fromStdString(pattern) + ")";
+    if (!text.endsWith(named)) text += " " + named;
+    filters << text;
   }
   return filters;
 }
@@ -45,7 +58,7 @@ bool Replaceable(const FileDialogRequest& request, const std::string& path) {
 }
 
 // The desktop's dialog with German labels; empty when the user cancels.
-std::optional<std::string> AskUser(PlatformCore& core, const FileDialogRequest& request,
+std::optional<std::string> AskUser(PlatformCore& core, FileDialogRequest& request,
                                    const char* filter, bool confirmOverwrite) {
   // Qt's German texts for the columns and places come from the program's start; the labels
   // below are set in any case.
@@ -60,8 +73,14 @@ std::optional<std::string> AskUser(PlatformCore& core, const FileDialogRequest& 
   dialog.setLabelText(QFileDialog::FileType, "Dateityp:");
   dialog.setLabelText(QFileDialog::Accept, "Speichern");
   dialog.setLabelText(QFileDialog::Reject, "Abbrechen");
-  const QStringList filters = FilterList(filter);
-  if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  dialog.setProxyModel(new GermanFileColumns(&dialog));
+  const QStringList filters = FilterList(FileTypes(filter));
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    if (request.FileType >= 1 && request.FileType <= static_cast<DWORD>(filters.size())) {
+      dialog.selectNameFilter(filters[static_cast<qsizetype>(request.FileType - 1)]);
+    }
+  }
   if (!request.DefaultExtension.empty())
     dialog.setDefaultSuffix(QString::fromUtf8(request.DefaultExtension));
   dialog.selectFile(QString::fromUtf8(request.FileName));
@@ -73,6 +92,8 @@ std::optional<std::string> AskUser(PlatformCore& core, const FileDialogRequest& 
       chosen = path;
     }
   }
+  const qsizetype type = filters.indexOf(dialog.selectedNameFilter());
+  if (type >= 0) request.FileType = static_cast<DWORD>(type + 1);
   return chosen;
 }
 
@@ -81,8 +102,13 @@ std::optional<std::string> AskUser(PlatformCore& core, const FileDialogRequest& 
 BOOL GetSaveFileName(OPENFILENAME* request) {
   if (!request || !request->lpstrFile || request->nMaxFile == 0) return FALSE;
   PlatformCore& core = Platform::Current().Core();
-  FileDialogRequest asked{request->hwndOwner, request->lpstrTitle ? request->lpstrTitle : "",
-                          request->lpstrFile, request->lpstrDefExt ? request->lpstrDefExt : ""};
+  FileDialogRequest asked;
+  asked.Owner = request->hwndOwner;
+  asked.Title = request->lpstrTitle ? request->lpstrTitle : "";
+  asked.FileName = request->lpstrFile;
+  asked.DefaultExtension = request->lpstrDefExt ? request->lpstrDefExt : "";
+  for (const auto& type : FileTypes(request->lpstrFilter)) asked.FileTypes.push_back(type.first);
+  asked.FileType = request->nFilterIndex == 0 ? 1 : request->nFilterIndex;
   core.LogFileDialog(asked);
   std::optional<std::string> path;
   if (core.ScriptedUser()) {
@@ -93,5 +119,6 @@ BOOL GetSaveFileName(OPENFILENAME* request) {
   }
   if (!path || path->empty() || path->size() >= request->nMaxFile) return FALSE;
   std::memcpy(request->lpstrFile, path->c_str(), path->size() + 1);
+  request->nFilterIndex = asked.FileType;
   return TRUE;
 }

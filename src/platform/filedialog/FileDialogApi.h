@@ -17,6 +17,9 @@ struct OPENFILENAME {
   // Added to a chosen name without an extension ("csv", without the dot).
   const char* lpstrDefExt = nullptr;
   DWORD Flags = 0;
+  // The file type of lpstrFilter, counted from 1: the one shown first on the way in (0 for the
+  // first), the one the user chose on the way out.
+  DWORD nFilterIndex = 0;
 };
 
 // Shows the modal save dialog. TRUE with the chosen path in lpstrFile; FALSE when the user

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/WinTypes.h"
 
@@ -11,4 +12,7 @@ struct FileDialogRequest {
   // The suggested file name (or path) the dialog opens with.
   std::string FileName;
   std::string DefaultExtension;
+  // The file types' descriptions, and the one chosen (from 1; in: the one shown first).
+  std::vector<std::string> FileTypes;
+  DWORD FileType = 1;
 };

@@ -1,6 +1,5 @@
 #include "platform/help/HelpWindow.h"
 
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -115,11 +114,6 @@ bool HelpWindow::IsOpen() const {
 
 bool HelpWindow::AcceptsInput() const {
   return IsOpen() && !window_->Blocked();
-}
-
-void HelpWindow::WaitUntilClosed() {
-  QEventLoop loop;
-  while (IsOpen()) loop.processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 bool HelpWindow::FollowLink(const std::string& target) {

@@ -17,7 +17,8 @@ class QTextBrowser;
 // The platform's help window: one top-level window that shows the topics of a help file, with
 // links between topics and the buttons "Inhalt", "Zurück" and "Schließen". It belongs to no
 // program window, so it stays when the window that opened it goes, and every request reuses
-// it. A file that cannot be found or a topic that is not in it is reported in the window.
+// it; the application closes it when the program ends. A file that cannot be found or a topic that
+// is not in it is reported in the window.
 class HelpWindow {
  public:
   HelpWindow();
@@ -31,8 +32,6 @@ class HelpWindow {
   bool IsOpen() const;
   // Whether the user can work in the window: a modal dialog blocks every window but its own.
   bool AcceptsInput() const;
-  // Runs the event loop until the user has closed the window.
-  void WaitUntilClosed();
 
   // What the user can do in the window; false when the action is not available.
   bool FollowLink(const std::string& target);

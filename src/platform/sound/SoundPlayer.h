@@ -1,15 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
-#include "platform/sound/SoundQueue.h"
+class SoundWorker;
 
-struct ca_context;
-class QElapsedTimer;
-class QObject;
-
-// Plays event sounds through libcanberra, one burst spaced out by a SoundQueue; rings the
-// window system's bell where libcanberra cannot play. Made on the first sound.
+// Plays event sounds through libcanberra on a worker thread (SoundWorker), one burst spaced
+// out; rings the window system's bell where libcanberra cannot play or its sound server does
+// not answer. Made on the first sound.
 class SoundPlayer {
  public:
   SoundPlayer();
@@ -17,13 +15,9 @@ class SoundPlayer {
   SoundPlayer(const SoundPlayer&) = delete;
   SoundPlayer& operator=(const SoundPlayer&) = delete;
 
+  // Returns at once.
   void Play(const std::string& eventId);
 
  private:
-  void PlayNow(const std::string& eventId);
-
-  ca_context* context_ = nullptr;
-  SoundQueue queue_;
-  QElapsedTimer* since_ = nullptr;
-  QObject* timers_ = nullptr;  // parent of the pending single-shot starts
+  std::unique_ptr<SoundWorker> worker_;
 };

@@ -1,7 +1,11 @@
 #include "platform/window/NonClientArea.h"
 
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleHints>
 #include <QWindow>
 
 #include "platform/core/WinConstants.h"
@@ -21,6 +25,38 @@ constexpr int kTextLeft = FrameMetrics::Border + kBar + 1;
 QColor Rgb(unsigned rgb) {
   return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
+
+// The open menu takes the mouse, so the second click of a double click on the box reaches the
+// menu: on the box and within the double-click time it closes the window, as the double click
+// would. Lives as long as the menu.
+class SecondClickOnBox : public QObject {
+ public:
+  SecondClickOnBox(QMenu* menu, QRect box, HWND window)
+      : QObject(menu), menu_(menu), box_(box), window_(window) {
+    opened_.start();
+    menu->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) {
+      return false;
+    }
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton || !box_.contains(mouse->globalPosition().toPoint()) ||
+        opened_.elapsed() > QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+      return false;
+    }
+    menu_->close();
+    PostMessage(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
+    return true;
+  }
+
+ private:
+  QMenu* menu_;
+  QRect box_;
+  HWND window_;
+  QElapsedTimer opened_;
+};
 
 QFont CaptionFont() {
   LOGFONT font;
@@ -94,11 +130,11 @@ bool NonClientArea::InMenuBox(QPoint at) const {
   return menuBox_ && at.x() < kTextLeft && at.y() < FrameMetrics::Caption;
 }
 
-void NonClientArea::OpenSystemMenu(QPoint at) {
-  if (!menuBox_ || !window_ || !window_->GetPeer()) return;
+QMenu* NonClientArea::OpenSystemMenu(QPoint at) {
+  if (!menuBox_ || !window_ || !window_->GetPeer()) return nullptr;
   WindowPeer* peer = window_->GetPeer();
   const QPoint client = at - (peer->View() ? peer->View()->pos() : QPoint());
-  peer->ShowSystemMenu(client.x(), client.y());
+  return peer->ShowSystemMenu(client.x(), client.y());
 }
 
 void NonClientArea::mousePressEvent(QMouseEvent* event) {
@@ -106,7 +142,11 @@ void NonClientArea::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::RightButton) {
     OpenSystemMenu(at);
   } else if (event->button() == Qt::LeftButton && InMenuBox(at)) {
-    OpenSystemMenu(QPoint(FrameMetrics::Border, FrameMetrics::Caption));
+    QMenu* menu = OpenSystemMenu(QPoint(FrameMetrics::Border, FrameMetrics::Caption));
+    if (menu && window_) {
+      const QRect box(mapToGlobal(QPoint(0, 0)), QSize(kTextLeft, FrameMetrics::Caption));
+      new SecondClickOnBox(menu, box, window_->HWindow);
+    }
   } else if (event->button() == Qt::LeftButton && at.y() < FrameMetrics::Caption) {
     window()->activateWindow();
     if (QWindow* handle = window()->windowHandle()) handle->startSystemMove();

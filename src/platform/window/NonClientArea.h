@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QMenu;
 class QPainter;
 class TWindow;
 
@@ -38,7 +39,7 @@ class NonClientArea : public QWidget {
 
  private:
   bool InMenuBox(QPoint at) const;
-  void OpenSystemMenu(QPoint at);
+  QMenu* OpenSystemMenu(QPoint at);
   void DrawMenuBox(QPainter& painter) const;
 
   TWindow* window_;

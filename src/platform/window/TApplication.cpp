@@ -45,15 +45,10 @@ int TApplication::Run() {
   if (!core.RunModalLoop(MainWindow ? MainWindow->HWindow : 0, [this] { return quit_; })) {
     Status = -1;
   }
-  if (core.Ending()) {
-    // Ended from outside: the main window goes without asking, as after the user's quit.
-    if (MainWindow) MainWindow->ShutDownWindow();
-    return Status;
-  }
-  // The help window belongs to no program window: it stays until the user closes it.
-  if (HelpWindow* help = core.HelpIfMade(); help && !core.ScriptedUser()) {
-    help->WaitUntilClosed();
-  }
+  // Ended from outside: the main window goes without asking, as after the user's quit.
+  if (core.Ending() && MainWindow) MainWindow->ShutDownWindow();
+  // The help window outlives the dialogs that open it, but not the program.
+  if (HelpWindow* help = core.HelpIfMade()) help->Close();
   return Status;
 }
 

@@ -80,7 +80,12 @@ BOOL TWindow::Create() {
   Invalidate(nullptr, TRUE);
   core.Send(HWindow, WM_CREATE, 0, 0);
   SetupWindow();
-  if (Attr.Style & WS_VISIBLE) peer_->SetVisible(true);
+  if (Attr.Style & WS_VISIBLE) {
+    peer_->SetVisible(true);
+  } else if (Attr.Style & WS_CHILD) {
+    // Qt would show it with its parent; a child without WS_VISIBLE stays hidden.
+    peer_->SetVisible(false);
+  }
   return TRUE;
 }
 

@@ -177,13 +177,14 @@ void WindowPeer::SystemCommand(UINT command) {
   }
 }
 
-void WindowPeer::ShowSystemMenu(int x, int y) {
+QMenu* WindowPeer::ShowSystemMenu(int x, int y) {
   HMENU menu = GetSystemMenu(window_->HWindow, FALSE);
-  if (!menu || !view_) return;
+  if (!menu || !view_) return nullptr;
   QMenu* popup = MenuBarPeer::BuildPopup(window_->HWindow, menu, true, view_);
   popup->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(popup, &QMenu::aboutToHide, popup, [popup] { popup->deleteLater(); });
   popup->popup(view_->mapToGlobal(QPoint(x, y)));
+  return popup;
 }
 
 void WindowPeer::KeepShown() {

@@ -9,6 +9,7 @@
 #include "platform/window/NonClientArea.h"
 
 class MenuBarPeer;
+class QMenu;
 class TWindow;
 
 // The Qt side of a window. A top-level window gets a frame widget (with the menu bar above the
@@ -43,7 +44,8 @@ class WindowPeer {
   // The window system's side of the system menu commands.
   void SystemCommand(UINT command);
   // Pops the window's system menu up at a point of the client area.
-  void ShowSystemMenu(int x, int y);
+  // Opens the system menu at the client point; the menu, or null when there is none.
+  QMenu* ShowSystemMenu(int x, int y);
   // An owned window or dialog is not minimised on its own: it comes back unless its owner is
   // minimised too (then it went with the owner); a modal dialog brings its owner back.
   void KeepShown();

@@ -1,6 +1,7 @@
 #include "platform/battery/ReadPowerSupplies.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -200,6 +201,30 @@ TEST(ReadPowerSuppliesWarningTest, TheBatterysWordOrItsShareOfTheFullEnergy) {
     TempFolder folder;
     EXPECT_EQ(ReadPowerSupplies(Lay(folder, c.tree), 0).Warning, c.warning) << c.name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Odd files where attributes belong: a pipe that nobody writes (reading it would wait for ever)
+// and a huge file. Each is read without waiting and within a small bound, and counts as unknown.
+TEST(OddAttributesTest, APipeOrAHugeFileIsUnknownAndCostsNothing) {
+  TempFolder folder;
+  Supply battery = kEnergyBattery;
+  battery.erase("status");
+  battery.erase("power_now");
+  const std::string root = Lay(folder, {{"BAT0", battery}, {"AC", kAcOffline}});
+  ASSERT_EQ(::mkfifo((root + "/BAT0/status").c_str(), 0600), 0);
+  {
+    std::ofstream huge(root + "/BAT0/power_now", std::ios::binary);
+    huge << std::string(8 << 20, '9');
+  }
+  const BatteryState s = ReadPowerSupplies(root, 1234);
+  EXPECT_TRUE(s.Present);
+  EXPECT_EQ(s.Status, BatteryStatus::Unknown);
+  EXPECT_FALSE(s.PowerW);
+  EXPECT_EQ(s.EnergyWh, 40);
 }
 
 }  // namespace

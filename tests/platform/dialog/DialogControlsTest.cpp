@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QScrollBar>
 
 #include <string>
@@ -89,6 +92,33 @@ TEST_F(DialogControlsTest, TemplatesReadStylesShortFormsAndFonts) {
   EXPECT_FALSE(DialogTemplate::Parse("X DIALOG 1, 2, 3\nBEGIN\nEND\n", "X"));
   EXPECT_FALSE(DialogTemplate::Parse(
       "X DIALOG 1,2,3,4\nBEGIN\nCONTROL \"\", 1, \"S\", BOGUS, 1,1,1,1\nEND", "X"));
+}
+
+TEST_F(DialogControlsTest, ABandLeftOutHidesItsRowsAndClosesTheGap) {
+  auto t = DialogTemplate::Parse(
+      "X DIALOG 0, 0, 100, 60\nBEGIN\n"
+      "  LTEXT \"kept\", 1, 0, 10, 50, 8\n"
+      "  LTEXT \"out\", 2, 0, 20, 50, 8\n"
+      "  RTEXT \"out too\", 3, 50, 28, 50, 8\n"
+      "  PUSHBUTTON \"below\", 4, 0, 40, 30, 12\n"
+      "  CONTROL \"\", -1, \"Shade\", 1, 0, 5, 100, 32\nEND\n",
+      "X");
+  ASSERT_TRUE(t);
+  t->LeaveOutBand(20, 16);
+  struct Expected {
+    bool visible;
+    int y;
+    int h;
+  };
+  const Expected expected[] = {
+      {true, 10, 8}, {false, 20, 8}, {false, 28, 8}, {true, 24, 12}, {true, 5, 16}};
+  for (size_t i = 0; i < t->items.size(); ++i) {
+    SCOPED_TRACE(t->items[i].text);
+    EXPECT_EQ((t->items[i].style & WS_VISIBLE) != 0, expected[i].visible);
+    EXPECT_EQ(t->items[i].y, expected[i].y);
+    EXPECT_EQ(t->items[i].h, expected[i].h);
+  }
+  EXPECT_EQ(t->h, 44);
 }
 
 TEST_F(DialogControlsTest, DialogUnitsBecomePixelsWithTheFontsBaseUnits) {
@@ -267,6 +297,33 @@ TEST_F(DialogControlsTest, TheListBoxSortsAndTellsOnlyTheUsersSelections) {
     DialogDriver::Click(window, IDOK);
   });
   EXPECT_EQ(log, (std::vector<std::string>{"308:1"}));
+}
+
+TEST_F(DialogControlsTest, AListWithNothingSelectedShowsNoMarkOnAnyLine) {
+  Run([&](ProbeDialog& dialog, HWND window) {
+    TListBox& list = *dialog.List;
+    list.AddStrings({"a", "b"});
+    QListWidget* widget = list.Widget();
+    ASSERT_NE(widget, nullptr);
+    // The first line as Qt draws it once the list has the focus (it is then the current line),
+    // and as it draws it without: the same picture.
+    const QModelIndex first = widget->model()->index(0, 0);
+    const QRect box = widget->visualRect(first);
+    auto draw = [&](QStyle::State state) {
+      QImage image(box.size(), QImage::Format_RGB32);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      QStyleOptionViewItem option;
+      option.initFrom(widget->viewport());
+      option.rect = QRect(QPoint(0, 0), box.size());
+      option.state = QStyle::State_Enabled | QStyle::State_Active | state;
+      widget->itemDelegate()->paint(&painter, option, first);
+      return image;
+    };
+    EXPECT_EQ(draw(QStyle::State_HasFocus), draw(QStyle::State_None));
+    EXPECT_NE(draw(QStyle::State_Selected), draw(QStyle::State_None));
+    DialogDriver::Click(window, IDOK);
+  });
 }
 
 }  // namespace

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QMouseEvent>
+
+#include <QMenu>
+
+#include <QApplication>
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
@@ -95,6 +101,34 @@ TEST_F(DesktopWindowTest, ASmallOwnedWindowGetsTheCaptionAndBorderOfItsStyleFrom
   delete clock;
 }
 
+TEST_F(DesktopWindowTest, ADoubleClickOnTheMenuBoxClosesTheWindowThoughTheMenuOpenedBetween) {
+  StyledWindow owner(nullptr, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 325, 200);
+  owner.Create();
+  auto* clock = new StyledWindow(&owner, WS_SYSMENU, 105, 124);
+  clock->Create();
+  const HWND window = clock->HWindow;
+  platform.ProcessMessages();
+  NonClientArea* frame = clock->GetPeer()->OwnFrame();
+  ASSERT_NE(frame, nullptr);
+  const QPoint box(8, 8);
+  auto click = [](QWidget* widget, QPoint global) {
+    const QPointF local = widget->mapFromGlobal(global);
+    QMouseEvent press(QEvent::MouseButtonPress, local, QPointF(global), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+  };
+  // The first click opens the system menu, which then takes the second.
+  click(frame, frame->mapToGlobal(box));
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  click(menu, frame->mapToGlobal(box));
+  platform.ProcessMessages();
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  // Closing deletes the window object; only one left open is the test's to delete.
+  if (IsWindow(window)) delete clock;
+}
+
 // Only a double click on the system-menu box closes the window; one on the rest of the caption
 // does not.
 TEST_F(DesktopWindowTest, ADoubleClickClosesTheWindowOnlyOnItsMenuBox) {
@@ -118,6 +152,7 @@ TEST_F(DesktopWindowTest, ADoubleClickClosesTheWindowOnlyOnItsMenuBox) {
   ASSERT_TRUE(IsWindow(handle));
   doubleClick(QPoint(5, 5));
   EXPECT_FALSE(IsWindow(handle));
+  if (IsWindow(handle)) delete clock;
 }
 
 TEST_F(DesktopWindowTest, DialogsAndOwnedWindowsBelongToTheirOwnerWithNoBoxTheirStyleLacks) {

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "estimate/DischargeProfile.h"
+
+class HistoryStore;
+
+// The latest runs of both modes in the history as rates by charge level, for the remaining time.
+DischargeProfile EarlierDischarges(HistoryStore& store, int mostRuns = 20);

@@ -1,0 +1,15 @@
+#include "metrics/MetricsRefresh.h"
+
+#include "runs/LoggedRuns.h"
+#include "metrics/MetricsExport.h"
+#include "platform/battery/BatteryApi.h"
+#include "platform/core/Api.h"
+
+void MetricsRefresh::Refresh(HWND owner) {
+  if (!Enabled()) return;
+  if (ExportMetrics(path_, HistoryToRead(), GetBatteryState()) || told_) return;
+  told_ = true;
+  const std::string text = "Die Kennzahlen können nicht in die Datei\n" + path_ +
+                           "\ngeschrieben werden. Zellwart versucht es alle zehn Minuten wieder.";
+  MessageBox(owner, text.c_str(), kCaption, MB_OK | MB_ICONEXCLAMATION);
+}

@@ -1,0 +1,20 @@
+#include "metrics/RemainingEstimate.h"
+
+#include <utility>
+
+namespace {
+
+RemainingEstimateSource& Source() {
+  static RemainingEstimateSource source;
+  return source;
+}
+
+}  // namespace
+
+void SetRemainingEstimateSource(RemainingEstimateSource source) {
+  Source() = std::move(source);
+}
+
+std::optional<double> RemainingEstimateMinutes() {
+  return Source() ? Source()() : std::nullopt;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/WinTypes.h"
+
+// Posted to the window offered with OfferThisCopy when a later start for the same folder asks
+// this copy to bring its main window forward.
+inline constexpr UINT WM_SHOWREQUEST = 0x8001;
+
+// One copy of the program per folder, found over the session bus. A later start for the same
+// folder asks the running copy to show itself; without a session bus nothing is offered and
+// nobody is found, and the folder's lock alone keeps the second copy out.
+
+// Asks the copy that offered `folder` to show its main window. True when it answered; false at
+// once when there is no session bus or no such copy, and after a short wait when it is stuck.
+// Under a scripted user nobody is asked.
+bool ShowRunningCopy(const std::string& folder);
+
+// Offers this copy for `folder`: a request to show it is posted to `window` as WM_SHOWREQUEST.
+// Under a scripted user nothing goes onto the bus.
+void OfferThisCopy(const std::string& folder, HWND window);

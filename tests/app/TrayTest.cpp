@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "power/BatteryText.h"
+#include "display/TClockWindow.h"
+#include "platform/battery/BatteryApi.h"
+#include "platform/core/Api.h"
+#include "platform/instance/InstanceApi.h"
+#include "platform/menu/MenuApi.h"
+#include "platform/window/WindowApi.h"
+#include "state/ProgramState.h"
+#include "support/ProgramFixture.h"
+#include "commands/CommandIds.h"
+
+namespace {
+
+BatteryState Battery(bool onMains) {
+  BatteryState s;
+  s.Present = true;
+  s.OnMains = onMains;
+  s.Status = onMains ? BatteryStatus::Charging : BatteryStatus::Discharging;
+  s.Percent = 87;
+  s.PowerW = 9.4;
+  return s;
+}
+
+// The program on a laptop, in discharge mode, with the tray option as the test sets it.
+class TrayTest : public ProgramFixture {
+ protected:
+  TrayTest() {
+    WriteSetting("StartMode", "1");
+    SetBatteryOverride(Battery(true));
+  }
+  ~TrayTest() override { SetBatteryOverride(std::nullopt); }
+
+  void WriteBattery(const char* key, const char* value) {
+    WritePrivateProfileString("Battery", key, value, "zellwart.ini");
+  }
+  // A change of the supply counts once it has held for a few seconds.
+  void Supply(const BatteryState& state) {
+    SetBatteryOverride(state);
+    platform.ProcessMessages();
+    platform.AdvanceSeconds(4);
+  }
+  const TrayIcon& Icon() const { return *platform.ShownTrayIcon(); }
+  bool Running() const { return Main()->GetStopwatch().IsRunning(); }
+  std::string ClockMenuText(UINT id) const {
+    char text[64] = "";
+    GetMenuString(GetSystemMenu(ClockWindowHandle, FALSE), id, text, sizeof text, MF_BYCOMMAND);
+    return text;
+  }
+};
+
+TEST_F(TrayTest, TheIconTellsTheBatteryAndTheRunAndItsMenuOffersTheCurrentCommand) {
+  WriteBattery("StayInTray", "1");
+  platform.SetTrayAvailable(true);
+  StartProgram();
+  ASSERT_TRUE(platform.ShownTrayIcon());
+  EXPECT_EQ(Icon().ToolTip, "Zellwart\n" + BatteryStatusText(Battery(true)));
+  const std::vector<TrayMenuItem> idle = {
+      {CM_SHOWMAINWINDOW, "Zellwart zeigen"}, {CM_START, "Start"}, {CM_EXIT, "Beenden"}};
+  EXPECT_EQ(Icon().Items, idle);
+  EXPECT_EQ(Icon().ClickCommand, CM_SHOWMAINWINDOW);
+
+  Command(Icon().Items[1].Command);
+  ASSERT_TRUE(Running());
+  EXPECT_EQ(Icon().Items[1], (TrayMenuItem{CM_STOP, "Stop"}));
+  platform.Advance(2 * 60 * 1000);
+  EXPECT_EQ(Icon().ToolTip,
+            "Zellwart\n" + BatteryStatusText(Battery(true)) + "\nEntladung läuft seit 00:02");
+
+  // Stop asks as the toolbar's button does.
+  AnswerMessageBoxes(IDNO);
+  Command(Icon().Items[1].Command);
+  EXPECT_TRUE(Running());
+  ASSERT_EQ(platform.MessageBoxLog().size(), 1u);
+  EXPECT_EQ(platform.MessageBoxLog()[0].Caption, "Entladung stoppen");
+}
+
+TEST_F(TrayTest, ClosingHidesTheWindowWhileTheRunGoesOnAndTheMainsStillStopsIt) {
+  WriteBattery("StayInTray", "1");
+  WriteBattery("StopOnMains", "1");
+  platform.SetTrayAvailable(true);
+  StartProgram();
+  Command(CM_START);
+  SendMessage(Main()->HWindow, WM_CLOSE, 0, 0);
+  platform.ProcessMessages();
+  ASSERT_NE(app->MainWindow, nullptr);
+  EXPECT_FALSE(IsWindowVisible(Main()->HWindow));
+  EXPECT_EQ(ClockMenuText(SC_SHOWMAIN), "Hauptfenster zeigen");
+
+  platform.Advance(3 * 60 * 1000);
+  Supply(Battery(false));
+  Supply(Battery(true));
+  EXPECT_FALSE(Running());
+  EXPECT_EQ(folder.Read("dischrge.txt"), "1\r\n3\r\n16.12.126\r\n");
+  EXPECT_TRUE(platform.MessageBoxLog().empty());
+
+  Command(Icon().ClickCommand);
+  EXPECT_TRUE(IsWindowVisible(Main()->HWindow));
+  // "Beenden" ends the program.
+  Command(CM_EXIT);
+  EXPECT_EQ(app->MainWindow, nullptr);
+}
+
+TEST_F(TrayTest, WithoutTheOptionThereIsNoIconAndClosingEndsTheProgram) {
+  platform.SetTrayAvailable(true);
+  StartProgram();
+  EXPECT_FALSE(platform.ShownTrayIcon());
+  SendMessage(Main()->HWindow, WM_CLOSE, 0, 0);
+  platform.ProcessMessages();
+  EXPECT_EQ(app->MainWindow, nullptr);
+}
+
+TEST_F(TrayTest, WithoutATrayTheOptionShowsNoIconAndClosingEndsTheProgram) {
+  WriteBattery("StayInTray", "1");
+  StartProgram();
+  EXPECT_FALSE(platform.ShownTrayIcon());
+  SendMessage(Main()->HWindow, WM_CLOSE, 0, 0);
+  platform.ProcessMessages();
+  EXPECT_EQ(app->MainWindow, nullptr);
+}
+
+TEST_F(TrayTest, ARequestFromASecondStartBringsTheHiddenWindowBack) {
+  StartProgram();
+  Command(CM_START);
+  Command(CM_HIDEMAINWINDOW);
+  ASSERT_FALSE(IsWindowVisible(Main()->HWindow));
+
+  PostMessage(Main()->HWindow, WM_SHOWREQUEST, 0, 0);
+  platform.ProcessMessages();
+  EXPECT_TRUE(IsWindowVisible(Main()->HWindow));
+  EXPECT_EQ(ClockMenuText(SC_HIDEMAIN), "Hauptfenster verbergen");
+  EXPECT_TRUE(Running());
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "history/HistoryStore.h"
+#include "load/SteadyLoadRun.h"
+#include "platform/battery/BatteryApi.h"
+#include "platform/core/Api.h"
+#include "platform/core/PlatformCore.h"
+#include "platform/inhibit/InhibitApi.h"
+#include "platform/load/LoadApi.h"
+#include "power/BatteryOptions.h"
+#include "support/RunFixture.h"
+#include "ui/TStatusBar.h"
+#include "views/TChartWindow.h"
+#include "views/TPointArray.h"
+
+namespace {
+
+// A discharge run on a laptop whose battery power follows the load the program asks for:
+// idle power plus 12 W at every core busy.
+class SteadyLoadTest : public RunFixture {
+ protected:
+  ~SteadyLoadTest() override { SetBatteryOverride(std::nullopt); }
+
+  void StartWith(const char* steady, double idleW) {
+    WritePrivateProfileString("Battery", "SteadyLoad", steady, "zellwart.ini");
+    WritePrivateProfileString("Battery", "LoadWatts", "10", "zellwart.ini");
+    idleW_ = idleW;
+    Read();
+    AnswerMessageBoxes(IDYES);
+    StartIn(Discharge);
+    StartRun();
+  }
+
+  // The battery's reading of this second.
+  void Read() {
+    BatteryState s;
+    s.Present = true;
+    s.Status = BatteryStatus::Discharging;
+    s.Percent = 80;
+    s.EnergyWh = 40;
+    s.EnergyFullWh = 50;
+    s.PowerW = idleW_ + 12 * GetLoadDuty();
+    s.ReadAt = platform.GetClock().Seconds();
+    SetBatteryOverride(s);
+  }
+
+  void RunFor(int seconds) {
+    for (int i = 0; i < seconds; ++i) {
+      platform.AdvanceSeconds(1);
+      Read();
+    }
+  }
+
+  HistoryRun OnlyRun() {
+    HistoryStore store;
+    EXPECT_TRUE(store.Open(folder.File("zellwart.db"), false, 0));
+    const std::vector<HistoryRun> runs = store.RunsOfMode(Discharge);
+    EXPECT_EQ(runs.size(), 1u);
+    return runs.empty() ? HistoryRun{} : runs.front();
+  }
+
+  double idleW_ = 4;
+};
+
+TEST_F(SteadyLoadTest, HoldsTheTargetWhileThePicturesGoOnAndEndsWithTheRun) {
+  StartWith("1", 4);
+  EXPECT_TRUE(KeepingAwake());
+  const std::int16_t firstActivity = Main()->GetActivityIndex();
+  RunFor(5 * 60);
+  EXPECT_NEAR(GetLoadDuty(), 0.5, 0.05);
+  EXPECT_EQ(Main()->GetActivityIndex(), (firstActivity + 5) % 4);
+  EXPECT_EQ(Main()->GetStatusBar()->State().find("nicht erreichbar"), std::string::npos);
+
+  Command(122);
+  EXPECT_EQ(GetLoadDuty(), 0);
+  EXPECT_FALSE(KeepingAwake());
+  const HistoryRun run = OnlyRun();
+  EXPECT_EQ(run.Load.Kind, LoadKind::Steady);
+  EXPECT_EQ(run.Load.TargetW, 10);
+  // Five minutes at close to 10 W, the first of them lower while the load grows.
+  ASSERT_TRUE(run.Load.EnergyUsedWh && run.Load.MeasuredPowerW);
+  EXPECT_NEAR(*run.Load.EnergyUsedWh, 10.0 * 5 / 60, 0.1);
+  EXPECT_NEAR(*run.Load.MeasuredPowerW, 10, 1);
+  ASSERT_TRUE(run.Load.MinuteDeviationW);
+  EXPECT_LT(*run.Load.MinuteDeviationW, 0.3);
+}
+
+TEST_F(SteadyLoadTest, TellsInTheStatusBarWhenTheIdlePowerIsAboveTheTarget) {
+  StartWith("1", 13);
+  RunFor(2 * 60);
+  EXPECT_EQ(GetLoadDuty(), 0);
+  const std::string state = Main()->GetStatusBar()->State();
+  EXPECT_NE(state.find("10 W nicht erreichbar"), std::string::npos) << state;
+  Command(122);
+  EXPECT_EQ(Main()->GetStatusBar()->State().find("nicht erreichbar"), std::string::npos);
+}
+
+TEST_F(SteadyLoadTest, WithTheOptionOffTheRunIsThePicturesAlone) {
+  StartWith("0", 7);
+  EXPECT_FALSE(KeepingAwake());
+  RunFor(3 * 60);
+  EXPECT_EQ(GetLoadDuty(), 0);
+  Command(122);
+  const HistoryRun run = OnlyRun();
+  EXPECT_EQ(run.Load.Kind, LoadKind::Pictures);
+  EXPECT_FALSE(run.Load.TargetW);
+  EXPECT_NEAR(*run.Load.EnergyUsedWh, 7.0 * 3 / 60, 1e-6);
+  EXPECT_NEAR(*run.Load.MeasuredPowerW, 7, 1e-6);
+}
+
+TEST_F(SteadyLoadTest, AQuitInTheMiddleOfARunEndsTheLoad) {
+  StartWith("1", 4);
+  RunFor(60);
+  EXPECT_GT(GetLoadDuty(), 0);
+  app.reset();
+  EXPECT_EQ(GetLoadDuty(), 0);
+  EXPECT_FALSE(KeepingAwake());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SteadyLoadTest, TheChartCanShowTheSteadyLoadRunsAlone) {
+  StartWith("1", 4);
+  RunFor(2 * 60);
+  Command(122);
+  // The next run with the pictures.
+  SteadyLoad = 0;
+  StartRun();
+  RunFor(2 * 60);
+  Command(122);
+
+  Command(132);
+  auto* chart = dynamic_cast<TChartWindow*>(platform.Core().Find(ChartWindowHandle));
+  ASSERT_NE(chart, nullptr);
+  EXPECT_EQ(chart->GetPoints().GetItemsInContainer(), 2);
+  SendMessage(chart->HWindow, WM_SYSCOMMAND, TChartWindow::SC_STEADYONLY, 0);
+  EXPECT_TRUE(chart->ShowsSteadyLoadOnly());
+  EXPECT_EQ(chart->GetPoints().GetItemsInContainer(), 1);
+  SendMessage(chart->HWindow, WM_SYSCOMMAND, TChartWindow::SC_STEADYONLY, 0);
+  EXPECT_EQ(chart->GetPoints().GetItemsInContainer(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "power/BatteryOptions.h"
+#include "power/StartAtLogin.h"
+#include "platform/battery/BatteryApi.h"
+#include "platform/core/Api.h"
+#include "platform/testing/DialogDriver.h"
+#include "support/ProgramFixture.h"
+#include "commands/CommandIds.h"
+
+namespace {
+
+constexpr int kStayInTray = 1417;
+constexpr int kStartAtLogin = 1418;
+constexpr int kTrayHint = 1419;
+
+// The "Akku" dialog's switches that keep the program there.
+class StayThereDialogTest : public ProgramFixture {
+ protected:
+  StayThereDialogTest() {
+    BatteryState battery;
+    battery.Present = true;
+    battery.OnMains = true;
+    SetBatteryOverride(battery);
+  }
+  ~StayThereDialogTest() override { SetBatteryOverride(std::nullopt); }
+
+  void OpenBatteryDialog(const std::function<void(HWND)>& play) {
+    platform.SetModalHook(play);
+    Command(CM_BATTERY);
+  }
+  std::string Ini() const { return folder.Read("config/zellwart.ini"); }
+};
+
+TEST_F(StayThereDialogTest, WithoutATrayTheOptionIsGreyedAndSaysWhy) {
+  StartProgram();
+  OpenBatteryDialog([&](HWND dialog) {
+    EXPECT_FALSE(DialogDriver::IsEnabled(dialog, kStayInTray));
+    EXPECT_EQ(DialogDriver::Text(dialog, kTrayHint), "Der Desktop hat keinen Infobereich.");
+    DialogDriver::Click(dialog, kStayInTray);
+    DialogDriver::Click(dialog, IDOK);
+  });
+  EXPECT_EQ(StayInTray, 0);
+  // Nothing new goes into the settings while the new switches stay off.
+  EXPECT_EQ(Ini().find("StayInTray"), std::string::npos);
+  EXPECT_FALSE(StartsAtLogin());
+}
+
+TEST_F(StayThereDialogTest, WithATrayTheOptionShowsTheIconAtOnce) {
+  platform.SetTrayAvailable(true);
+  StartProgram();
+  OpenBatteryDialog([&](HWND dialog) {
+    EXPECT_TRUE(DialogDriver::IsEnabled(dialog, kStayInTray));
+    EXPECT_EQ(DialogDriver::Text(dialog, kTrayHint), "");
+    DialogDriver::Click(dialog, kStayInTray);
+    DialogDriver::Click(dialog, IDOK);
+  });
+  EXPECT_EQ(GetPrivateProfileInt("Battery", "StayInTray", 0, "zellwart.ini"), 1);
+  EXPECT_TRUE(platform.ShownTrayIcon());
+}
+
+TEST_F(StayThereDialogTest, StartAtLoginWritesAValidAutostartEntryAndTakesItAway) {
+  StartProgram();
+  OpenBatteryDialog([&](HWND dialog) {
+    EXPECT_FALSE(DialogDriver::IsChecked(dialog, kStartAtLogin));
+    DialogDriver::Click(dialog, kStartAtLogin);
+    DialogDriver::Click(dialog, IDOK);
+  });
+  ASSERT_EQ(AutostartEntryPath(), folder.ConfigFile("autostart/zellwart.desktop"));
+  const std::string entry = folder.Read("config/autostart/zellwart.desktop");
+  EXPECT_NE(entry.find("\nExec=zellwart --data-home --hidden\n"), std::string::npos);
+  if (std::system("command -v desktop-file-validate >/dev/null") == 0) {
+    const std::string check =
+        "desktop-file-validate '" + AutostartEntryPath() + "' >/dev/null 2>&1";
+    EXPECT_EQ(std::system(check.c_str()), 0);
+  }
+
+  OpenBatteryDialog([&](HWND dialog) {
+    EXPECT_TRUE(DialogDriver::IsChecked(dialog, kStartAtLogin));
+    DialogDriver::Click(dialog, kStartAtLogin);
+    DialogDriver::Click(dialog, IDOK);
+  });
+  EXPECT_FALSE(folder.Exists("config/autostart/zellwart.desktop"));
+  EXPECT_TRUE(platform.MessageBoxLog().empty());
+}
+
+TEST_F(StayThereDialogTest, AnEntryThatCannotBeWrittenIsToldAndNothingElseChanges) {
+  StartProgram();
+  std::filesystem::create_directories(folder.File("config"));
+  folder.Write("config/autostart", "a file where the folder should be");
+  AnswerMessageBoxes(IDOK);
+  OpenBatteryDialog([&](HWND dialog) {
+    DialogDriver::Click(dialog, kStartAtLogin);
+    DialogDriver::Click(dialog, IDOK);
+  });
+  ASSERT_EQ(platform.MessageBoxLog().size(), 1u);
+  EXPECT_NE(platform.MessageBoxLog()[0].Text.find(AutostartEntryPath()), std::string::npos);
+  EXPECT_FALSE(StartsAtLogin());
+}
+
+}  // namespace
