@@ -21,21 +21,6 @@
 
 namespace {
 
-constexpr int kStartOnBattery = 1401;
-constexpr int kStopOnMains = 1402;
-constexpr int kStateText = 1403;
-constexpr int kWearText = 1404;
-constexpr int kMinimumBar = 1405;
-constexpr int kMinimumText = 1406;
-constexpr int kTimeText = 1407;
-constexpr int kCountdownFromEstimate = 1408;
-constexpr int kPictures = 1409;
-constexpr int kSteady = 1410;
-constexpr int kWattsBar = 1411;
-constexpr int kWattsText = 1412;
-constexpr int kStayInTray = 1417;
-constexpr int kStartAtLogin = 1418;
-constexpr int kTrayHint = 1419;
 constexpr int kBatteryHelp = CM_BATTERY;
 
 }  // namespace

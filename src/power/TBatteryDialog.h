@@ -21,6 +21,23 @@ class TStatic;
 // nothing.
 class TBatteryDialog : public TDialog {
  public:
+  // The controls of the dialog's template BATTERYDIALOG.
+  static constexpr int kStartOnBattery = 1401;
+  static constexpr int kStopOnMains = 1402;
+  static constexpr int kStateText = 1403;
+  static constexpr int kWearText = 1404;
+  static constexpr int kMinimumBar = 1405;
+  static constexpr int kMinimumText = 1406;
+  static constexpr int kTimeText = 1407;
+  static constexpr int kCountdownFromEstimate = 1408;
+  static constexpr int kPictures = 1409;
+  static constexpr int kSteady = 1410;
+  static constexpr int kWattsBar = 1411;
+  static constexpr int kWattsText = 1412;
+  static constexpr int kStayInTray = 1417;
+  static constexpr int kStartAtLogin = 1418;
+  static constexpr int kTrayHint = 1419;
+
   // The main window gives the remaining time it shows at the moment the dialog opens.
   TBatteryDialog(TWindow* parent, const char* name, const RemainingEstimate& left = {});
   ~TBatteryDialog() override;

@@ -37,10 +37,7 @@ BatteryState Reading(int minute) {
 
 class RunHistoryTest : public RunFixture {
  protected:
-  ~RunHistoryTest() override {
-    SetBatteryOverride(std::nullopt);
-    CloseHistory();
-  }
+  ~RunHistoryTest() override { CloseHistory(); }
 
   // Runs the clock minute by minute to `minutes`, the battery reading each minute's figures.
   void RunWithBatteryTo(int minutes) {
@@ -194,9 +191,7 @@ class RunEndTest : public RunHistoryTest, public ::testing::WithParamInterface<E
     BatteryState mains = Reading(2);
     mains.OnMains = true;
     mains.Status = BatteryStatus::Charging;
-    SetBatteryOverride(mains);
-    platform.ProcessMessages();
-    platform.AdvanceSeconds(4);  // the change has to hold to count
+    Supply(mains);
   }
   void PowerLoss() {
     app.reset();

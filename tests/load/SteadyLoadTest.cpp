@@ -21,11 +21,9 @@ namespace {
 // idle power plus 12 W at every core busy.
 class SteadyLoadTest : public RunFixture {
  protected:
-  ~SteadyLoadTest() override { SetBatteryOverride(std::nullopt); }
-
   void StartWith(const char* steady, double idleW) {
     WritePrivateProfileString("Battery", "SteadyLoad", steady, "zellwart.ini");
-    WritePrivateProfileString("Battery", "LoadWatts", "10", "zellwart.ini");
+    WriteBattery("LoadWatts", "10");
     idleW_ = idleW;
     Read();
     AnswerMessageBoxes(IDYES);

@@ -35,10 +35,7 @@ BatteryState Battery() {
 
 class MetricsExportTest : public ProgramFixture {
  protected:
-  void TearDown() override {
-    SetRemainingEstimateSource(nullptr);
-    SetBatteryOverride(std::nullopt);
-  }
+  void TearDown() override { SetRemainingEstimateSource(nullptr); }
 };
 
 TEST_F(MetricsExportTest, TheLogsGiveRunsLastAndAverageAndTheBatteryItsFigures) {

@@ -25,6 +25,7 @@ class BatteryReading {
   BatteryReading& Power(double w) { return Set(state_.PowerW, w); }
   BatteryReading& Volts(double v) { return Set(state_.VoltageV, v); }
   BatteryReading& Cycles(int cycles) { return Set(state_.CycleCount, cycles); }
+  BatteryReading& Warning(BatteryWarning warning) { return Set(state_.Warning, warning); }
 
   operator BatteryState() const { return state_; }
 
@@ -37,3 +38,16 @@ class BatteryReading {
 
   BatteryState state_;
 };
+
+// The laptop of the program's tests: 87 %, 41.3 of 47.5 Wh (50 by design), 9.4 W drawn, 312
+// cycles, on the mains or off it. A test changes the figures it needs.
+inline BatteryReading LaptopBattery(bool onMains) {
+  return BatteryReading()
+      .OnMains(onMains)
+      .Percent(87)
+      .Energy(41.3)
+      .Full(47.5)
+      .Design(50)
+      .Power(9.4)
+      .Cycles(312);
+}
