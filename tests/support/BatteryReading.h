@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "platform/battery/BatteryState.h"
 
 // A battery reading for tests: a present battery, discharging on its own power, with the
@@ -22,10 +25,11 @@ class BatteryReading {
   BatteryReading& Energy(double wh) { return Set(state_.EnergyWh, wh); }
   BatteryReading& Full(double wh) { return Set(state_.EnergyFullWh, wh); }
   BatteryReading& Design(double wh) { return Set(state_.EnergyDesignWh, wh); }
-  BatteryReading& Power(double w) { return Set(state_.PowerW, w); }
+  BatteryReading& Power(std::optional<double> w) { return Set(state_.PowerW, w); }
   BatteryReading& Volts(double v) { return Set(state_.VoltageV, v); }
   BatteryReading& Cycles(int cycles) { return Set(state_.CycleCount, cycles); }
   BatteryReading& Warning(BatteryWarning warning) { return Set(state_.Warning, warning); }
+  BatteryReading& ReadAt(std::int64_t seconds) { return Set(state_.ReadAt, seconds); }
 
   operator BatteryState() const { return state_; }
 
