@@ -24,7 +24,7 @@
 #include "log/RunLogLoader.h"
 #include "log/TPerformanceArray.h"
 #include "metrics/MetricsExport.h"
-#include "metrics/RemainingEstimate.h"
+#include "metrics/RemainingEstimateSource.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
 #include "platform/core/TimeApi.h"

@@ -9,7 +9,7 @@
 #include "app/ExportCommand.h"
 #include "metrics/CollectFleetFigures.h"
 #include "metrics/MetricsRefresh.h"
-#include "metrics/RemainingEstimate.h"
+#include "metrics/RemainingEstimateSource.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
 #include "platform/core/Platform.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "metrics/RemainingEstimate.h"
+#include "metrics/RemainingEstimateSource.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
 #include "platform/menu/MenuApi.h"
