@@ -72,7 +72,7 @@ bool InitProgramState() {
         "Der Ordner gehört einem anderen Benutzer oder kann von anderen "
         "geändert werden:\n" +
         ProgramFolder::CurrentPath() +
-        "\nDer Zellwart legt seine Protokolle dort nicht ab. Starten Sie ihn "
+        "\nDer Zellwart legt seine Logdateien dort nicht ab. Starten Sie ihn "
         "in einem eigenen Ordner.";
     MessageBox(0, text.c_str(), "Zellwart", MB_OK | MB_ICONEXCLAMATION);
     return false;

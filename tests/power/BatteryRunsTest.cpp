@@ -243,6 +243,9 @@ TEST_F(BatteryRunsTest, TheDialogSetsTheShortestAutomaticRunKept) {
     EXPECT_EQ(DialogDriver::Text(dialog, TBatteryDialog::kMinimumText), "60 Minuten");
     DialogDriver::Scroll(dialog, TBatteryDialog::kMinimumBar, SB_THUMBPOSITION, 3);
     EXPECT_EQ(DialogDriver::Text(dialog, TBatteryDialog::kMinimumText), "3 Minuten");
+    DialogDriver::Scroll(dialog, TBatteryDialog::kMinimumBar, SB_THUMBPOSITION, 1);
+    EXPECT_EQ(DialogDriver::Text(dialog, TBatteryDialog::kMinimumText), "1 Minute");
+    DialogDriver::Scroll(dialog, TBatteryDialog::kMinimumBar, SB_THUMBPOSITION, 3);
     DialogDriver::Click(dialog, IDOK);
   });
   EXPECT_EQ(MinimumMinutes, 3);
