@@ -105,7 +105,10 @@ SoundPlayer& PlatformCore::Sound() {
 }
 
 BatteryMonitor& PlatformCore::Battery() {
-  if (!battery_) battery_ = std::make_unique<BatteryMonitor>();
+  if (!battery_) {
+    battery_ = std::make_unique<BatteryMonitor>(
+        [this](HWND window) { Post(window, WM_POWERBROADCAST, PBT_APMPOWERSTATUSCHANGE, 0); });
+  }
   return *battery_;
 }
 

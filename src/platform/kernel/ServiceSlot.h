@@ -7,7 +7,7 @@
 
 // The one instance of a subsystem's state, as the platform context hands it down: the context
 // installs a provider while it lives, and the subsystem's free functions (SetTimer, GetDC,
-// PlayEventSound …) reach their state here, so no folder has to look up to the context.
+// MessageBox …) reach their state here, so no folder has to look up to the context.
 template <typename T>
 class ServiceSlot {
  public:

@@ -76,9 +76,6 @@ HMENU LoadMenu(HINSTANCE, const char* name) {
   return menu;
 }
 
-HMENU CreateMenu() {
-  return Menus().Create();
-}
 HMENU CreatePopupMenu() {
   return Menus().Create();
 }

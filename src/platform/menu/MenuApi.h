@@ -20,7 +20,6 @@ inline constexpr UINT MF_SYSMENU = 0x2000;
 inline constexpr UINT MF_MOUSESELECT = 0x8000;
 
 HMENU LoadMenu(HINSTANCE instance, const char* name);
-HMENU CreateMenu();
 HMENU CreatePopupMenu();
 BOOL DestroyMenu(HMENU menu);
 HMENU GetSubMenu(HMENU menu, int position);

@@ -1,8 +1,6 @@
 #include "platform/sound/SoundApi.h"
 
-#include "platform/kernel/ServiceSlot.h"
 #include "platform/kernel/WinConstants.h"
-#include "platform/sound/SoundPlayer.h"
 
 const char* BeepSound(unsigned type) {
   switch (type & MB_ICONMASK) {
@@ -15,8 +13,4 @@ const char* BeepSound(unsigned type) {
     default:
       return "bell";
   }
-}
-
-void PlayEventSound(const std::string& eventId) {
-  ServiceSlot<SoundPlayer>::Get().Play(eventId);
 }

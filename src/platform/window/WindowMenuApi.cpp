@@ -29,7 +29,3 @@ HMENU GetSystemMenu(HWND window, BOOL revert) {
   }
   return w->SystemMenuHandle();
 }
-
-void DrawMenuBar(HWND window) {
-  if (HMENU menu = GetMenu(window)) ServiceSlot<MenuRegistry>::Get().Changed(menu);
-}
