@@ -27,8 +27,8 @@
 #include "metrics/RemainingEstimate.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
-#include "platform/file/ProgramFolder.h"
 #include "platform/core/TimeApi.h"
+#include "platform/file/ProgramFolder.h"
 #include "platform/filedialog/FileDialogApi.h"
 #include "platform/instance/InstanceApi.h"
 #include "platform/menu/MenuApi.h"
@@ -664,9 +664,9 @@ void TMainWindow::CMExport() {
   request.Flags = OFN_OVERWRITEPROMPT;
   // Both modes go into one file; its first column tells them apart.
   if (GetSaveFileName(&request)) {
-    const ExportResult result = ExportRuns(
-        path, {Countdown, Discharge}, HistoryToRead(),
-        request.nFilterIndex == 2 ? CsvStyle::German : CsvStyle::Standard);
+    const ExportResult result =
+        ExportRuns(path, {Countdown, Discharge}, HistoryToRead(),
+                   request.nFilterIndex == 2 ? CsvStyle::German : CsvStyle::Standard);
     if (!result.Written) {
       const std::string text = "Die Datei " + std::string(path) +
                                " konnte nicht geschrieben werden.\nPrüfen Sie, ob der Datenträger "
@@ -847,10 +847,12 @@ void TMainWindow::ShowBattery(const BatteryState& state) {
   ShowBatteryState(state);
   ShowBatteryItem(state.Present);
   if (BatteryDialog) BatteryDialog->ShowState(state, Remaining.Shown());
-  // Only a machine with a battery has a remaining time to count down.
-  if (state.Present && !EstimateTimerSet) {
+  // Only a remaining time that is shown or being worked out counts down between readings; a
+  // machine without a battery, or with one full or held at a limit, sleeps until the next one.
+  const bool counting = state.Present && Remaining.Shown().Kind != EstimateKind::None;
+  if (counting && !EstimateTimerSet) {
     EstimateTimerSet = SetTimer(HWindow, kEstimateTimer, kEstimateEveryMs, nullptr) != 0;
-  } else if (!state.Present && EstimateTimerSet) {
+  } else if (!counting && EstimateTimerSet) {
     KillTimer(HWindow, kEstimateTimer);
     EstimateTimerSet = false;
   }

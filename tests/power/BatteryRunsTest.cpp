@@ -253,8 +253,7 @@ TEST_F(BatteryRunsTest, TheDialogShowsTheBatteryLiveAndOkStoresTheSwitchesInThei
   const std::string settingsBefore = Ini();
   OpenBatteryDialog([&](HWND dialog) {
     EXPECT_EQ(DialogDriver::Caption(dialog), "Akku");
-    EXPECT_EQ(Bar()->SectionText(),
-              "zeigt den Akku; startet und stoppt Entleerungen von selbst");
+    EXPECT_EQ(Bar()->SectionText(), "zeigt den Akku; startet und stoppt Entleerungen von selbst");
     EXPECT_FALSE(DialogDriver::IsChecked(dialog, kStartOnBattery));
     EXPECT_FALSE(DialogDriver::IsChecked(dialog, kStopOnMains));
     EXPECT_EQ(DialogDriver::Text(dialog, kStateText), "am Netz · lädt · 87 % · 41,3 Wh · 9,4 W");
@@ -354,6 +353,21 @@ TEST_F(BatteryRunsTest, TheRemainingTimeIsWorkedOutThenCountsDownBetweenReadings
   EXPECT_NEAR(Main()->GetRemainingTime().Shown().Minutes, left.Minutes - 5, 1);
   EXPECT_EQ(Bar()->State(),
             "87 % · 9,4 W · " + HoursText(Main()->GetRemainingTime().Shown().Minutes));
+}
+
+TEST_F(BatteryRunsTest, OnlyARemainingTimeThatCountsKeepsATimer) {
+  StartProgram();
+  // The estimate's timer is the main window's timer 1; taking it away says whether it ran.
+  const auto estimateTimerRan = [&] { return KillTimer(Main()->HWindow, 1) != FALSE; };
+  BatteryState full = Battery(true);
+  full.Status = BatteryStatus::Full;
+  full.Percent = 100;
+  full.PowerW = 0.0;
+  Supply(full);
+  EXPECT_EQ(Main()->GetRemainingTime().Shown().Kind, EstimateKind::None);
+  EXPECT_FALSE(estimateTimerRan());
+  Supply(Battery(true));
+  EXPECT_TRUE(estimateTimerRan());
 }
 
 struct EstimateCase {
