@@ -14,23 +14,13 @@
 #include "platform/core/Api.h"
 #include "platform/testing/DialogDriver.h"
 #include "state/ProgramState.h"
+#include "support/BatteryReading.h"
 #include "support/ProgramFixture.h"
 
 namespace {
 
 constexpr int kList = 1101;
 constexpr int kDelete = 1103;
-
-BatteryState Battery(bool onMains) {
-  BatteryState s;
-  s.Present = true;
-  s.OnMains = onMains;
-  s.Status = onMains ? BatteryStatus::Charging : BatteryStatus::Discharging;
-  s.Percent = 80;
-  s.EnergyWh = 40;
-  s.PowerW = 10;
-  return s;
-}
 
 struct EndCase {
   const char* name;
@@ -46,22 +36,13 @@ void PrintTo(const EndCase& c, std::ostream* out) {
 
 class ListAcrossRunEndTest : public ProgramFixture, public ::testing::WithParamInterface<EndCase> {
  protected:
-  ~ListAcrossRunEndTest() override {
-    SetBatteryOverride(std::nullopt);
-    CloseHistory();
-  }
+  ~ListAcrossRunEndTest() override { CloseHistory(); }
 
-  // A change of the supply, held long enough to count.
-  void Supply(bool onMains) {
-    SetBatteryOverride(Battery(onMains));
-    platform.ProcessMessages();
-    platform.AdvanceSeconds(10);
-  }
   // One run of these minutes started by unplugging and ended by the mains.
   void UnpluggedRun(int minutes) {
-    Supply(false);
+    Supply(LaptopBattery(false));
     platform.AdvanceSeconds(minutes * 60);
-    Supply(true);
+    Supply(LaptopBattery(true));
   }
   std::vector<int> HistoryMinutes() {
     HistoryStore store;
@@ -74,23 +55,23 @@ class ListAcrossRunEndTest : public ProgramFixture, public ::testing::WithParamI
 
 TEST_P(ListAcrossRunEndTest, TheRunThatEndedIsKeptAndOnlyTheUsersDeletionIsTaken) {
   const EndCase& c = GetParam();
-  WritePrivateProfileString("Battery", "StartOnBattery", "1", "zellwart.ini");
-  WritePrivateProfileString("Battery", "StopOnMains", "1", "zellwart.ini");
-  WritePrivateProfileString("Battery", "MinimumMinutes", "0", "zellwart.ini");
+  WriteBattery("StartOnBattery", "1");
+  WriteBattery("StopOnMains", "1");
+  WriteBattery("MinimumMinutes", "0");
   WriteSetting("StartMode", "1");
-  SetBatteryOverride(Battery(true));
+  SetBatteryOverride(LaptopBattery(true));
   StartProgram();
   for (int minutes : {1, 2, 3}) UnpluggedRun(minutes);
   ASSERT_EQ(HistoryMinutes(), (std::vector<int>{1, 2, 3}));
 
-  Supply(false);
+  Supply(LaptopBattery(false));
   platform.AdvanceSeconds(4 * 60);
   AnswerMessageBoxes(IDYES);
   platform.SetModalHook([&](HWND dialog) {
     DialogDriver::SelectLines(dialog, kList, {0});  // the run of one minute
     DialogDriver::Click(dialog, kDelete);
     if (c.byMains) {
-      Supply(true);
+      Supply(LaptopBattery(true));
     } else {
       PostMessage(Main()->HWindow, WM_COMMAND, 122, 0);
       platform.ProcessMessages();

@@ -4,12 +4,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/battery/BatteryApi.h"
-#include "platform/battery/PowerSampler.h"
 #include "platform/battery/CheckedFigures.h"
+#include "platform/battery/PowerSampler.h"
 #include "platform/battery/SysfsSource.h"
 #include "platform/battery/UPowerSource.h"
-#include "platform/core/PlatformCore.h"
 
 namespace {
 
@@ -22,7 +20,7 @@ bool SameFigures(const BatteryState& a, const BatteryState& b) {
 
 }  // namespace
 
-BatteryMonitor::BatteryMonitor() = default;
+BatteryMonitor::BatteryMonitor(Notify notify) : notify_(std::move(notify)) {}
 
 BatteryMonitor::~BatteryMonitor() {
   sampler_.reset();
@@ -30,15 +28,25 @@ BatteryMonitor::~BatteryMonitor() {
 }
 
 void BatteryMonitor::StartMachineSource() {
-  if (upower_ || sysfs_) return;
-  upower_ = std::make_unique<UPowerSource>([this](const BatteryState& s) { Report(s); },
-                                           [this] { FallBackToSysfs(); });
+  StartSource(
+      [](BatterySource::Report report, BatterySource::Unavailable unavailable) {
+        return std::make_unique<UPowerSource>(std::move(report), std::move(unavailable));
+      },
+      [](BatterySource::Report report, BatterySource::Unavailable) {
+        return std::make_unique<SysfsSource>(std::move(report));
+      });
 }
 
-void BatteryMonitor::FallBackToSysfs() {
-  // Called from within the UPower source's own answer; it goes once that answer is done.
-  if (upower_) upower_.release()->deleteLater();
-  sysfs_ = std::make_unique<SysfsSource>([this](const BatteryState& s) { Report(s); });
+void BatteryMonitor::StartSource(MakeSource first, MakeSource fallback) {
+  if (source_ || retired_) return;
+  fallback_ = std::move(fallback);
+  source_ = first([this](const BatteryState& s) { Report(s); }, [this] { FallBack(); });
+}
+
+void BatteryMonitor::FallBack() {
+  if (retired_ || !fallback_) return;
+  retired_ = std::move(source_);
+  source_ = fallback_([this](const BatteryState& s) { Report(s); }, [] {});
 }
 
 BatteryState BatteryMonitor::State() const {
@@ -60,7 +68,7 @@ void BatteryMonitor::SetFastPower(bool on) {
     fastPowerW_.reset();
     return;
   }
-  if (sampler_ || (!upower_ && !sysfs_)) return;
+  if (sampler_ || !source_) return;
   if (!inbox_) inbox_ = new QObject();
   sampler_ = std::make_unique<PowerSampler>(
       "/sys/class/power_supply", [inbox = inbox_, this](const BatteryState& state) {
@@ -76,13 +84,13 @@ void BatteryMonitor::ReportFast(const BatteryState& state) {
   const BatteryState before = Merged();
   fastPowerW_ = state.PowerW;
   fastReadAt_ = state.ReadAt;
-  if (!override_ && !SameFigures(before, Merged())) Notify();
+  if (!override_ && !SameFigures(before, Merged())) NotifyWindow();
 }
 
 void BatteryMonitor::SetOverride(std::optional<BatteryState> state) {
   const BatteryState before = State();
   override_ = state ? std::optional<BatteryState>(CheckedFigures(*state)) : std::nullopt;
-  if (!SameFigures(before, State())) Notify();
+  if (!SameFigures(before, State())) NotifyWindow();
 }
 
 void BatteryMonitor::Report(const BatteryState& reported) {
@@ -90,10 +98,9 @@ void BatteryMonitor::Report(const BatteryState& reported) {
   const BatteryState before = Merged();
   reading_ = state;
   const bool changed = !SameFigures(before, Merged());
-  if (changed && !override_) Notify();
+  if (changed && !override_) NotifyWindow();
 }
 
-void BatteryMonitor::Notify() {
-  if (window_)
-    Platform::Current().Core().Post(window_, WM_POWERBROADCAST, PBT_APMPOWERSTATUSCHANGE, 0);
+void BatteryMonitor::NotifyWindow() {
+  if (window_ && notify_) notify_(window_);
 }

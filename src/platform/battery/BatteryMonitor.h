@@ -1,22 +1,28 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+#include "platform/battery/BatterySource.h"
 #include "platform/battery/BatteryState.h"
 #include "platform/core/WinTypes.h"
 
 class PowerSampler;
 class QObject;
-class UPowerSource;
-class SysfsSource;
 
 // The battery side of the platform context: the latest reading of the machine's battery (or a
 // test's stand-in), and the window that hears about changes. Without a source started it
 // knows no battery, so a test never sees the battery of the machine it runs on.
 class BatteryMonitor {
  public:
-  BatteryMonitor();
+  // Makes a source that reports to these functions.
+  using MakeSource = std::function<std::unique_ptr<BatterySource>(BatterySource::Report,
+                                                                  BatterySource::Unavailable)>;
+  // Tells the window that the reading changed.
+  using Notify = std::function<void(HWND window)>;
+
+  explicit BatteryMonitor(Notify notify);
   ~BatteryMonitor();
   BatteryMonitor(const BatteryMonitor&) = delete;
   BatteryMonitor& operator=(const BatteryMonitor&) = delete;
@@ -24,6 +30,8 @@ class BatteryMonitor {
   // Reads the machine's battery from now on: UPower when it answers, else the kernel's
   // power supply folder.
   void StartMachineSource();
+  // Reads from the first source, and from the fallback once the first says it cannot read.
+  void StartSource(MakeSource first, MakeSource fallback);
   BatteryState State() const;
   void SetOverride(std::optional<BatteryState> state);
   void SetNotifyWindow(HWND window) { window_ = window; }
@@ -34,16 +42,20 @@ class BatteryMonitor {
   void SetFastPower(bool on);
 
  private:
-  void FallBackToSysfs();
-  void Notify();
+  void FallBack();
+  void NotifyWindow();
   void ReportFast(const BatteryState& state);
   BatteryState Merged() const;
 
+  Notify notify_;
   BatteryState reading_;
   std::optional<BatteryState> override_;
   HWND window_ = 0;
-  std::unique_ptr<UPowerSource> upower_;
-  std::unique_ptr<SysfsSource> sysfs_;
+  std::unique_ptr<BatterySource> source_;
+  // A source that gave up: it may still be inside its own call when it says so, and it reads
+  // nothing more, so it is kept until the monitor goes.
+  std::unique_ptr<BatterySource> retired_;
+  MakeSource fallback_;
   // The fast readings arrive on the sampler's thread and are handed to this object's thread.
   QObject* inbox_ = nullptr;
   std::unique_ptr<PowerSampler> sampler_;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/battery/BatterySource.h"
 #include "platform/battery/BatteryState.h"
 
 class QSocketNotifier;
@@ -19,7 +20,7 @@ struct udev_monitor;
 // monitor cannot be had. Otherwise nothing wakes the program but an event. Each reading is taken
 // on a thread of its own, so that an attribute whose driver is slow to answer never holds up the
 // program; while one is under way, a further one waits for it.
-class SysfsSource : public QObject {
+class SysfsSource : public QObject, public BatterySource {
   Q_OBJECT
 
  public:

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "platform/battery/BatterySource.h"
 #include "platform/battery/BatteryState.h"
 
 class QDBusPendingCallWatcher;
@@ -15,7 +16,7 @@ class QDBusPendingCallWatcher;
 // batteries as one), the batteries themselves for their design energy, cycles and voltage, and
 // OnBattery for the mains. Kept current by the signals UPower sends; it never polls. When the
 // bus or UPower is not there, it says so once through `unavailable`.
-class UPowerSource : public QObject {
+class UPowerSource : public QObject, public BatterySource {
   Q_OBJECT
 
  public:
