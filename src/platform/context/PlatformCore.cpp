@@ -91,7 +91,7 @@ void PlatformCore::RemoveServices() {
 }
 
 TWindow* PlatformCore::Find(HWND handle) const {
-  return dynamic_cast<TWindow*>(Target(handle));
+  return TWindow::FromHandle(handle);
 }
 
 HelpWindow& PlatformCore::Help() {
