@@ -5,11 +5,12 @@
 #include <utility>
 
 #include "platform/battery/BatteryApi.h"
-#include "platform/battery/PowerSampler.h"
 #include "platform/battery/CheckedFigures.h"
+#include "platform/battery/PowerSampler.h"
 #include "platform/battery/SysfsSource.h"
 #include "platform/battery/UPowerSource.h"
 #include "platform/core/PlatformCore.h"
+#include "platform/core/TimeApi.h"
 
 namespace {
 
@@ -29,16 +30,29 @@ BatteryMonitor::~BatteryMonitor() {
   delete inbox_;
 }
 
-void BatteryMonitor::StartMachineSource() {
-  if (upower_ || sysfs_) return;
-  upower_ = std::make_unique<UPowerSource>([this](const BatteryState& s) { Report(s); },
+void BatteryMonitor::StartMachineSource(std::string powerSupplies) {
+  if (upower_) return;
+  powerSupplies_ = std::move(powerSupplies);
+  // The UPower source stays, watching for UPower to come (back) on the bus.
+  upower_ = std::make_unique<UPowerSource>([this](const BatteryState& s) { FromUPower(s); },
                                            [this] { FallBackToSysfs(); });
 }
 
+void BatteryMonitor::FromUPower(const BatteryState& state) {
+  // UPower answers (again): the kernel's folder is read no more.
+  sysfs_.reset();
+  Report(state);
+}
+
 void BatteryMonitor::FallBackToSysfs() {
-  // Called from within the UPower source's own answer; it goes once that answer is done.
-  if (upower_) upower_.release()->deleteLater();
-  sysfs_ = std::make_unique<SysfsSource>([this](const BatteryState& s) { Report(s); });
+  // UPower's last figures must not pass for the battery's state: it is unknown until the
+  // kernel's folder has been read.
+  BatteryState unknown;
+  unknown.ReadAt = CurrentTime();
+  Report(unknown);
+  if (!sysfs_)
+    sysfs_ =
+        std::make_unique<SysfsSource>(powerSupplies_, [this](const BatteryState& s) { Report(s); });
 }
 
 BatteryState BatteryMonitor::State() const {
@@ -60,10 +74,10 @@ void BatteryMonitor::SetFastPower(bool on) {
     fastPowerW_.reset();
     return;
   }
-  if (sampler_ || (!upower_ && !sysfs_)) return;
+  if (sampler_ || !upower_) return;
   if (!inbox_) inbox_ = new QObject();
   sampler_ = std::make_unique<PowerSampler>(
-      "/sys/class/power_supply", [inbox = inbox_, this](const BatteryState& state) {
+      powerSupplies_, [inbox = inbox_, this](const BatteryState& state) {
         QMetaObject::invokeMethod(
             inbox, [this, state] { ReportFast(state); }, Qt::QueuedConnection);
       });

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/battery/BatteryState.h"
 #include "platform/core/WinTypes.h"
@@ -21,9 +22,11 @@ class BatteryMonitor {
   BatteryMonitor(const BatteryMonitor&) = delete;
   BatteryMonitor& operator=(const BatteryMonitor&) = delete;
 
-  // Reads the machine's battery from now on: UPower when it answers, else the kernel's
-  // power supply folder.
-  void StartMachineSource();
+  // Reads the machine's battery from now on: UPower while it answers, else the kernel's
+  // power supply folder (a test's stand-in for it where given). When UPower leaves the bus,
+  // the state is unknown at once, until the kernel's folder has been read; when it comes back,
+  // it speaks for the battery again.
+  void StartMachineSource(std::string powerSupplies = "/sys/class/power_supply");
   BatteryState State() const;
   void SetOverride(std::optional<BatteryState> state);
   void SetNotifyWindow(HWND window) { window_ = window; }
@@ -34,6 +37,7 @@ class BatteryMonitor {
   void SetFastPower(bool on);
 
  private:
+  void FromUPower(const BatteryState& state);
   void FallBackToSysfs();
   void Notify();
   void ReportFast(const BatteryState& state);
@@ -44,6 +48,7 @@ class BatteryMonitor {
   HWND window_ = 0;
   std::unique_ptr<UPowerSource> upower_;
   std::unique_ptr<SysfsSource> sysfs_;
+  std::string powerSupplies_;
   // The fast readings arrive on the sampler's thread and are handed to this object's thread.
   QObject* inbox_ = nullptr;
   std::unique_ptr<PowerSampler> sampler_;
