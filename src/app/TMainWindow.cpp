@@ -27,8 +27,8 @@
 #include "metrics/RemainingEstimate.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
-#include "platform/file/ProgramFolder.h"
 #include "platform/core/TimeApi.h"
+#include "platform/file/ProgramFolder.h"
 #include "platform/filedialog/FileDialogApi.h"
 #include "platform/instance/InstanceApi.h"
 #include "platform/menu/MenuApi.h"
@@ -46,6 +46,7 @@
 #include "ui/TStatusBar.h"
 #include "ui/TToolBar.h"
 #include "ui/TToolItem.h"
+#include "views/LogViews.h"
 #include "views/TChartWindow.h"
 #include "views/TListDialog.h"
 #include "views/TStatisticsDialog.h"
@@ -422,6 +423,8 @@ void TMainWindow::StopRun(RunEnd end) {
     RunRecordsWritten = 0;
     LoadRunLog(CurrentMode);
   }
+  // The chart and the statistics, where open, take the ended run in.
+  TellLogViews();
 }
 
 bool TMainWindow::EndsTooShort() {
@@ -664,9 +667,9 @@ void TMainWindow::CMExport() {
   request.Flags = OFN_OVERWRITEPROMPT;
   // Both modes go into one file; its first column tells them apart.
   if (GetSaveFileName(&request)) {
-    const ExportResult result = ExportRuns(
-        path, {Countdown, Discharge}, HistoryToRead(),
-        request.nFilterIndex == 2 ? CsvStyle::German : CsvStyle::Standard);
+    const ExportResult result =
+        ExportRuns(path, {Countdown, Discharge}, HistoryToRead(),
+                   request.nFilterIndex == 2 ? CsvStyle::German : CsvStyle::Standard);
     if (!result.Written) {
       const std::string text = "Die Datei " + std::string(path) +
                                " konnte nicht geschrieben werden.\nPrüfen Sie, ob der Datenträger "

@@ -21,6 +21,7 @@
 #include "views/BarSummary.h"
 #include "views/DayNumbering.h"
 #include "views/LabelPlacer.h"
+#include "views/LogViews.h"
 #include "views/TPoint.h"
 #include "views/TPointArray.h"
 
@@ -92,7 +93,8 @@ TChartWindow::~TChartWindow() {
 const ResponseTable& TChartWindow::Table() {
   static const ResponseTable table(&TWindow::Table(),
                                    {OnMessage(WM_GETMINMAXINFO, &TChartWindow::WMGetMinMaxInfo),
-                                    OnMessage(WM_SYSCOMMAND, &TChartWindow::WMSysCommand)});
+                                    OnMessage(WM_SYSCOMMAND, &TChartWindow::WMSysCommand),
+                                    OnMessage(WM_RUNSCHANGED, &TChartWindow::WMRunsChanged)});
   return table;
 }
 
@@ -104,24 +106,36 @@ void TChartWindow::GetWindowClass(WNDCLASS& wndClass) {
 void TChartWindow::SetupWindow() {
   TWindow::SetupWindow();
   // During a run the file's last entry is the running run's; the chart shows stored runs only.
-  LoadRunLog(CurrentMode);
-  HistoryStore* store = HistoryToRead();
-  Runs = MatchLoggedRuns(CurrentMode, LogEntryKeys(*RunLog), store);
-  FillPoints();
-  const bool anySteady = std::any_of(Runs.begin(), Runs.end(), [](const LoggedRun& r) {
-    return r.Run && r.Run->Load.Kind == LoadKind::Steady;
-  });
-  if (anySteady) {
-    HMENU system = GetSystemMenu(HWindow, FALSE);
-    AppendMenu(system, MF_SEPARATOR, 0, nullptr);
-    AppendMenu(system, MF_STRING, SC_STEADYONLY, "Nur gleichmäßige Last");
-  }
-  if (store) Wear.SetSamples(store->WearSamples());
+  Mode = CurrentMode;
+  LoadRunLog(Mode);
+  ReadRuns(LogEntryKeys(*RunLog));
   HMENU menu = GetMenu(MainWindow->HWindow);
   EnableMenuItem(menu, CM_CHART, MF_BYCOMMAND | MF_GRAYED);
   CheckMenuItem(menu, CM_CHART, MF_BYCOMMAND | MF_CHECKED);
   ToolBar->EnableItem(CM_CHART, 0);
   ChartWindowHandle = HWindow;
+}
+
+void TChartWindow::ReadRuns(const std::vector<LogEntryKey>& entries) {
+  HistoryStore* store = HistoryToRead();
+  Runs = MatchLoggedRuns(Mode, entries, store);
+  FillPoints();
+  const bool anySteady = std::any_of(Runs.begin(), Runs.end(), [](const LoggedRun& r) {
+    return r.Run && r.Run->Load.Kind == LoadKind::Steady;
+  });
+  if (anySteady && !SteadyItemAdded) {
+    HMENU system = GetSystemMenu(HWindow, FALSE);
+    AppendMenu(system, MF_SEPARATOR, 0, nullptr);
+    AppendMenu(system, MF_STRING, SC_STEADYONLY, "Nur gleichmäßige Last");
+    SteadyItemAdded = true;
+  }
+  if (store) Wear.SetSamples(store->WearSamples());
+}
+
+void TChartWindow::WMRunsChanged(TMessage&) {
+  // Read beside RunLog, which belongs to the main window.
+  ReadRuns(ReadLogEntries(Mode));
+  InvalidateRect(HWindow, nullptr, TRUE);
 }
 
 void TChartWindow::FillPoints() {

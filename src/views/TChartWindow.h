@@ -6,6 +6,7 @@
 
 #include "history/LoggedRun.h"
 #include "platform/window/TWindow.h"
+#include "state/ProgramState.h"
 #include "views/WearLine.h"
 
 class BarSummary;
@@ -14,7 +15,8 @@ class TToolBar;
 
 // The chart of the current mode's log: one green bar per entry, standing on its day on a
 // calendar axis, as high as the run was long. The window shows the log as it was when it
-// opened; while it is open the main window's chart command is blocked. Where the history holds
+// opened, and as it is after each run that ends while it is open; while it is open the main
+// window's chart command is blocked. Where the history holds
 // steady-load runs of the mode, the window's system menu can narrow the chart to them.
 class TChartWindow : public TWindow {
  public:
@@ -53,6 +55,9 @@ class TChartWindow : public TWindow {
  protected:
   void WMGetMinMaxInfo(TMessage& msg);
   void WMSysCommand(TMessage& msg);
+  // A run has ended: its entry and its run are read in with the rest, and the chart is drawn
+  // again.
+  void WMRunsChanged(TMessage& msg);
 
  private:
   void DrawAxes(HDC dc);
@@ -64,6 +69,8 @@ class TChartWindow : public TWindow {
   void DrawLegend(HDC dc);
   // Points and bars from the log as read at the start, all or the steady-load runs alone.
   void FillPoints();
+  // Pairs the log's entries with the history's runs, and takes the wear from the history.
+  void ReadRuns(const std::vector<LogEntryKey>& entries);
 
   TWindow* MainWindow;
   TToolBar* ToolBar;
@@ -73,6 +80,9 @@ class TChartWindow : public TWindow {
   // The log's entries with the history's runs, read when the window opens.
   std::vector<LoggedRun> Runs;
   bool SteadyOnly = false;
+  bool SteadyItemAdded = false;
+  // The mode whose log the chart shows.
+  RunMode Mode = Countdown;
   // The battery's wear from the history; empty without one, and the chart is as it always was.
   WearLine Wear;
   double DayScale = 0;

@@ -1,6 +1,7 @@
 // The list dialog open while a run ends, by the mains coming back or by STOP: OK takes only the
 // user's deletion to the log and the history, Cancel takes nothing, and the run that ended under
-// the dialog is kept whole either way.
+// the dialog is kept whole either way. The chart and the statistics open meanwhile take the run
+// in once it has ended, and show the stored runs alone while it goes on.
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,13 @@
 #include "history/HistoryStore.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
+#include "platform/core/PlatformCore.h"
+#include "platform/menu/MenuApi.h"
 #include "platform/testing/DialogDriver.h"
 #include "state/ProgramState.h"
 #include "support/ProgramFixture.h"
+#include "views/TChartWindow.h"
+#include "views/TPointArray.h"
 
 namespace {
 
@@ -28,6 +33,7 @@ BatteryState Battery(bool onMains) {
   s.Status = onMains ? BatteryStatus::Charging : BatteryStatus::Discharging;
   s.Percent = 80;
   s.EnergyWh = 40;
+  s.EnergyFullWh = 50;
   s.PowerW = 10;
   return s;
 }
@@ -44,11 +50,22 @@ void PrintTo(const EndCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class ListAcrossRunEndTest : public ProgramFixture, public ::testing::WithParamInterface<EndCase> {
+class AcrossRunEndTest : public ProgramFixture {
  protected:
-  ~ListAcrossRunEndTest() override {
+  ~AcrossRunEndTest() override {
     SetBatteryOverride(std::nullopt);
     CloseHistory();
+  }
+
+  // Runs start when the mains goes and end when it comes back.
+  void StartWithRuns(const std::vector<int>& minutes) {
+    WritePrivateProfileString("Battery", "StartOnBattery", "1", "zellwart.ini");
+    WritePrivateProfileString("Battery", "StopOnMains", "1", "zellwart.ini");
+    WritePrivateProfileString("Battery", "MinimumMinutes", "0", "zellwart.ini");
+    WriteSetting("StartMode", "1");
+    SetBatteryOverride(Battery(true));
+    StartProgram();
+    for (int m : minutes) UnpluggedRun(m);
   }
 
   // A change of the supply, held long enough to count.
@@ -70,17 +87,17 @@ class ListAcrossRunEndTest : public ProgramFixture, public ::testing::WithParamI
     for (const HistoryRun& run : store.RunsOfMode(Discharge)) minutes.push_back(run.Minutes);
     return minutes;
   }
+  TChartWindow* Chart() {
+    return dynamic_cast<TChartWindow*>(platform.Core().Find(ChartWindowHandle));
+  }
 };
+
+class ListAcrossRunEndTest : public AcrossRunEndTest,
+                             public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(ListAcrossRunEndTest, TheRunThatEndedIsKeptAndOnlyTheUsersDeletionIsTaken) {
   const EndCase& c = GetParam();
-  WritePrivateProfileString("Battery", "StartOnBattery", "1", "zellwart.ini");
-  WritePrivateProfileString("Battery", "StopOnMains", "1", "zellwart.ini");
-  WritePrivateProfileString("Battery", "MinimumMinutes", "0", "zellwart.ini");
-  WriteSetting("StartMode", "1");
-  SetBatteryOverride(Battery(true));
-  StartProgram();
-  for (int minutes : {1, 2, 3}) UnpluggedRun(minutes);
+  StartWithRuns({1, 2, 3});
   ASSERT_EQ(HistoryMinutes(), (std::vector<int>{1, 2, 3}));
 
   Supply(false);
@@ -116,5 +133,59 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"StopThenOk", false, IDOK, kWithoutFirst, {2, 3, 4}},
                       EndCase{"StopThenCancel", false, IDCANCEL, kAll, {1, 2, 3, 4}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AcrossRunEndTest, TheChartTakesInARunThatEndsWhileItIsOpen) {
+  StartWithRuns({10, 11, 12});
+  Command(132);
+  TChartWindow* chart = Chart();
+  ASSERT_NE(chart, nullptr);
+  EXPECT_EQ(chart->GetPoints().GetItemsInContainer(), 3);
+  EXPECT_EQ(chart->GetMaxMinutes(), 15);
+
+  // A run of 20 minutes: while it goes on, the chart shows the stored runs alone.
+  Supply(false);
+  platform.AdvanceSeconds(20 * 60);
+  ASSERT_TRUE(Main()->GetStopwatch().IsRunning());
+  EXPECT_EQ(chart->GetPoints().GetItemsInContainer(), 3);
+  Supply(true);
+  ASSERT_FALSE(Main()->GetStopwatch().IsRunning());
+
+  // The same window, drawn again with the run that ended.
+  ASSERT_EQ(Chart(), chart);
+  EXPECT_EQ(chart->GetPoints().GetItemsInContainer(), 4);
+  EXPECT_EQ(chart->GetMaxMinutes(), 30);
+  // Ended by STOP, a run is taken in as well.
+  Supply(false);
+  platform.AdvanceSeconds(5 * 60);
+  AnswerMessageBoxes(IDYES);
+  Command(122);
+  platform.ProcessMessages();
+  EXPECT_EQ(chart->GetPoints().GetItemsInContainer(), 5);
+  // The chart still blocks a second one.
+  EXPECT_EQ(GetMenuState(GetMenu(Main()->HWindow), 132, MF_BYCOMMAND) & MF_GRAYED, MF_GRAYED);
+}
+
+TEST_F(AcrossRunEndTest, TheStatisticsTakeInARunThatEndsWhileTheyAreOpen) {
+  StartWithRuns({10, 11, 12});
+  std::vector<std::string> counts;
+  std::vector<std::string> longest;
+  platform.SetModalHook([&](HWND dialog) {
+    auto look = [&] {
+      counts.push_back(DialogDriver::Text(dialog, 1401));
+      longest.push_back(DialogDriver::Text(dialog, 1407));
+    };
+    look();
+    Supply(false);
+    platform.AdvanceSeconds(20 * 60);
+    look();
+    Supply(true);
+    look();
+    DialogDriver::Click(dialog, IDOK);
+  });
+  Command(133);
+  EXPECT_EQ(counts, (std::vector<std::string>{"3", "3", "4"}));
+  EXPECT_EQ(longest, (std::vector<std::string>{"12 Minuten", "12 Minuten", "20 Minuten"}));
+  EXPECT_EQ(StatisticsDialogHandle, HWND{});
+}
 
 }  // namespace
