@@ -84,9 +84,10 @@ class Listener : public TWindow {
                                      {OnMessage(WM_POWERBROADCAST, &Listener::Changed)});
     return table;
   }
-  void Changed(TMessage&) { ++changes; }
+  void Changed(TMessage&) { seen.push_back(GetBatteryState().Percent); }
 
-  int changes = 0;
+  // The battery's percent as each change found it.
+  std::vector<std::optional<double>> seen;
 };
 
 class UPowerLeavesTest : public ::testing::Test {
@@ -205,13 +206,12 @@ TEST_F(UPowerLeavesTest, ItsFiguresGoWithItAndTheKernelsStandInUntilItIsBack) {
   // figures are never seen meanwhile: the state was unknown in between.
   LayKernelBattery();
   platform.ProcessMessages();
-  listener.changes = 0;
+  listener.seen.clear();
   End(upower_);
-  std::vector<std::optional<double>> seen;
-  ASSERT_TRUE(WaitFor([] { return Percent() == 42.0; }, [&] { seen.push_back(Percent()); }));
+  ASSERT_TRUE(WaitFor([] { return Percent() == 42.0; }, [&] { platform.ProcessMessages(); }));
   platform.ProcessMessages();
-  for (const std::optional<double>& percent : seen) EXPECT_NE(percent, 80.0);
-  EXPECT_EQ(listener.changes, 2);
+  EXPECT_EQ(listener.seen.size(), 2u);
+  for (const std::optional<double>& percent : listener.seen) EXPECT_NE(percent, 80.0);
   EXPECT_FALSE(GetBatteryState().OnMains);
 
   // Back on the bus, UPower's figures count again, and its changes with them.
