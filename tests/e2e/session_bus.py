@@ -8,11 +8,18 @@ import sys
 
 from desktop import stop_process, wait_for
 
+SYSTEM_PYTHON = "/usr/bin/python3"
+
 
 def _python_with_dbusmock():
+    # Debian's python3-dbusmock belongs to the system's Python. Another Python running these
+    # scenarios may find it too once a scenario has added the system's modules to its own path,
+    # but a child it starts would not.
+    if os.path.exists(SYSTEM_PYTHON):
+        return SYSTEM_PYTHON
     if importlib.util.find_spec("dbusmock"):
         return sys.executable
-    return "/usr/bin/python3"  # Debian's python3-dbusmock belongs to the system's Python
+    return SYSTEM_PYTHON
 
 
 class SessionBus:
