@@ -13,7 +13,7 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QTimer>
@@ -137,31 +137,27 @@ class UPowerLeavesTest : public ::testing::Test {
     QDBusConnectionInterface* bus = QDBusConnection::systemBus().interface();
     ASSERT_TRUE(WaitFor([&] { return bus->isServiceRegistered(kService).value(); }))
         << "UPower did not come on the bus";
-    QDBusInterface mock(kService, QStringLiteral("/org/freedesktop/UPower"), kMock,
-                        QDBusConnection::systemBus());
-    ASSERT_TRUE(
-        mock.call(QStringLiteral("AddAC"), QStringLiteral("mock_AC"), QStringLiteral("Netzteil"))
-            .errorMessage()
-            .isEmpty());
-    ASSERT_TRUE(mock.call(QStringLiteral("AddChargingBattery"), QStringLiteral("mock_BAT"),
-                          QStringLiteral("Akku"), 80.0, qlonglong{1200})
-                    .errorMessage()
-                    .isEmpty());
-    ASSERT_TRUE(mock.call(QStringLiteral("SetupDisplayDevice"), 2u, 1u, 80.0, 40.0, 50.0, 12.5,
-                          qlonglong{0}, qlonglong{1200}, true,
-                          QStringLiteral("battery-good-charging"), 1u)
-                    .errorMessage()
-                    .isEmpty());
+    ASSERT_TRUE(CallMock("AddAC", {QStringLiteral("mock_AC"), QStringLiteral("Netzteil")}));
+    ASSERT_TRUE(CallMock("AddChargingBattery", {QStringLiteral("mock_BAT"), QStringLiteral("Akku"),
+                                                80.0, qlonglong{1200}}));
+    ASSERT_TRUE(CallMock("SetupDisplayDevice",
+                         {2u, 1u, 80.0, 40.0, 50.0, 12.5, qlonglong{0}, qlonglong{1200}, true,
+                          QStringLiteral("battery-good-charging"), 1u}));
   }
 
   void SetUPowerPercent(double percent) {
-    QDBusInterface mock(kService, QStringLiteral("/org/freedesktop/UPower"), kMock,
-                        QDBusConnection::systemBus());
     const QVariantMap changed = {{QStringLiteral("Percentage"), percent}};
-    ASSERT_TRUE(mock.call(QStringLiteral("SetDeviceProperties"),
-                          QVariant::fromValue(QDBusObjectPath(kDisplay)), changed)
-                    .errorMessage()
-                    .isEmpty());
+    ASSERT_TRUE(
+        CallMock("SetDeviceProperties", {QVariant::fromValue(QDBusObjectPath(kDisplay)), changed}));
+  }
+
+  // A plain call (an interface object would introspect the mock and keep what it learnt for
+  // the rest of the process).
+  static bool CallMock(const char* method, const QList<QVariant>& arguments) {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        kService, QStringLiteral("/org/freedesktop/UPower"), kMock, QString::fromLatin1(method));
+    call.setArguments(arguments);
+    return QDBusConnection::systemBus().call(call).type() != QDBusMessage::ErrorMessage;
   }
 
   // The kernel's folder gains a battery discharging at 42 %.
