@@ -8,7 +8,6 @@
 
 #include "app/TMainApp.h"
 #include "history/History.h"
-#include "runs/CompleteCutOffRuns.h"
 #include "log/LogPaths.h"
 #include "log/RunLog.h"
 #include "log/RunLogLoader.h"
@@ -20,6 +19,7 @@
 #include "platform/instance/InstanceApi.h"
 #include "platform/tray/TrayApi.h"
 #include "power/BatteryOptions.h"
+#include "runs/CompleteCutOffRuns.h"
 #include "state/ProgramState.h"
 
 bool RunningCopyShown = false;
@@ -72,7 +72,7 @@ bool InitProgramState() {
         "Der Ordner gehört einem anderen Benutzer oder kann von anderen "
         "geändert werden:\n" +
         ProgramFolder::CurrentPath() +
-        "\nDer Zellwart legt seine Protokolle dort nicht ab. Starten Sie ihn "
+        "\nDer Zellwart legt seine Logdateien dort nicht ab. Starten Sie ihn "
         "in einem eigenen Ordner.";
     MessageBox(0, text.c_str(), "Zellwart", MB_OK | MB_ICONEXCLAMATION);
     return false;

@@ -18,6 +18,7 @@
 #include "power/BatteryOptions.h"
 #include "power/BatteryText.h"
 #include "power/StartAtLogin.h"
+#include "state/MinutesWord.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ void TBatteryDialog::SetupWindow() {
 
 void TBatteryDialog::ShowMinimum(int minutes) {
   char text[32];
-  std::snprintf(text, sizeof text, "%d Minuten", minutes);
+  std::snprintf(text, sizeof text, "%d %s", minutes, MinutesWord(minutes));
   MinimumText->SetText(text);
 }
 

@@ -2,6 +2,17 @@
 
 #include "platform/core/Api.h"
 
+namespace {
+
+// Where the state panel's text lies: from the separator's left edge to the text (the separator
+// is six pixels wide, its inner line the last of them, then the three pixels of ground that the
+// section text has too), and from the text's end to the bar's right edge (its sunken edge at
+// four pixels, then the same three pixels of ground).
+constexpr int kStateTextInset = 9;
+constexpr int kStateTextEnd = 7;
+
+}  // namespace
+
 TStatusBar::TStatusBar(TWindow* parent, const char* title) : TWindow(parent, title) {
   SeparatorBitmap = LoadBitmap(0, "STATUSBARSEPARATOR");
   Attr.Style |= WS_CHILD | WS_VISIBLE;
@@ -152,7 +163,7 @@ void TStatusBar::DrawStatePanel(HDC dc) {
   GetClientRect(HWindow, &rect);
   SIZE size{};
   GetTextExtentPoint(dc, StateText.c_str(), static_cast<int>(StateText.size()), &size);
-  const int start = rect.right - 11 - size.cx;
+  const int start = rect.right - kStateTextEnd - size.cx - kStateTextInset;
   RECT ground{start, rect.top + 4, rect.right - 3, rect.bottom - 3};
   FillRect(dc, &ground, GetStockObject(LTGRAY_BRUSH));
   HDC memory = CreateCompatibleDC(dc);
@@ -160,5 +171,5 @@ void TStatusBar::DrawStatePanel(HDC dc) {
   BitBlt(dc, start, rect.top + 1, SeparatorWidth, SeparatorHeight, memory, 0, 0, SRCCOPY);
   SelectObject(memory, oldBitmap);
   DeleteDC(memory);
-  TextOut(dc, start + 6, 3, StateText.c_str(), static_cast<int>(StateText.size()));
+  TextOut(dc, start + kStateTextInset, 3, StateText.c_str(), static_cast<int>(StateText.size()));
 }

@@ -1,5 +1,5 @@
 """Windows as the window manager shows them, at scale 1 and 2: the clock's caption drawn by the
-program and readable, owned windows above their owner, dialogs that stay answerable, a file
+program and readable, its own system menu from the keyboard, owned windows above their owner, dialogs that stay answerable, a file
 error with a long path that fits the screen, and the scroll bar's text agreeing with what OK
 stores after the mouse wheel."""
 
@@ -58,6 +58,25 @@ def check_caption(ctx, window, text, scale, file_name):
     assert x0 > 0 and x1 < width - 1 and y0 > 0 and y1 < height - 1, f"caption text cut: {box}"
     assert abs(x0 - (width - 1 - x1)) <= 2 * scale, f"caption text not centred: {box} in {width}"
     assert y1 - y0 + 1 >= 9 * scale, f"caption text too small: {box}"
+
+
+def system_menu_by_key(ctx, app, clock):
+    """The clock's own system menu opens from the keyboard: the window managers take Alt+Space
+    for a menu of their own, so Shift+F10 opens it. Its "Hauptfenster verbergen" hides the main
+    window and then reads "Hauptfenster zeigen", which brings it back: the program's menu, not
+    the window manager's."""
+    for shown_after in (False, True):
+        before = set(ctx.desktop.windows(".*", pid=app.pid))
+        ctx.desktop.activate(clock)
+        ctx.desktop.key("shift+F10")
+        wait_for("the clock's system menu",
+                 lambda: set(ctx.desktop.windows(".*", pid=app.pid)) - before, timeout=5)
+        if not shown_after:
+            ctx.shot(clock, "clock-system-menu.png")
+        ctx.desktop.key("Up", "Return")  # the menu's last item
+        wait_for("the main window to " + ("come back" if shown_after else "hide"),
+                 lambda: bool(app.windows_titled("^Zellwart$")) == shown_after, timeout=5)
+    ctx.desktop.xdotool("keyup", "shift", "F10", "Return", check=False)
 
 
 def dialog_geometry(ctx, dialog):
@@ -168,6 +187,8 @@ def session_at(ctx, scale, wm=""):
     wait_for("the clock to be shown", lambda: viewable(ctx, clock))
     check_caption(ctx, clock, "00:00", scale, f"{wm}clock-{scale}x.png")
     assert_above(ctx, clock, app.main, "the clock")
+    if scale == 1:
+        system_menu_by_key(ctx, app, clock)
     if ctx.features["chart"]:
         app.click_toolbar("CHART")
         chart = app.wait_window("^bisherige Entladungen$")

@@ -253,8 +253,7 @@ TEST_F(BatteryRunsTest, TheDialogShowsTheBatteryLiveAndOkStoresTheSwitchesInThei
   const std::string settingsBefore = Ini();
   OpenBatteryDialog([&](HWND dialog) {
     EXPECT_EQ(DialogDriver::Caption(dialog), "Akku");
-    EXPECT_EQ(Bar()->SectionText(),
-              "zeigt den Akku; startet und stoppt Entleerungen von selbst");
+    EXPECT_EQ(Bar()->SectionText(), "zeigt den Akku; startet und stoppt Entleerungen von selbst");
     EXPECT_FALSE(DialogDriver::IsChecked(dialog, kStartOnBattery));
     EXPECT_FALSE(DialogDriver::IsChecked(dialog, kStopOnMains));
     EXPECT_EQ(DialogDriver::Text(dialog, kStateText), "am Netz · lädt · 87 % · 41,3 Wh · 9,4 W");
@@ -289,6 +288,9 @@ TEST_F(BatteryRunsTest, TheDialogSetsTheShortestAutomaticRunKept) {
     EXPECT_EQ(DialogDriver::Text(dialog, kMinimumText), "60 Minuten");
     DialogDriver::Scroll(dialog, kMinimumBar, SB_THUMBPOSITION, 3);
     EXPECT_EQ(DialogDriver::Text(dialog, kMinimumText), "3 Minuten");
+    DialogDriver::Scroll(dialog, kMinimumBar, SB_THUMBPOSITION, 1);
+    EXPECT_EQ(DialogDriver::Text(dialog, kMinimumText), "1 Minute");
+    DialogDriver::Scroll(dialog, kMinimumBar, SB_THUMBPOSITION, 3);
     DialogDriver::Click(dialog, IDOK);
   });
   EXPECT_EQ(MinimumMinutes, 3);

@@ -79,6 +79,32 @@ TEST_F(TStatusBarTest, TheSectionTextStartsAtThreeAndAHintAtSix) {
   EXPECT_EQ(FirstTextColumn(), ready);
 }
 
+TEST_F(TStatusBarTest, TheStateTextKeepsItsDistanceFromTheSeparatorAndTheEdge) {
+  Bar()->SetStateText("Netz \xC2\xB7 80 % \xC2\xB7 12,5 W");
+  platform.ProcessMessages();
+  WindowPixels bar(BarWindow());
+  // Rows 4 to 14 lie inside the panel's sunken edges.
+  auto column = [&](int x, auto&& test) {
+    for (int y = 4; y <= 14; ++y) {
+      if (!test(bar.At(x, y))) return false;
+    }
+    return true;
+  };
+  auto ink = [&](int x) { return !column(x, [](COLORREF c) { return c != kBlack; }); };
+  int last = client.right - 1;
+  while (last > 0 && !ink(last)) --last;
+  int first = last;
+  while (first > 0 && !column(first - 1, [](COLORREF c) { return c == kGrey; })) --first;
+  while (!ink(first)) ++first;
+  // The separator's inner line at first - 1 - gap, the panel's white edge after last + gap.
+  int separator = first - 1;
+  while (!column(separator, [](COLORREF c) { return c == kGrey; })) --separator;
+  int edge = last + 1;
+  while (!column(edge, [](COLORREF c) { return c == kWhite; })) ++edge;
+  EXPECT_GE(first - separator - 1, 2) << "text at " << first << ", separator at " << separator;
+  EXPECT_GE(edge - last - 1, 2) << "text to " << last << ", edge at " << edge;
+}
+
 TEST_F(TStatusBarTest, ATextSetDuringAHintShowsWhenTheHintEnds) {
   Main()->ShowMenuHint(131, 1);
   platform.ProcessMessages();

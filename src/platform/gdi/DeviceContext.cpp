@@ -9,6 +9,7 @@
 #include "platform/core/PlatformCore.h"
 #include "platform/gdi/GdiObject.h"
 #include "platform/gdi/GdiRegistry.h"
+#include "platform/gdi/OverstrikeGlyphs.h"
 #include "platform/gdi/Rasterizer.h"
 #include "platform/gdi/Surface.h"
 #include "platform/window/TWindow.h"
@@ -249,6 +250,9 @@ bool DeviceContext::DrawText(int x, int y, const QString& text) {
   painter.setFont(selected->Font());
   painter.setPen(QColor::fromRgb(ToRgb(textColor)));
   painter.drawText(left, top + metrics.ascent(), text);
+  for (const OverstrikeGlyphs::Glyph& glyph : OverstrikeGlyphs::Find(selected->Font(), text)) {
+    painter.drawText(left + glyph.offset + 1, top + metrics.ascent(), QString(glyph.character));
+  }
   return true;
 }
 

@@ -11,6 +11,21 @@
 #include "platform/window/TWindow.h"
 #include "platform/window/WindowPeer.h"
 
+namespace {
+
+// Alt+Space opens a window's system menu where the window manager leaves the key to the
+// window. Most window managers take it for a menu of their own before any window sees it (their
+// grab on the root window comes first), so the keys that open a window's context menu, which
+// they leave alone, open the system menu too: the menu key and Shift+F10.
+bool OpensSystemMenu(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  return (event.key() == Qt::Key_Space && (modifiers & Qt::AltModifier)) ||
+         (event.key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+         (event.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}
+
+}  // namespace
+
 FrameWidget::FrameWidget(TWindow* window) : QWidget(nullptr, Qt::Window), window_(window) {}
 
 void FrameWidget::closeEvent(QCloseEvent* event) {
@@ -22,9 +37,7 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
 }
 
 void FrameWidget::keyPressEvent(QKeyEvent* event) {
-  // Alt+Space opens the window's system menu, as on the desktop the program was made for.
-  if (event->key() == Qt::Key_Space && (event->modifiers() & Qt::AltModifier) && window_ &&
-      window_->GetPeer()) {
+  if (OpensSystemMenu(*event) && window_ && window_->GetPeer()) {
     window_->GetPeer()->ShowSystemMenu(0, 0);
     return;
   }

@@ -7,6 +7,7 @@
 #include "platform/core/Platform.h"
 #include "platform/gdi/FontResolver.h"
 #include "platform/gdi/GdiApi.h"
+#include "platform/gdi/OverstrikeGlyphs.h"
 #include "support/GdiCanvas.h"
 
 namespace {
@@ -192,6 +193,46 @@ TEST_F(GdiTextTest, TextIsUtf8AndACutCharacterIsLeftOut) {
   EXPECT_EQ(FontResolver::Decode("f\xC3\xBCr", 3), QString::fromUtf8("fü"));
   // Single-byte Western text still shows its umlauts.
   EXPECT_EQ(FontResolver::Decode("f\xFCr", 3), QString::fromUtf8("für"));
+}
+
+// How many black pixels the text leaves, drawn in the dialogs' bold font or in its regular
+// weight, with the box around them and the text's width.
+struct Drawn {
+  int ink;
+  RECT box;
+  int width;
+};
+
+Drawn DrawInDialogFont(const char* text, int weight) {
+  LOGFONT description;
+  GetObject(GetStockObject(SYSTEM_FONT), sizeof description, &description);
+  description.lfWeight = weight;
+  HFONT font = CreateFontIndirect(&description);
+  GdiCanvas canvas(60, 20);
+  HGDIOBJ old = SelectObject(canvas.Dc(), font);
+  SetBkMode(canvas.Dc(), TRANSPARENT);
+  TextOut(canvas.Dc(), 0, 0, text, static_cast<int>(std::strlen(text)));
+  const Drawn drawn{canvas.Count(RGB(0, 0, 0)), Ink(canvas, 60, 20, RGB(255, 255, 255)),
+                    LOWORD(GetTextExtent(canvas.Dc(), text, static_cast<int>(std::strlen(text))))};
+  SelectObject(canvas.Dc(), old);
+  DeleteObject(font);
+  return drawn;
+}
+
+TEST_F(GdiTextTest, APercentSignInBoldTextIsBoldAndKeepsItsPlace) {
+  // The face's hinting alone draws it in one-pixel strokes, as heavy as the regular weight.
+  const Drawn bold = DrawInDialogFont("%", FW_BOLD);
+  const Drawn regular = DrawInDialogFont("%", FW_NORMAL);
+  EXPECT_GE(bold.ink * 5, regular.ink * 6) << bold.ink << " against " << regular.ink;
+  // Drawn a second time one pixel to the right, as bold made from a regular face overhangs.
+  EXPECT_LE(bold.box.right, bold.width + 1);
+  // Within a text it is drawn heavier where it stands, and the text keeps its width.
+  const Drawn figure = DrawInDialogFont("80 %", FW_BOLD);
+  const Drawn digits = DrawInDialogFont("80 ", FW_BOLD);
+  EXPECT_EQ(figure.ink - digits.ink, bold.ink);
+  EXPECT_EQ(figure.width - digits.width, bold.width);
+  // Regular text is left as the face draws it.
+  EXPECT_FALSE(OverstrikeGlyphs::Thin(FontResolver::Resolve(LOGFONT{}), QChar(u'%')));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <QMenu>
@@ -126,6 +127,33 @@ TEST_F(DesktopWindowTest, ADoubleClickOnTheMenuBoxClosesTheWindowThoughTheMenuOp
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   // Closing deletes the window object; only one left open is the test's to delete.
   if (IsWindow(window)) delete clock;
+}
+
+TEST_F(DesktopWindowTest, AltSpaceTheMenuKeyAndShiftF10OpenTheSystemMenuOtherKeysDoNot) {
+  StyledWindow owner(nullptr, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 325, 200);
+  owner.Create();
+  auto* clock = new StyledWindow(&owner, WS_SYSMENU, 105, 124);
+  clock->Create();
+  platform.ProcessMessages();
+  struct Case {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    bool opens;
+  };
+  const Case cases[] = {
+      {Qt::Key_Space, Qt::AltModifier, true},     {Qt::Key_Menu, Qt::NoModifier, true},
+      {Qt::Key_F10, Qt::ShiftModifier, true},     {Qt::Key_Space, Qt::NoModifier, false},
+      {Qt::Key_Menu, Qt::ControlModifier, false}, {Qt::Key_F9, Qt::ShiftModifier, false},
+  };
+  for (const Case& c : cases) {
+    QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
+    QApplication::sendEvent(clock->GetPeer()->Frame(), &press);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    EXPECT_EQ(menu != nullptr, c.opens) << c.key << " with " << c.modifiers.toInt();
+    if (menu) menu->close();
+    platform.ProcessMessages();
+  }
+  delete clock;
 }
 
 TEST_F(DesktopWindowTest, DialogsAndOwnedWindowsBelongToTheirOwnerWithNoBoxTheirStyleLacks) {
