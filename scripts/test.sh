@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Zellwart and runs every test headless, then once more in a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer, and then the end-to-end tests of
-# the real binary under Xvfb.
+# Installs what is missing, builds Zellwart and runs every test headless, builds it once more
+# with clang, then runs the tests again in a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and then the end-to-end tests of the real binary under Xvfb.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -15,6 +15,10 @@ if [ -n "${ZELLWART_CI:-}" ]; then werror=ON; fi
 
 scripts/build.sh build -DZELLWART_WERROR=$werror
 (cd build && ctest --output-on-failure -j "$jobs")
+
+# A second compiler sees other faults: the program and its tests build with clang too (not run
+# again, the builds above run every test).
+CC=clang CXX=clang++ scripts/build.sh build-clang -DZELLWART_BENCH=OFF -DZELLWART_WERROR=$werror
 
 scripts/build.sh build-sanitize -DZELLWART_SANITIZE=ON -DZELLWART_BENCH=OFF -DZELLWART_WERROR=$werror
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -111,7 +111,9 @@ bool InitProgramState() {
   Randomize(static_cast<std::uint32_t>(CurrentTime()));
 
   LoadRunLog(CurrentMode);
-  OpenHistory(ProgramDir + "zellwart.db");
+  OpenHistory(ProgramDir + "zellwart.db", [](HWND owner, const std::string& text) {
+    MessageBox(owner, text.c_str(), "Verlauf speichern", MB_OK | MB_ICONEXCLAMATION);
+  });
   CompleteCutOffRuns();
   return true;
 }

@@ -24,7 +24,7 @@
 #include "log/RunLogLoader.h"
 #include "log/TPerformanceArray.h"
 #include "metrics/MetricsExport.h"
-#include "metrics/RemainingEstimate.h"
+#include "metrics/RemainingEstimateSource.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
 #include "platform/core/TimeApi.h"
@@ -119,6 +119,7 @@ const ResponseTable& TMainWindow::Table() {
                                        OnMessage(WM_SHOWREQUEST, &TMainWindow::WMShowRequest),
                                        OnMessage(WM_MENUSELECT, &TMainWindow::WMMenuSelect),
                                        OnMessage(WM_TOOLBARHINT, &TMainWindow::WMToolBarHint),
+                                       OnMessage(WM_CHARTSHOWN, &TMainWindow::WMChartShown),
                                        OnMessage(WM_TIMER, &TMainWindow::WMTimer),
                                        OnMessage(WM_POWERBROADCAST, &TMainWindow::WMPowerBroadcast),
                                    });
@@ -280,12 +281,12 @@ void TMainWindow::CMStart() {
       MessageBox(HWindow,
                  "Es wurde kein freier Systemtimer gefunden.\nDer Countdown kann daher nicht "
                  "gestartet werden.",
-                 "Countdown starten", 0x30);
+                 "Countdown starten", MB_OK | MB_ICONEXCLAMATION);
     } else {
       MessageBox(HWindow,
                  "Es wurde kein freier Systemtimer gefunden.\nDie Entladung kann daher nicht "
                  "gestartet werden.",
-                 "Entladung starten", 0x30);
+                 "Entladung starten", MB_OK | MB_ICONEXCLAMATION);
     }
     EndCommand();
     return;
@@ -529,9 +530,18 @@ void TMainWindow::CMChart() {
   } else {
     const char* caption =
         CurrentMode == Countdown ? "bisherige Countdowns" : "bisherige Entladungen";
-    GetApplication()->MakeWindow(new TChartWindow(this, ToolBar, caption));
+    GetApplication()->MakeWindow(new TChartWindow(this, caption));
   }
   EndCommand();
+}
+
+void TMainWindow::WMChartShown(TMessage& msg) {
+  // While a chart is open its command is blocked and checked.
+  const bool shown = msg.WParam != 0;
+  HMENU menu = GetMenu(HWindow);
+  EnableMenuItem(menu, CM_CHART, MF_BYCOMMAND | (shown ? MF_GRAYED : MF_ENABLED));
+  CheckMenuItem(menu, CM_CHART, MF_BYCOMMAND | (shown ? MF_CHECKED : MF_UNCHECKED));
+  ToolBar->EnableItem(CM_CHART, shown ? 0 : 1);
 }
 
 void TMainWindow::WMTimer(TMessage& msg) {
@@ -674,12 +684,12 @@ void TMainWindow::CMExport() {
       const std::string text = "Die Datei " + std::string(path) +
                                " konnte nicht geschrieben werden.\nPrüfen Sie, ob der Datenträger "
                                "voll oder der Ordner schreibgeschützt ist.";
-      MessageBox(HWindow, text.c_str(), "Entleerungen exportieren", 0x30);
+      MessageBox(HWindow, text.c_str(), "Entleerungen exportieren", MB_OK | MB_ICONEXCLAMATION);
     } else if (result.WithoutHistory) {
       const std::string text =
           "Die Datei " + std::string(path) + " wurde ohne Verlauf geschrieben: der Verlauf " +
           ProgramDir + "zellwart.db konnte nicht gelesen werden (" + result.HistoryError + ").";
-      MessageBox(HWindow, text.c_str(), "Entleerungen exportieren", 0x30);
+      MessageBox(HWindow, text.c_str(), "Entleerungen exportieren", MB_OK | MB_ICONEXCLAMATION);
     }
   }
   EndCommand();

@@ -57,6 +57,7 @@ class TMainWindow : public TWindow {
  protected:
   void WMMenuSelect(TMessage& msg);
   void WMToolBarHint(TMessage& msg);
+  void WMChartShown(TMessage& msg);
   void WMTimer(TMessage& msg);
   // The battery's state changed: the status bar, the battery dialog and the runs that start
   // and stop with the mains follow it. Or the machine goes to sleep or has woken: a run's

@@ -21,3 +21,7 @@ inline constexpr UINT CM_BATTERY = 143;
 inline constexpr UINT CM_SHOWMAINWINDOW = 144;
 inline constexpr UINT CM_HELPCONTENTS = 191;
 inline constexpr UINT CM_ABOUT = 192;
+
+// Sent by the chart window to its owner: wParam 1 when it opens, 0 when it closes, so that the
+// owner blocks its chart command while one is open.
+inline constexpr UINT WM_CHARTSHOWN = WM_USER + 2;

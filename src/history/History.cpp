@@ -1,6 +1,7 @@
 #include "history/History.h"
 
 #include <memory>
+#include <utility>
 
 #include "history/RunHistory.h"
 
@@ -13,8 +14,8 @@ std::unique_ptr<RunHistory>& TheHistory() {
 
 }  // namespace
 
-void OpenHistory(const std::string& path) {
-  TheHistory() = std::make_unique<RunHistory>(path);
+void OpenHistory(const std::string& path, RunHistory::Report report) {
+  TheHistory() = std::make_unique<RunHistory>(path, std::move(report));
   TheHistory()->ProgramStarted();
 }
 

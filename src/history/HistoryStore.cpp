@@ -235,11 +235,10 @@ bool HistoryStore::RecordWear(std::int64_t at, const BatteryState& battery) {
   return insert.Run();
 }
 
-bool HistoryStore::DeleteRuns(const std::vector<std::int64_t>& doomed) {
-  if (doomed.empty()) return true;
-
+bool HistoryStore::DeleteRuns(const std::vector<std::int64_t>& runIds) {
+  if (runIds.empty()) return true;
   if (!db_.Exec("BEGIN IMMEDIATE")) return false;
-  for (std::int64_t id : doomed) {
+  for (std::int64_t id : runIds) {
     SqliteStatement minutes(db_, "DELETE FROM run_minutes WHERE run_id = ?");
     SqliteStatement run(db_, "DELETE FROM runs WHERE id = ?");
     if (!minutes.Bind(1, id).Run() || !run.Bind(1, id).Run()) {

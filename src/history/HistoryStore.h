@@ -55,8 +55,8 @@ class HistoryStore {
   bool CompleteRunMinutes(std::int64_t runId, int minutes);
   // The battery's wear of the local day of `at`, unless that day has one already.
   bool RecordWear(std::int64_t at, const BatteryState& battery);
-  // Deletes these runs with their minutes (the runs of log entries the user deleted).
-  bool DeleteRuns(const std::vector<std::int64_t>& ids);
+  // Deletes the runs with their minutes, all or none.
+  bool DeleteRuns(const std::vector<std::int64_t>& runIds);
 
   // Reading. Each gives an empty list when the database cannot be read.
   std::vector<HistoryRun> RunsOfMode(int mode);  // oldest first, without discarded runs

@@ -8,10 +8,9 @@
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/TimeApi.h"
 #include "platform/core/WinConstants.h"
-#include "platform/dialog/MessageBoxApi.h"
 
-RunHistory::RunHistory(std::string path, int busyTimeoutMs)
-    : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs) {}
+RunHistory::RunHistory(std::string path, Report report, int busyTimeoutMs)
+    : path_(std::move(path)), report_(std::move(report)), busyTimeoutMs_(busyTimeoutMs) {}
 
 bool RunHistory::EnsureOpen(const BatteryState& battery) {
   if (store_.IsOpen()) return true;
@@ -66,7 +65,7 @@ void RunHistory::Tell(HWND owner) {
       path_ +
       " gesperrt, beschädigt oder schreibgeschützt ist.\nDie Logdateien und die laufende "
       "Entleerung sind davon nicht betroffen.";
-  MessageBox(owner, text.c_str(), kCaption, MB_OK | MB_ICONEXCLAMATION);
+  if (report_) report_(owner, text);
 }
 
 void RunHistory::ProgramStarted() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,14 +18,16 @@
 // locked, damaged or unwritable the user is told once per program run and the history waits
 // (a failed start is made up at the next minute, a database that would not open is tried again
 // at the next run). The database is made only on a machine with a battery; once it exists it
-// follows every run.
+// follows every run. How the user is told is the caller's: the history hands it the text.
 class RunHistory {
  public:
   static constexpr int kDefaultBusyTimeoutMs = 250;
   static constexpr int kQuitBusyTimeoutMs = 2000;
-  static constexpr const char* kCaption = "Verlauf speichern";
 
-  explicit RunHistory(std::string path, int busyTimeoutMs = kDefaultBusyTimeoutMs);
+  // Told the owner window and the text of a failure, once per program run.
+  using Report = std::function<void(HWND owner, const std::string& text)>;
+
+  RunHistory(std::string path, Report report, int busyTimeoutMs = kDefaultBusyTimeoutMs);
 
   // At start-up, before there is a window: ends runs left unfinished as cut off and takes the
   // day's wear sample. A failure is told at the next call that has a window.
@@ -63,7 +66,6 @@ class RunHistory {
   // The runs of the log entries that the list dialog deleted; the run going on takes no part.
   void RunsDeleted(HWND owner, const std::vector<std::int64_t>& ids);
 
-  bool RunActive() const { return runActive_; }
   // The store for reading, or null while there is no open database.
   HistoryStore* Store() { return store_.IsOpen() ? &store_ : nullptr; }
 
@@ -86,6 +88,7 @@ class RunHistory {
   void Tell(HWND owner);
 
   std::string path_;
+  Report report_;
   int busyTimeoutMs_;
   HistoryStore store_;
   bool openFailed_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -28,6 +29,48 @@ constexpr std::int16_t BadEntry = -3;
 // A whole log read, with more text after its last counted entry: the result is 1, but the file
 // counts as damaged.
 constexpr std::int16_t TrailingText = 2;
+
+// The latest failed write and its system error, so that the message about that file can say
+// why; 0 when the file layer refused on its own.
+struct WriteFailure {
+  std::string path;
+  int error = 0;
+};
+
+WriteFailure& LastWriteFailure() {
+  static WriteFailure failure;
+  return failure;
+}
+
+std::int16_t Written(const char* path, const WriteResult& result) {
+  if (result) {
+    if (LastWriteFailure().path == path) LastWriteFailure() = {};
+    return Done;
+  }
+  LastWriteFailure() = {path, result.Error().Error};
+  return CannotWrite;
+}
+
+// The system's reason for a failed write, in the user's words; empty for none.
+std::string ReasonText(int error) {
+  switch (error) {
+    case 0:
+      return {};
+    case ENOSPC:
+      return "Der Datenträger ist voll.";
+    case EDQUOT:
+      return "Der zugeteilte Speicherplatz ist erschöpft.";
+    case EROFS:
+      return "Der Datenträger ist schreibgeschützt.";
+    case EACCES:
+    case EPERM:
+      return "Der Zugriff wurde verweigert.";
+    case EIO:
+      return "Der Datenträger meldet einen Ein-/Ausgabefehler.";
+    default:
+      return "Systemfehler " + std::to_string(error) + ".";
+  }
+}
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
@@ -337,14 +380,18 @@ std::int16_t SaveLogFile(const char* path, std::int16_t minutes, const char* bac
   const std::string_view bytes = text.Written(out);
   const bool backupAllowed = backup && KeepDamagedLogAside(backup);
   if (!KeepDamagedLogAside(path)) return CannotWrite;
-  const bool saved = backupAllowed ? WriteFileKeepingBackup(path, backup, bytes)
-                                   : WriteFileAtomically(path, bytes);
-  return saved ? Done : CannotWrite;
+  return Written(path, backupAllowed ? WriteFileKeepingBackup(path, backup, bytes)
+                                     : WriteFileAtomically(path, bytes));
 }
 
 void ShowFileError(HWND owner, const char* caption, const char* path) {
   std::string text = "Dateifehler!\nPrüfen Sie, ob der Datenträger voll oder er bzw. die Datei ";
   text += path ? path : "";
   text += " schreibgeschützt ist.";
+  // After a failed write of this very file the system's reason follows.
+  if (path && LastWriteFailure().path == path) {
+    const std::string reason = ReasonText(LastWriteFailure().error);
+    if (!reason.empty()) text += "\n\nGrund: " + reason;
+  }
   MessageBox(owner, text.c_str(), caption, MB_OK | MB_ICONEXCLAMATION);
 }

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "history/HistoryStore.h"
+#include "metrics/RemainingEstimateSource.h"
 #include "runs/LoggedRuns.h"
-#include "metrics/RemainingEstimate.h"
 #include "state/ProgramState.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 bool ExportMetrics(const std::string& path, HistoryStore* store, const BatteryState& battery) {
   const FleetFigures figures = CollectFleetFigures(store, battery, ZELLWART_VERSION);
-  return WriteFileAtomically(path, OpenMetricsText(figures));
+  return WriteFileAtomically(path, OpenMetricsText(figures)).Ok();
 }
 
 std::string MetricsFileSetting() {

@@ -1,9 +1,9 @@
 #include "metrics/MetricsRefresh.h"
 
-#include "runs/LoggedRuns.h"
 #include "metrics/MetricsExport.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
+#include "runs/LoggedRuns.h"
 
 void MetricsRefresh::Refresh(HWND owner) {
   if (!Enabled()) return;

@@ -22,61 +22,30 @@
 
 namespace {
 
-constexpr int kStartOnBattery = 1401;
-constexpr int kStopOnMains = 1402;
-constexpr int kStateText = 1403;
-constexpr int kWearText = 1404;
-constexpr int kMinimumBar = 1405;
-constexpr int kMinimumText = 1406;
-constexpr int kTimeText = 1407;
-constexpr int kCountdownFromEstimate = 1408;
-constexpr int kPictures = 1409;
-constexpr int kSteady = 1410;
-constexpr int kWattsBar = 1411;
-constexpr int kWattsText = 1412;
-constexpr int kStayInTray = 1417;
-constexpr int kStartAtLogin = 1418;
-constexpr int kTrayHint = 1419;
 constexpr int kBatteryHelp = CM_BATTERY;
 
 }  // namespace
 
 TBatteryDialog::TBatteryDialog(TWindow* parent, const char* name, const RemainingEstimate& left)
     : TDialog(parent, name), FirstLeft(left) {
-  StartCheck = new TCheckBox(this, kStartOnBattery);
-  StopCheck = new TCheckBox(this, kStopOnMains);
-  EstimateCheck = new TCheckBox(this, kCountdownFromEstimate);
-  StateText = new TStatic(this, kStateText, 256);
-  TimeText = new TStatic(this, kTimeText, 256);
-  WearText = new TStatic(this, kWearText, 256);
-  MinimumBar = new TScrollBar(this, kMinimumBar);
-  MinimumText = new TStatic(this, kMinimumText, 32);
-  TrayCheck = new TCheckBox(this, kStayInTray);
-  LoginCheck = new TCheckBox(this, kStartAtLogin);
-  TrayHint = new TStatic(this, kTrayHint, 256);
-  PicturesButton = new TRadioButton(this, kPictures);
-  SteadyButton = new TRadioButton(this, kSteady);
-  WattsBar = new TScrollBar(this, kWattsBar);
-  WattsText = new TStatic(this, kWattsText, 32);
+  StartCheck = std::make_unique<TCheckBox>(this, kStartOnBattery);
+  StopCheck = std::make_unique<TCheckBox>(this, kStopOnMains);
+  EstimateCheck = std::make_unique<TCheckBox>(this, kCountdownFromEstimate);
+  StateText = std::make_unique<TStatic>(this, kStateText, 256);
+  TimeText = std::make_unique<TStatic>(this, kTimeText, 256);
+  WearText = std::make_unique<TStatic>(this, kWearText, 256);
+  MinimumBar = std::make_unique<TScrollBar>(this, kMinimumBar);
+  MinimumText = std::make_unique<TStatic>(this, kMinimumText, 32);
+  TrayCheck = std::make_unique<TCheckBox>(this, kStayInTray);
+  LoginCheck = std::make_unique<TCheckBox>(this, kStartAtLogin);
+  TrayHint = std::make_unique<TStatic>(this, kTrayHint, 256);
+  PicturesButton = std::make_unique<TRadioButton>(this, kPictures);
+  SteadyButton = std::make_unique<TRadioButton>(this, kSteady);
+  WattsBar = std::make_unique<TScrollBar>(this, kWattsBar);
+  WattsText = std::make_unique<TStatic>(this, kWattsText, 32);
 }
 
-TBatteryDialog::~TBatteryDialog() {
-  delete StartCheck;
-  delete StopCheck;
-  delete EstimateCheck;
-  delete StateText;
-  delete TimeText;
-  delete WearText;
-  delete MinimumBar;
-  delete MinimumText;
-  delete TrayCheck;
-  delete LoginCheck;
-  delete TrayHint;
-  delete PicturesButton;
-  delete SteadyButton;
-  delete WattsBar;
-  delete WattsText;
-}
+TBatteryDialog::~TBatteryDialog() = default;
 
 const ResponseTable& TBatteryDialog::Table() {
   static const ResponseTable table(&TDialog::Table(),

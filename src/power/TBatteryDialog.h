@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "estimate/RemainingEstimate.h"
 #include "platform/battery/BatteryState.h"
 #include "platform/dialog/TDialog.h"
@@ -19,6 +21,23 @@ class TStatic;
 // nothing.
 class TBatteryDialog : public TDialog {
  public:
+  // The controls of the dialog's template BATTERYDIALOG.
+  static constexpr int kStartOnBattery = 1401;
+  static constexpr int kStopOnMains = 1402;
+  static constexpr int kStateText = 1403;
+  static constexpr int kWearText = 1404;
+  static constexpr int kMinimumBar = 1405;
+  static constexpr int kMinimumText = 1406;
+  static constexpr int kTimeText = 1407;
+  static constexpr int kCountdownFromEstimate = 1408;
+  static constexpr int kPictures = 1409;
+  static constexpr int kSteady = 1410;
+  static constexpr int kWattsBar = 1411;
+  static constexpr int kWattsText = 1412;
+  static constexpr int kStayInTray = 1417;
+  static constexpr int kStartAtLogin = 1418;
+  static constexpr int kTrayHint = 1419;
+
   // The main window gives the remaining time it shows at the moment the dialog opens.
   TBatteryDialog(TWindow* parent, const char* name, const RemainingEstimate& left = {});
   ~TBatteryDialog() override;
@@ -28,21 +47,21 @@ class TBatteryDialog : public TDialog {
   // Shows a new reading; the main window passes each one on while the dialog is open.
   void ShowState(const BatteryState& state, const RemainingEstimate& left);
 
-  TCheckBox* StartCheck;
-  TCheckBox* StopCheck;
-  TCheckBox* EstimateCheck;
-  TCheckBox* TrayCheck;
-  TCheckBox* LoginCheck;
-  TStatic* TrayHint;
-  TStatic* StateText;
-  TStatic* TimeText;
-  TStatic* WearText;
-  TScrollBar* MinimumBar;
-  TStatic* MinimumText;
-  TRadioButton* PicturesButton;
-  TRadioButton* SteadyButton;
-  TScrollBar* WattsBar;
-  TStatic* WattsText;
+  std::unique_ptr<TCheckBox> StartCheck;
+  std::unique_ptr<TCheckBox> StopCheck;
+  std::unique_ptr<TCheckBox> EstimateCheck;
+  std::unique_ptr<TCheckBox> TrayCheck;
+  std::unique_ptr<TCheckBox> LoginCheck;
+  std::unique_ptr<TStatic> TrayHint;
+  std::unique_ptr<TStatic> StateText;
+  std::unique_ptr<TStatic> TimeText;
+  std::unique_ptr<TStatic> WearText;
+  std::unique_ptr<TScrollBar> MinimumBar;
+  std::unique_ptr<TStatic> MinimumText;
+  std::unique_ptr<TRadioButton> PicturesButton;
+  std::unique_ptr<TRadioButton> SteadyButton;
+  std::unique_ptr<TScrollBar> WattsBar;
+  std::unique_ptr<TStatic> WattsText;
 
   const ResponseTable& Responses() const override { return Table(); }
   static const ResponseTable& Table();

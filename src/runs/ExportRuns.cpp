@@ -24,6 +24,6 @@ ExportResult ExportRuns(const std::string& path, const std::vector<RunMode>& mod
   if (result.WithoutHistory) {
     for (LoggedRun& run : runs) run.Run.reset();
   }
-  result.Written = WriteFileAtomically(path, RunsCsv(runs, style));
+  result.Written = WriteFileAtomically(path, RunsCsv(runs, style)).Ok();
   return result;
 }

@@ -1,6 +1,7 @@
 #include "ui/TAboutDialog.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "platform/dialog/TStatic.h"
@@ -42,16 +43,12 @@ std::string Unscramble(const unsigned char (&data)[N]) {
 }  // namespace
 
 TAboutDialog::TAboutDialog(TWindow* parent, const char* name) : TDialog(parent, name) {
-  NameText = new TStatic(this, kNameText, 256);
-  PurposeText = new TStatic(this, kPurposeText, 256);
-  VersionText = new TStatic(this, kVersionText, 256);
+  NameText = std::make_unique<TStatic>(this, kNameText, 256);
+  PurposeText = std::make_unique<TStatic>(this, kPurposeText, 256);
+  VersionText = std::make_unique<TStatic>(this, kVersionText, 256);
 }
 
-TAboutDialog::~TAboutDialog() {
-  delete NameText;
-  delete PurposeText;
-  delete VersionText;
-}
+TAboutDialog::~TAboutDialog() = default;
 
 void TAboutDialog::SetupWindow() {
   TDialog::SetupWindow();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/dialog/TDialog.h"
 
 class TStatic;
@@ -13,7 +15,7 @@ class TAboutDialog : public TDialog {
 
   void SetupWindow() override;
 
-  TStatic* NameText;
-  TStatic* PurposeText;
-  TStatic* VersionText;
+  std::unique_ptr<TStatic> NameText;
+  std::unique_ptr<TStatic> PurposeText;
+  std::unique_ptr<TStatic> VersionText;
 };

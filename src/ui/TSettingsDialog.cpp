@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -44,30 +45,19 @@ bool WriteSetting(const char* key, std::int16_t value) {
 }  // namespace
 
 TSettingsDialog::TSettingsDialog(TWindow* parent, const char* name) : TDialog(parent, name) {
-  ColorButton = new TRadioButton(this, kColor);
-  GreyButton = new TRadioButton(this, kGrey);
-  CountdownButton = new TRadioButton(this, kCountdown);
-  DischargeButton = new TRadioButton(this, kDischarge);
-  ManualTimeButton = new TRadioButton(this, kManualTime);
-  AutomaticTimeButton = new TRadioButton(this, kAutomaticTime);
-  RoundCheck = new TCheckBox(this, kRound);
-  OnTopCheck = new TCheckBox(this, kOnTop);
-  DowntimeBar = new TScrollBar(this, kDowntimeBar);
-  DowntimeText = new TStatic(this, kDowntimeText, 256);
+  ColorButton = std::make_unique<TRadioButton>(this, kColor);
+  GreyButton = std::make_unique<TRadioButton>(this, kGrey);
+  CountdownButton = std::make_unique<TRadioButton>(this, kCountdown);
+  DischargeButton = std::make_unique<TRadioButton>(this, kDischarge);
+  ManualTimeButton = std::make_unique<TRadioButton>(this, kManualTime);
+  AutomaticTimeButton = std::make_unique<TRadioButton>(this, kAutomaticTime);
+  RoundCheck = std::make_unique<TCheckBox>(this, kRound);
+  OnTopCheck = std::make_unique<TCheckBox>(this, kOnTop);
+  DowntimeBar = std::make_unique<TScrollBar>(this, kDowntimeBar);
+  DowntimeText = std::make_unique<TStatic>(this, kDowntimeText, 256);
 }
 
-TSettingsDialog::~TSettingsDialog() {
-  delete ColorButton;
-  delete GreyButton;
-  delete CountdownButton;
-  delete DischargeButton;
-  delete ManualTimeButton;
-  delete AutomaticTimeButton;
-  delete RoundCheck;
-  delete OnTopCheck;
-  delete DowntimeBar;
-  delete DowntimeText;
-}
+TSettingsDialog::~TSettingsDialog() = default;
 
 const ResponseTable& TSettingsDialog::Table() {
   static const ResponseTable table(
@@ -133,18 +123,18 @@ void TSettingsDialog::HandleDowntimeScroll(TMessage& msg) {
 void TSettingsDialog::Ok(TMessage& msg) {
   const auto before = std::tuple(Color, StartMode, RoundClock, AlwaysOnTop, Automatic, Downtime);
   bool saved = true;
-  if (IsChecked(ColorButton)) Color = 1;
-  if (IsChecked(GreyButton)) Color = 0;
+  if (IsChecked(ColorButton.get())) Color = 1;
+  if (IsChecked(GreyButton.get())) Color = 0;
   saved = WriteSetting("Color", Color) && saved;
-  if (IsChecked(CountdownButton)) StartMode = 0;
-  if (IsChecked(DischargeButton)) StartMode = 1;
+  if (IsChecked(CountdownButton.get())) StartMode = 0;
+  if (IsChecked(DischargeButton.get())) StartMode = 1;
   saved = WriteSetting("StartMode", StartMode) && saved;
-  RoundClock = IsChecked(RoundCheck) ? 1 : 0;
+  RoundClock = IsChecked(RoundCheck.get()) ? 1 : 0;
   saved = WriteSetting("RoundClock", RoundClock) && saved;
-  AlwaysOnTop = IsChecked(OnTopCheck) ? 1 : 0;
+  AlwaysOnTop = IsChecked(OnTopCheck.get()) ? 1 : 0;
   saved = WriteSetting("AlwaysOnTop", AlwaysOnTop) && saved;
-  if (IsChecked(ManualTimeButton)) Automatic = 0;
-  if (IsChecked(AutomaticTimeButton)) Automatic = 1;
+  if (IsChecked(ManualTimeButton.get())) Automatic = 0;
+  if (IsChecked(AutomaticTimeButton.get())) Automatic = 1;
   saved = WriteSetting("Automatic", Automatic) && saved;
   Downtime = static_cast<std::int16_t>(DowntimeBar->GetPosition());
   saved = WriteSetting("Downtime", Downtime) && saved;

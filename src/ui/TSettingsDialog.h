@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/dialog/TDialog.h"
 
 class TCheckBox;
@@ -17,16 +19,16 @@ class TSettingsDialog : public TDialog {
   void SetupWindow() override;
   void Ok(TMessage& msg) override;
 
-  TRadioButton* ColorButton;
-  TRadioButton* GreyButton;
-  TRadioButton* CountdownButton;
-  TRadioButton* DischargeButton;
-  TRadioButton* ManualTimeButton;
-  TRadioButton* AutomaticTimeButton;
-  TCheckBox* RoundCheck;
-  TCheckBox* OnTopCheck;
-  TScrollBar* DowntimeBar;
-  TStatic* DowntimeText;
+  std::unique_ptr<TRadioButton> ColorButton;
+  std::unique_ptr<TRadioButton> GreyButton;
+  std::unique_ptr<TRadioButton> CountdownButton;
+  std::unique_ptr<TRadioButton> DischargeButton;
+  std::unique_ptr<TRadioButton> ManualTimeButton;
+  std::unique_ptr<TRadioButton> AutomaticTimeButton;
+  std::unique_ptr<TCheckBox> RoundCheck;
+  std::unique_ptr<TCheckBox> OnTopCheck;
+  std::unique_ptr<TScrollBar> DowntimeBar;
+  std::unique_ptr<TStatic> DowntimeText;
 
   const ResponseTable& Responses() const override { return Table(); }
   static const ResponseTable& Table();

@@ -104,13 +104,6 @@ void TToolBar::Show() {
   InvalidateRect(HWindow, nullptr, TRUE);
 }
 
-void TToolBar::SetItemDown(int commandId, int down) {
-  if (TToolItem* item = FindItem(commandId)) {
-    item->Down = static_cast<std::int16_t>(down);
-    RedrawItem(item);
-  }
-}
-
 void TToolBar::EnableItem(int commandId, int enable) {
   if (TToolItem* item = FindItem(commandId)) {
     item->Enabled = static_cast<std::int16_t>(enable);

@@ -24,7 +24,6 @@ class TToolBar : public TWindow {
 
   virtual void Hide();
   virtual void Show();
-  virtual void SetItemDown(int commandId, int down);
   virtual void EnableItem(int commandId, int enable);
   virtual int GetHeight() const { return Height; }
 

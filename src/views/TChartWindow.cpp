@@ -17,7 +17,6 @@
 #include "platform/menu/MenuApi.h"
 #include "runs/LoggedRuns.h"
 #include "state/ProgramState.h"
-#include "ui/TToolBar.h"
 #include "views/BarSummary.h"
 #include "views/DayNumbering.h"
 #include "views/LabelPlacer.h"
@@ -66,8 +65,8 @@ int TextWidth(HDC dc, const char* text) {
 
 }  // namespace
 
-TChartWindow::TChartWindow(TWindow* mainWindow, TToolBar* toolBar, const char* caption)
-    : TWindow(mainWindow, caption), MainWindow(mainWindow), ToolBar(toolBar) {
+TChartWindow::TChartWindow(TWindow* mainWindow, const char* caption)
+    : TWindow(mainWindow, caption), MainWindow(mainWindow) {
   Attr.X = 50;
   Attr.Y = 50;
   Attr.W = 300;
@@ -78,13 +77,8 @@ TChartWindow::TChartWindow(TWindow* mainWindow, TToolBar* toolBar, const char* c
 }
 
 TChartWindow::~TChartWindow() {
-  // Once the main window is gone (it takes the chart with it) its menu and toolbar are too.
-  if (MainWindow->HWindow) {
-    HMENU menu = GetMenu(MainWindow->HWindow);
-    EnableMenuItem(menu, CM_CHART, MF_BYCOMMAND | MF_ENABLED);
-    CheckMenuItem(menu, CM_CHART, MF_BYCOMMAND | MF_UNCHECKED);
-    ToolBar->EnableItem(CM_CHART, 1);
-  }
+  // Once the main window is gone (it takes the chart with it) there is no one left to tell.
+  if (MainWindow->HWindow) SendMessage(MainWindow->HWindow, WM_CHARTSHOWN, 0, 0);
   Points.reset();
   if (MainWindow->HWindow) SetFocus(MainWindow->HWindow);
   ChartWindowHandle = 0;
@@ -109,10 +103,7 @@ void TChartWindow::SetupWindow() {
   Mode = CurrentMode;
   LoadRunLog(Mode);
   ReadRuns(LogEntryKeys(*RunLog));
-  HMENU menu = GetMenu(MainWindow->HWindow);
-  EnableMenuItem(menu, CM_CHART, MF_BYCOMMAND | MF_GRAYED);
-  CheckMenuItem(menu, CM_CHART, MF_BYCOMMAND | MF_CHECKED);
-  ToolBar->EnableItem(CM_CHART, 0);
+  SendMessage(MainWindow->HWindow, WM_CHARTSHOWN, 1, 0);
   ChartWindowHandle = HWindow;
 }
 

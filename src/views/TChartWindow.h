@@ -11,18 +11,16 @@
 
 class BarSummary;
 class TPointArray;
-class TToolBar;
 
 // The chart of the current mode's log: one green bar per entry, standing on its day on a
 // calendar axis, as high as the run was long. The window shows the log as it was when it
-// opened, and as it is after each run that ends while it is open; while it is open the main
-// window's chart command is blocked. Where the history holds
-// steady-load runs of the mode, the window's system menu can narrow the chart to them.
+// opened, and as it is after each run that ends while it is open; it tells the main window when
+// it opens and closes (WM_CHARTSHOWN). Where the history holds steady-load runs of the mode, the
+// window's system menu can narrow the chart to them.
 class TChartWindow : public TWindow {
  public:
-  // The chart window belongs to the main window, whose chart command it blocks in the menu and
-  // on the toolbar.
-  TChartWindow(TWindow* mainWindow, TToolBar* toolBar, const char* caption);
+  // The chart window belongs to the main window.
+  TChartWindow(TWindow* mainWindow, const char* caption);
   ~TChartWindow() override;
 
   void GetWindowClass(WNDCLASS& wndClass) override;
@@ -73,7 +71,6 @@ class TChartWindow : public TWindow {
   void ReadRuns(const std::vector<LogEntryKey>& entries);
 
   TWindow* MainWindow;
-  TToolBar* ToolBar;
   std::unique_ptr<TPointArray> Points;
   // The points by day, made once the log is read: what the range and the bars are drawn from.
   std::unique_ptr<BarSummary> Bars;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "commands/CommandIds.h"
@@ -42,16 +43,12 @@ constexpr int kMaxDeletions = 100;
 TListDialog::TListDialog(TWindow* mainWindow, const char* name, const char* caption)
     : TDialog(mainWindow, name), MainWindow(mainWindow) {
   Title = caption ? caption : "";
-  ListBox = new TListBox(this, kListBox);
-  AverageText = new TStatic(this, kAverageText, 256);
-  DeleteButton = new TButton(this, kDeleteButton);
+  ListBox = std::make_unique<TListBox>(this, kListBox);
+  AverageText = std::make_unique<TStatic>(this, kAverageText, 256);
+  DeleteButton = std::make_unique<TButton>(this, kDeleteButton);
 }
 
-TListDialog::~TListDialog() {
-  delete ListBox;
-  delete AverageText;
-  delete DeleteButton;
-}
+TListDialog::~TListDialog() = default;
 
 const ResponseTable& TListDialog::Table() {
   static const ResponseTable table(&TDialog::Table(),

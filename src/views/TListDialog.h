@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -29,9 +31,9 @@ class TListDialog : public TDialog {
   void Ok(TMessage& msg) override;
 
   TWindow* MainWindow;
-  TListBox* ListBox;
-  TStatic* AverageText;
-  TButton* DeleteButton;
+  std::unique_ptr<TListBox> ListBox;
+  std::unique_ptr<TStatic> AverageText;
+  std::unique_ptr<TButton> DeleteButton;
   bool Changed = false;
 
   const ResponseTable& Responses() const override { return Table(); }

@@ -46,23 +46,19 @@ std::string Percent(const std::optional<double>& value) {
 TStatisticsDialog::TStatisticsDialog(TWindow* parent, const char* name, const char* caption)
     : TDialog(parent, name) {
   Title = caption ? caption : "";
-  for (int i = 0; i < kValueCount; ++i) Values.push_back(new TStatic(this, kFirstValue + i, 64));
-  FullChargeValue = new TStatic(this, kFullChargeValue, 64);
-  EstimateErrorValue = new TStatic(this, kEstimateErrorValue, 64);
-  RuntimeLabel = new TStatic(this, kRuntimeLabel, 64);
+  for (int i = 0; i < kValueCount; ++i)
+    Values.push_back(std::make_unique<TStatic>(this, kFirstValue + i, 64));
+  FullChargeValue = std::make_unique<TStatic>(this, kFullChargeValue, 64);
+  EstimateErrorValue = std::make_unique<TStatic>(this, kEstimateErrorValue, 64);
+  RuntimeLabel = std::make_unique<TStatic>(this, kRuntimeLabel, 64);
   for (int i = 0; i < 2; ++i)
-    RuntimeValues.push_back(new TStatic(this, kFirstRuntimeValue + i, 64));
+    RuntimeValues.push_back(std::make_unique<TStatic>(this, kFirstRuntimeValue + i, 64));
   // Without a history the battery's figures can never be known: their rows stay out.
   if (!HistoryToRead()) LeaveOutBand(kBatteryRowsTop, kBatteryRowsHeight);
 }
 
 TStatisticsDialog::~TStatisticsDialog() {
   StatisticsDialogHandle = 0;
-  for (TStatic* value : Values) delete value;
-  delete FullChargeValue;
-  delete EstimateErrorValue;
-  delete RuntimeLabel;
-  for (TStatic* value : RuntimeValues) delete value;
 }
 
 const ResponseTable& TStatisticsDialog::Table() {

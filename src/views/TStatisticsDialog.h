@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,9 @@ class TStatisticsDialog : public TDialog {
   // Reads the log and the history and shows their figures.
   void ShowFigures();
 
-  std::vector<TStatic*> Values;
-  TStatic* FullChargeValue;
-  TStatic* RuntimeLabel;
-  std::vector<TStatic*> RuntimeValues;
-  TStatic* EstimateErrorValue;
+  std::vector<std::unique_ptr<TStatic>> Values;
+  std::unique_ptr<TStatic> FullChargeValue;
+  std::unique_ptr<TStatic> RuntimeLabel;
+  std::vector<std::unique_ptr<TStatic>> RuntimeValues;
+  std::unique_ptr<TStatic> EstimateErrorValue;
 };

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "power/BatteryOptions.h"
 #include "history/History.h"
 #include "history/HistoryStore.h"
 #include "history/HistoryText.h"
@@ -15,35 +14,24 @@
 #include "platform/core/Api.h"
 #include "platform/core/ManualClock.h"
 #include "platform/sleep/SleepApi.h"
+#include "power/BatteryOptions.h"
 #include "state/ProgramState.h"
+#include "support/BatteryReading.h"
 #include "support/RunFixture.h"
 
 namespace {
-
-BatteryState Battery(bool onMains) {
-  BatteryState s;
-  s.Present = true;
-  s.OnMains = onMains;
-  s.Status = onMains ? BatteryStatus::Charging : BatteryStatus::Discharging;
-  s.Percent = 80;
-  s.EnergyWh = 40;
-  return s;
-}
 
 class SleepTest : public RunFixture {
  public:
   enum class Sleep { Announced, Unannounced, AnnouncedWhileClocksRun };
 
  protected:
-  ~SleepTest() override {
-    SetBatteryOverride(std::nullopt);
-    CloseHistory();
-  }
+  ~SleepTest() override { CloseHistory(); }
 
   // The program on battery with a history.
   void StartOnBattery(RunMode mode, bool stopOnMains) {
-    WritePrivateProfileString("Battery", "StopOnMains", stopOnMains ? "1" : "0", "zellwart.ini");
-    SetBatteryOverride(Battery(false));
+    WriteBattery("StopOnMains", stopOnMains ? "1" : "0");
+    SetBatteryOverride(LaptopBattery(false));
     StartIn(mode, mode == Countdown ? kThreeEntries : "", mode == Discharge ? kThreeEntries : "");
   }
 
@@ -57,8 +45,7 @@ class SleepTest : public RunFixture {
       platform.Manual().SleepSeconds(1800);
     }
     if (mainsBackMeanwhile) {
-      SetBatteryOverride(Battery(true));
-      platform.ProcessMessages();
+      ReadBattery(LaptopBattery(true));
     }
     platform.Advance(1000);  // the first tick after waking, before the wake is announced
     if (how != Sleep::Unannounced) AnnounceSleep(false);

@@ -4,49 +4,29 @@
 #include <string>
 #include <vector>
 
-#include "power/BatteryText.h"
+#include "commands/CommandIds.h"
 #include "display/TClockWindow.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
 #include "platform/instance/InstanceApi.h"
 #include "platform/menu/MenuApi.h"
 #include "platform/window/WindowApi.h"
+#include "power/BatteryText.h"
 #include "state/ProgramState.h"
+#include "support/BatteryReading.h"
 #include "support/ProgramFixture.h"
-#include "commands/CommandIds.h"
 
 namespace {
-
-BatteryState Battery(bool onMains) {
-  BatteryState s;
-  s.Present = true;
-  s.OnMains = onMains;
-  s.Status = onMains ? BatteryStatus::Charging : BatteryStatus::Discharging;
-  s.Percent = 87;
-  s.PowerW = 9.4;
-  return s;
-}
 
 // The program on a laptop, in discharge mode, with the tray option as the test sets it.
 class TrayTest : public ProgramFixture {
  protected:
   TrayTest() {
     WriteSetting("StartMode", "1");
-    SetBatteryOverride(Battery(true));
+    SetBatteryOverride(LaptopBattery(true));
   }
-  ~TrayTest() override { SetBatteryOverride(std::nullopt); }
 
-  void WriteBattery(const char* key, const char* value) {
-    WritePrivateProfileString("Battery", key, value, "zellwart.ini");
-  }
-  // A change of the supply counts once it has held for a few seconds.
-  void Supply(const BatteryState& state) {
-    SetBatteryOverride(state);
-    platform.ProcessMessages();
-    platform.AdvanceSeconds(4);
-  }
   const TrayIcon& Icon() const { return *platform.ShownTrayIcon(); }
-  bool Running() const { return Main()->GetStopwatch().IsRunning(); }
   std::string ClockMenuText(UINT id) const {
     char text[64] = "";
     GetMenuString(GetSystemMenu(ClockWindowHandle, FALSE), id, text, sizeof text, MF_BYCOMMAND);
@@ -59,7 +39,7 @@ TEST_F(TrayTest, TheIconTellsTheBatteryAndTheRunAndItsMenuOffersTheCurrentComman
   platform.SetTrayAvailable(true);
   StartProgram();
   ASSERT_TRUE(platform.ShownTrayIcon());
-  EXPECT_EQ(Icon().ToolTip, "Zellwart\n" + BatteryStatusText(Battery(true)));
+  EXPECT_EQ(Icon().ToolTip, "Zellwart\n" + BatteryStatusText(LaptopBattery(true)));
   const std::vector<TrayMenuItem> idle = {
       {CM_SHOWMAINWINDOW, "Zellwart zeigen"}, {CM_START, "Start"}, {CM_EXIT, "Beenden"}};
   EXPECT_EQ(Icon().Items, idle);
@@ -70,7 +50,7 @@ TEST_F(TrayTest, TheIconTellsTheBatteryAndTheRunAndItsMenuOffersTheCurrentComman
   EXPECT_EQ(Icon().Items[1], (TrayMenuItem{CM_STOP, "Stop"}));
   platform.Advance(2 * 60 * 1000);
   EXPECT_EQ(Icon().ToolTip,
-            "Zellwart\n" + BatteryStatusText(Battery(true)) + "\nEntladung läuft seit 00:02");
+            "Zellwart\n" + BatteryStatusText(LaptopBattery(true)) + "\nEntladung läuft seit 00:02");
 
   // Stop asks as the toolbar's button does.
   AnswerMessageBoxes(IDNO);
@@ -93,8 +73,8 @@ TEST_F(TrayTest, ClosingHidesTheWindowWhileTheRunGoesOnAndTheMainsStillStopsIt) 
   EXPECT_EQ(ClockMenuText(SC_SHOWMAIN), "Hauptfenster zeigen");
 
   platform.Advance(3 * 60 * 1000);
-  Supply(Battery(false));
-  Supply(Battery(true));
+  Supply(LaptopBattery(false));
+  Supply(LaptopBattery(true));
   EXPECT_FALSE(Running());
   EXPECT_EQ(folder.Read("dischrge.txt"), "1\r\n3\r\n16.12.126\r\n");
   EXPECT_TRUE(platform.MessageBoxLog().empty());

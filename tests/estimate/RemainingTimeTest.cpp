@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "estimate/TraceReplay.h"
+#include "support/BatteryReading.h"
 
 namespace {
 
@@ -82,15 +83,13 @@ void ExpectGoals(const ReplayTrace& trace, const ReplayFigures& f) {
 
 BatteryState Reading(double percent, std::optional<double> watts, bool onMains,
                      BatteryStatus status) {
-  BatteryState state;
-  state.Present = true;
-  state.OnMains = onMains;
-  state.Status = status;
-  state.EnergyFullWh = kFullWh;
-  state.EnergyWh = kFullWh * percent / 100;
-  state.Percent = percent;
-  state.PowerW = watts;
-  return state;
+  return BatteryReading()
+      .OnMains(onMains)
+      .Status(status)
+      .Full(kFullWh)
+      .Energy(kFullWh * percent / 100)
+      .Percent(percent)
+      .Power(watts);
 }
 
 constexpr std::int64_t kNoon = 1'790'000'000;

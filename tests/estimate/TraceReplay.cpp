@@ -8,18 +8,14 @@
 #include <sstream>
 
 #include "estimate/RemainingTime.h"
+#include "support/BatteryReading.h"
 
 namespace {
 
 constexpr std::int64_t kStartAt = 1'790'000'000;
 
 BatteryState OnBattery(double percent, std::optional<double> watts = std::nullopt) {
-  BatteryState state;
-  state.Present = true;
-  state.Status = BatteryStatus::Discharging;
-  state.Percent = percent;
-  state.PowerW = watts;
-  return state;
+  return BatteryReading().Percent(percent).Power(watts);
 }
 
 // A reading for every whole minute from the readings at the minutes they came.

@@ -5,6 +5,7 @@
 #include "estimate/DischargeProfile.h"
 #include "history/EarlierDischarges.h"
 #include "history/HistoryStore.h"
+#include "support/BatteryReading.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -12,10 +13,7 @@ namespace {
 constexpr std::int64_t kNoon = 1797422400;
 
 BatteryState Percent(double percent) {
-  BatteryState state;
-  state.Present = true;
-  state.Percent = percent;
-  return state;
+  return BatteryReading().Status(BatteryStatus::Unknown).Percent(percent);
 }
 
 // A run of the mode in the store: a minute sample per estimate (empty: none kept), ended as told;

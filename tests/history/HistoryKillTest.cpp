@@ -16,6 +16,7 @@
 #include <string>
 
 #include "history/HistoryStore.h"
+#include "support/BatteryReading.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -136,13 +137,12 @@ void InstallKillSwitch() {
 }
 
 BatteryState Reading(int minute) {
-  BatteryState state;
-  state.Present = true;
-  state.Percent = 90.0 - minute;
-  state.EnergyWh = 45.0 - minute * 0.5;
-  state.PowerW = 10.0 + minute;
-  state.VoltageV = 12.0;
-  return state;
+  return BatteryReading()
+      .Status(BatteryStatus::Unknown)
+      .Percent(90.0 - minute)
+      .Energy(45.0 - minute * 0.5)
+      .Power(10.0 + minute)
+      .Volts(12);
 }
 
 enum class Setting { SameConnection, FreshConnection, Checkpoint };

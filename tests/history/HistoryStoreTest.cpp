@@ -1,5 +1,4 @@
 #include "history/HistoryStore.h"
-#include "runs/MatchRunsToLog.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -12,6 +11,8 @@
 
 #include "history/HistorySchema.h"
 #include "history/HistoryText.h"
+#include "runs/ForgetDeletedRuns.h"
+#include "support/BatteryReading.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -21,16 +22,14 @@ constexpr std::int64_t kNoon = 1797422400;
 constexpr std::int64_t kDay = 24 * 3600;
 
 BatteryState Reading(double percent, double energy, double power, double volts) {
-  BatteryState state;
-  state.Present = true;
-  state.Percent = percent;
-  state.EnergyWh = energy;
-  state.PowerW = power;
-  state.VoltageV = volts;
-  state.EnergyFullWh = 50.0;
-  state.EnergyDesignWh = 57.0;
-  state.CycleCount = 321;
-  return state;
+  return BatteryReading()
+      .Percent(percent)
+      .Energy(energy)
+      .Power(power)
+      .Volts(volts)
+      .Full(50)
+      .Design(57)
+      .Cycles(321);
 }
 
 // Runs SQL on the file with a connection of its own, as another program would.
@@ -305,13 +304,7 @@ TEST_P(HistoryDeleteTest, DeletesTheRunsOfTheDeletedEntries) {
     deleted.push_back(std::find(c.deleted.begin(), c.deleted.end(), static_cast<int>(i)) !=
                       c.deleted.end());
   }
-  // The runs the deleted entries pair with, as the list dialog finds them.
-  std::vector<std::int64_t> doomed;
-  const std::vector<LoggedRun> logged = MatchRunsToLog(1, entries, store.RunsOfMode(1));
-  for (size_t i = 0; i < logged.size(); ++i) {
-    if (deleted[i] && logged[i].Run) doomed.push_back(logged[i].Run->Id);
-  }
-  ASSERT_TRUE(store.DeleteRuns(doomed));
+  ASSERT_TRUE(store.DeleteRuns(RunsOfDeletedEntries(1, entries, deleted, store.RunsOfMode(1))));
 
   std::vector<std::int64_t> expected;
   for (int i : c.runsLeft) expected.push_back(ids[static_cast<size_t>(i)]);

@@ -20,30 +20,25 @@
 #include "platform/testing/DialogDriver.h"
 #include "power/BatteryOptions.h"
 #include "state/ProgramState.h"
+#include "support/BatteryReading.h"
 #include "support/RunFixture.h"
 
 namespace {
 
 BatteryState Reading(int minute) {
-  BatteryState state;
-  state.Present = true;
-  state.Status = BatteryStatus::Discharging;
-  state.Percent = 90.0 - minute;
-  state.EnergyWh = 45.0 - minute * 0.5;
-  state.EnergyFullWh = 50.0;
-  state.EnergyDesignWh = 57.0;
-  state.PowerW = 10.0 + minute;
-  state.VoltageV = 12.0;
-  state.CycleCount = 42;
-  return state;
+  return BatteryReading()
+      .Percent(90.0 - minute)
+      .Energy(45.0 - minute * 0.5)
+      .Full(50)
+      .Design(57)
+      .Power(10.0 + minute)
+      .Volts(12)
+      .Cycles(42);
 }
 
 class RunHistoryTest : public RunFixture {
  protected:
-  ~RunHistoryTest() override {
-    SetBatteryOverride(std::nullopt);
-    CloseHistory();
-  }
+  ~RunHistoryTest() override { CloseHistory(); }
 
   // Runs the clock minute by minute to `minutes`, the battery reading each minute's figures.
   void RunWithBatteryTo(int minutes) {
@@ -197,9 +192,7 @@ class RunEndTest : public RunHistoryTest, public ::testing::WithParamInterface<E
     BatteryState mains = Reading(2);
     mains.OnMains = true;
     mains.Status = BatteryStatus::Charging;
-    SetBatteryOverride(mains);
-    platform.ProcessMessages();
-    platform.AdvanceSeconds(4);  // the change has to hold to count
+    Supply(mains);
   }
   void PowerLoss() {
     app.reset();

@@ -19,6 +19,8 @@ TEST(RunsCsvTest, FieldsAreQuotedOnlyWhenTheyMustBe) {
       {"a;b", "a;b"},
       {"sagt \"ja\"", "\"sagt \"\"ja\"\"\""},
       {"zwei\r\nZeilen", "\"zwei\r\nZeilen\""},
+      {"Wagen\rRücklauf", "\"Wagen\rRücklauf\""},
+      {"Zeilen\nende", "\"Zeilen\nende\""},
       {"Größe", "Größe"},
   };
   for (const auto& c : cases) EXPECT_EQ(CsvField(c.text), c.field) << c.text;

@@ -10,6 +10,7 @@
 #include "platform/inhibit/InhibitApi.h"
 #include "platform/load/LoadApi.h"
 #include "power/BatteryOptions.h"
+#include "support/BatteryReading.h"
 #include "support/RunFixture.h"
 #include "ui/TStatusBar.h"
 #include "views/TChartWindow.h"
@@ -21,11 +22,9 @@ namespace {
 // idle power plus 12 W at every core busy.
 class SteadyLoadTest : public RunFixture {
  protected:
-  ~SteadyLoadTest() override { SetBatteryOverride(std::nullopt); }
-
   void StartWith(const char* steady, double idleW) {
     WritePrivateProfileString("Battery", "SteadyLoad", steady, "zellwart.ini");
-    WritePrivateProfileString("Battery", "LoadWatts", "10", "zellwart.ini");
+    WriteBattery("LoadWatts", "10");
     idleW_ = idleW;
     Read();
     AnswerMessageBoxes(IDYES);
@@ -35,15 +34,12 @@ class SteadyLoadTest : public RunFixture {
 
   // The battery's reading of this second.
   void Read() {
-    BatteryState s;
-    s.Present = true;
-    s.Status = BatteryStatus::Discharging;
-    s.Percent = 80;
-    s.EnergyWh = 40;
-    s.EnergyFullWh = 50;
-    s.PowerW = idleW_ + 12 * GetLoadDuty();
-    s.ReadAt = platform.GetClock().Seconds();
-    SetBatteryOverride(s);
+    SetBatteryOverride(BatteryReading()
+                           .Percent(80)
+                           .Energy(40)
+                           .Full(50)
+                           .Power(idleW_ + 12 * GetLoadDuty())
+                           .ReadAt(platform.GetClock().Seconds()));
   }
 
   void RunFor(int seconds) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/CommandIds.h"
 #include "history/History.h"
 #include "history/HistoryStore.h"
 #include "platform/battery/BatteryApi.h"
@@ -17,6 +18,7 @@
 #include "platform/menu/MenuApi.h"
 #include "platform/testing/DialogDriver.h"
 #include "state/ProgramState.h"
+#include "support/BatteryReading.h"
 #include "support/ProgramFixture.h"
 #include "views/TChartWindow.h"
 #include "views/TPointArray.h"
@@ -25,18 +27,6 @@ namespace {
 
 constexpr int kList = 1101;
 constexpr int kDelete = 1103;
-
-BatteryState Battery(bool onMains) {
-  BatteryState s;
-  s.Present = true;
-  s.OnMains = onMains;
-  s.Status = onMains ? BatteryStatus::Charging : BatteryStatus::Discharging;
-  s.Percent = 80;
-  s.EnergyWh = 40;
-  s.EnergyFullWh = 50;
-  s.PowerW = 10;
-  return s;
-}
 
 struct EndCase {
   const char* name;
@@ -52,33 +42,24 @@ void PrintTo(const EndCase& c, std::ostream* out) {
 
 class AcrossRunEndTest : public ProgramFixture {
  protected:
-  ~AcrossRunEndTest() override {
-    SetBatteryOverride(std::nullopt);
-    CloseHistory();
-  }
+  ~AcrossRunEndTest() override { CloseHistory(); }
 
   // Runs start when the mains goes and end when it comes back.
   void StartWithRuns(const std::vector<int>& minutes) {
-    WritePrivateProfileString("Battery", "StartOnBattery", "1", "zellwart.ini");
-    WritePrivateProfileString("Battery", "StopOnMains", "1", "zellwart.ini");
-    WritePrivateProfileString("Battery", "MinimumMinutes", "0", "zellwart.ini");
+    WriteBattery("StartOnBattery", "1");
+    WriteBattery("StopOnMains", "1");
+    WriteBattery("MinimumMinutes", "0");
     WriteSetting("StartMode", "1");
-    SetBatteryOverride(Battery(true));
+    SetBatteryOverride(LaptopBattery(true));
     StartProgram();
     for (int m : minutes) UnpluggedRun(m);
   }
 
-  // A change of the supply, held long enough to count.
-  void Supply(bool onMains) {
-    SetBatteryOverride(Battery(onMains));
-    platform.ProcessMessages();
-    platform.AdvanceSeconds(10);
-  }
   // One run of these minutes started by unplugging and ended by the mains.
   void UnpluggedRun(int minutes) {
-    Supply(false);
+    Supply(LaptopBattery(false));
     platform.AdvanceSeconds(minutes * 60);
-    Supply(true);
+    Supply(LaptopBattery(true));
   }
   std::vector<int> HistoryMinutes() {
     HistoryStore store;
@@ -100,24 +81,24 @@ TEST_P(ListAcrossRunEndTest, TheRunThatEndedIsKeptAndOnlyTheUsersDeletionIsTaken
   StartWithRuns({1, 2, 3});
   ASSERT_EQ(HistoryMinutes(), (std::vector<int>{1, 2, 3}));
 
-  Supply(false);
+  Supply(LaptopBattery(false));
   platform.AdvanceSeconds(4 * 60);
   AnswerMessageBoxes(IDYES);
   platform.SetModalHook([&](HWND dialog) {
     DialogDriver::SelectLines(dialog, kList, {0});  // the run of one minute
     DialogDriver::Click(dialog, kDelete);
     if (c.byMains) {
-      Supply(true);
+      Supply(LaptopBattery(true));
     } else {
-      PostMessage(Main()->HWindow, WM_COMMAND, 122, 0);
+      PostMessage(Main()->HWindow, WM_COMMAND, CM_STOP, 0);
       platform.ProcessMessages();
     }
-    ASSERT_FALSE(Main()->GetStopwatch().IsRunning());
+    ASSERT_FALSE(Running());
     // The list still shows the user's copy.
     EXPECT_EQ(DialogDriver::Lines(dialog, kList).size(), 2u);
     DialogDriver::Click(dialog, c.button);
   });
-  Command(131);
+  Command(CM_LIST);
   EXPECT_EQ(folder.Read("dischrge.txt"), c.log);
   EXPECT_EQ(HistoryMinutes(), c.historyMinutes);
 }
@@ -136,33 +117,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AcrossRunEndTest, TheChartTakesInARunThatEndsWhileItIsOpen) {
   StartWithRuns({10, 11, 12});
-  Command(132);
+  Command(CM_CHART);
   TChartWindow* chart = Chart();
   ASSERT_NE(chart, nullptr);
   EXPECT_EQ(chart->GetPoints().GetItemsInContainer(), 3);
   EXPECT_EQ(chart->GetMaxMinutes(), 15);
 
   // A run of 20 minutes: while it goes on, the chart shows the stored runs alone.
-  Supply(false);
+  Supply(LaptopBattery(false));
   platform.AdvanceSeconds(20 * 60);
-  ASSERT_TRUE(Main()->GetStopwatch().IsRunning());
+  ASSERT_TRUE(Running());
   EXPECT_EQ(chart->GetPoints().GetItemsInContainer(), 3);
-  Supply(true);
-  ASSERT_FALSE(Main()->GetStopwatch().IsRunning());
+  Supply(LaptopBattery(true));
+  ASSERT_FALSE(Running());
 
   // The same window, drawn again with the run that ended.
   ASSERT_EQ(Chart(), chart);
   EXPECT_EQ(chart->GetPoints().GetItemsInContainer(), 4);
   EXPECT_EQ(chart->GetMaxMinutes(), 30);
   // Ended by STOP, a run is taken in as well.
-  Supply(false);
+  Supply(LaptopBattery(false));
   platform.AdvanceSeconds(5 * 60);
   AnswerMessageBoxes(IDYES);
-  Command(122);
+  Command(CM_STOP);
   platform.ProcessMessages();
   EXPECT_EQ(chart->GetPoints().GetItemsInContainer(), 5);
   // The chart still blocks a second one.
-  EXPECT_EQ(GetMenuState(GetMenu(Main()->HWindow), 132, MF_BYCOMMAND) & MF_GRAYED, MF_GRAYED);
+  EXPECT_EQ(GetMenuState(GetMenu(Main()->HWindow), CM_CHART, MF_BYCOMMAND) & MF_GRAYED, MF_GRAYED);
 }
 
 TEST_F(AcrossRunEndTest, TheStatisticsTakeInARunThatEndsWhileTheyAreOpen) {
@@ -175,14 +156,14 @@ TEST_F(AcrossRunEndTest, TheStatisticsTakeInARunThatEndsWhileTheyAreOpen) {
       longest.push_back(DialogDriver::Text(dialog, 1407));
     };
     look();
-    Supply(false);
+    Supply(LaptopBattery(false));
     platform.AdvanceSeconds(20 * 60);
     look();
-    Supply(true);
+    Supply(LaptopBattery(true));
     look();
     DialogDriver::Click(dialog, IDOK);
   });
-  Command(133);
+  Command(CM_STATISTICS);
   EXPECT_EQ(counts, (std::vector<std::string>{"3", "3", "4"}));
   EXPECT_EQ(longest, (std::vector<std::string>{"12 Minuten", "12 Minuten", "20 Minuten"}));
   EXPECT_EQ(StatisticsDialogHandle, HWND{});

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "log/TPerformanceRecord.h"
 #include "platform/core/ManualClock.h"
 #include "platform/core/Platform.h"
+#include "platform/file/FileCalls.h"
 
 namespace fs = std::filesystem;
 
@@ -335,6 +337,42 @@ TEST_F(LogFileTest, ShowFileErrorAsksOneBoxWithThePathAsItIs) {
   EXPECT_EQ(box.Style, 0x30u);
   EXPECT_EQ(box.Text, "Dateifehler!\nPrüfen Sie, ob der Datenträger voll oder er bzw. die Datei " +
                           path + " schreibgeschützt ist.");
+}
+
+// A failed call of the replacement keeps the old file, and the message about the file names
+// the system's reason.
+TEST_F(LogFileTest, AFailedSystemCallIsToldWithItsReason) {
+  const struct {
+    FileCall call;
+    int error;
+    const char* reason;
+  } cases[] = {
+      {FileCall::OpenAt, EACCES, "Der Zugriff wurde verweigert."},
+      {FileCall::Write, ENOSPC, "Der Datenträger ist voll."},
+      {FileCall::Fsync, EIO, "Der Datenträger meldet einen Ein-/Ausgabefehler."},
+      {FileCall::RenameAt, EROFS, "Der Datenträger ist schreibgeschützt."},
+  };
+  const std::string previous = "1\r\n120\r\n14.03.95\r\n";
+  Add(120, 14, 3, 95);
+  const std::string path = Path("log.txt");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    Write("log.txt", previous);
+    FailNextFileCall(c.call, c.error);
+    EXPECT_EQ(SaveLogFile(path.c_str(), 42), -2);
+    EXPECT_EQ(Read("log.txt"), previous);
+    EXPECT_EQ(FolderNames(), (std::vector<std::string>{"log.txt"}));
+    ShowFileError(0, "Minutendatei schreiben", path.c_str());
+    EXPECT_EQ(platform_.MessageBoxLog().back().Text,
+              "Dateifehler!\nPrüfen Sie, ob der Datenträger voll oder er bzw. die Datei " + path +
+                  " schreibgeschützt ist.\n\nGrund: " + c.reason);
+  }
+  // A write that succeeds again leaves the message as it always was.
+  EXPECT_EQ(SaveLogFile(path.c_str(), 42), 1);
+  ShowFileError(0, "Minutendatei schreiben", path.c_str());
+  EXPECT_EQ(platform_.MessageBoxLog().back().Text,
+            "Dateifehler!\nPrüfen Sie, ob der Datenträger voll oder er bzw. die Datei " + path +
+                " schreibgeschützt ist.");
 }
 
 }  // namespace

@@ -9,11 +9,12 @@
 #include "app/ExportCommand.h"
 #include "metrics/CollectFleetFigures.h"
 #include "metrics/MetricsRefresh.h"
-#include "metrics/RemainingEstimate.h"
+#include "metrics/RemainingEstimateSource.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
 #include "platform/core/Platform.h"
 #include "state/ProgramState.h"
+#include "support/BatteryReading.h"
 #include "support/ProgramFixture.h"
 #include "support/SampleHistory.h"
 
@@ -23,22 +24,18 @@ namespace {
 const char* const kCountdownLog = "2\r\n120\r\n14.03.95\r\n90\r\n07.01.105\r\n";
 
 BatteryState Battery() {
-  BatteryState state;
-  state.Present = true;
-  state.Percent = 64;
-  state.PowerW = 9.5;
-  state.EnergyFullWh = 40;
-  state.EnergyDesignWh = 50;
-  state.CycleCount = 300;
-  return state;
+  return BatteryReading()
+      .Status(BatteryStatus::Unknown)
+      .Percent(64)
+      .Power(9.5)
+      .Full(40)
+      .Design(50)
+      .Cycles(300);
 }
 
 class MetricsExportTest : public ProgramFixture {
  protected:
-  void TearDown() override {
-    SetRemainingEstimateSource(nullptr);
-    SetBatteryOverride(std::nullopt);
-  }
+  void TearDown() override { SetRemainingEstimateSource(nullptr); }
 };
 
 TEST_F(MetricsExportTest, TheLogsGiveRunsLastAndAverageAndTheBatteryItsFigures) {

@@ -14,45 +14,31 @@
 #include "platform/core/Api.h"
 #include "platform/core/ManualClock.h"
 #include "state/ProgramState.h"
+#include "support/BatteryReading.h"
 #include "support/RunFixture.h"
 #include "ui/TStatusBar.h"
 
 namespace {
 
 BatteryState Battery(bool onMains, BatteryWarning warning = BatteryWarning::None) {
-  BatteryState s;
-  s.Present = true;
-  s.OnMains = onMains;
-  s.Status = onMains ? BatteryStatus::Charging : BatteryStatus::Discharging;
-  s.Percent = warning == BatteryWarning::None ? 60 : 4;
-  s.EnergyWh = warning == BatteryWarning::None ? 30 : 2;
-  s.PowerW = 10;
-  s.Warning = warning;
-  return s;
+  const bool low = warning != BatteryWarning::None;
+  return LaptopBattery(onMains)
+      .Percent(low ? 4 : 60)
+      .Energy(low ? 2 : 30)
+      .Power(10)
+      .Warning(warning);
 }
 
 class BatteryEndTest : public RunFixture {
  protected:
-  ~BatteryEndTest() override {
-    SetBatteryOverride(std::nullopt);
-    CloseHistory();
-  }
+  ~BatteryEndTest() override { CloseHistory(); }
 
   void StartWith(const char* startOnBattery, const char* stopOnMains) {
-    WritePrivateProfileString("Battery", "StartOnBattery", startOnBattery, "zellwart.ini");
-    WritePrivateProfileString("Battery", "StopOnMains", stopOnMains, "zellwart.ini");
+    WriteBattery("StartOnBattery", startOnBattery);
+    WriteBattery("StopOnMains", stopOnMains);
     SetBatteryOverride(Battery(true));
     StartIn(Discharge, "", kThreeEntries);
   }
-  // A new state of the battery; a change of the mains is held long enough to count.
-  void Supply(const BatteryState& state) {
-    const bool mainsChanged = lastOnMains_ && *lastOnMains_ != state.OnMains;
-    lastOnMains_ = state.OnMains;
-    SetBatteryOverride(state);
-    platform.ProcessMessages();
-    if (mainsChanged) platform.AdvanceSeconds(4);
-  }
-  std::optional<bool> lastOnMains_ = true;
   // The runs of the history, discarded ones too, as "minutes end discarded ran_to_empty".
   std::vector<std::string> AllRuns() {
     HistoryStore store;

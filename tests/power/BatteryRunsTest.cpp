@@ -5,32 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "metrics/RemainingEstimate.h"
+#include "metrics/RemainingEstimateSource.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
 #include "platform/menu/MenuApi.h"
 #include "platform/testing/DialogDriver.h"
 #include "power/BatteryOptions.h"
 #include "power/BatteryText.h"
+#include "power/TBatteryDialog.h"
 #include "state/ProgramState.h"
+#include "support/BatteryReading.h"
 #include "support/ProgramFixture.h"
 #include "support/WindowPixels.h"
 #include "ui/TStatusBar.h"
 
 namespace {
-
-constexpr int kStartOnBattery = 1401;
-constexpr int kStopOnMains = 1402;
-constexpr int kStateText = 1403;
-constexpr int kWearText = 1404;
-constexpr int kMinimumBar = 1405;
-constexpr int kMinimumText = 1406;
-constexpr int kTimeText = 1407;
-constexpr int kCountdownFromEstimate = 1408;
-constexpr int kPictures = 1409;
-constexpr int kSteady = 1410;
-constexpr int kWattsBar = 1411;
-constexpr int kWattsText = 1412;
 
 // Every pixel of a window's client area, row by row.
 std::vector<COLORREF> Snapshot(HWND window) {
@@ -44,49 +33,14 @@ std::vector<COLORREF> Snapshot(HWND window) {
   return all;
 }
 
-BatteryState Battery(bool onMains);
-
 // On battery, 9.4 W drawn from 41.3 Wh: 263.6 minutes at the start.
 BatteryState Draining(int minute) {
-  BatteryState s = Battery(false);
-  s.EnergyWh = 41.3 - 9.4 / 60 * minute;
-  return s;
-}
-
-BatteryState Battery(bool onMains) {
-  BatteryState s;
-  s.Present = true;
-  s.OnMains = onMains;
-  s.Status = onMains ? BatteryStatus::Charging : BatteryStatus::Discharging;
-  s.Percent = 87;
-  s.EnergyWh = 41.3;
-  s.EnergyFullWh = 47.5;
-  s.EnergyDesignWh = 50;
-  s.PowerW = 9.4;
-  s.CycleCount = 312;
-  return s;
+  return LaptopBattery(false).Energy(41.3 - 9.4 / 60 * minute);
 }
 
 // The program on a machine with a battery that the test plugs and unplugs.
 class BatteryRunsTest : public ProgramFixture {
  protected:
-  ~BatteryRunsTest() override { SetBatteryOverride(std::nullopt); }
-
-  // A new state of the supply, held long enough for a change of the mains to count.
-  void Supply(std::optional<BatteryState> state) {
-    SetBatteryOverride(std::move(state));
-    platform.ProcessMessages();
-    platform.AdvanceSeconds(4);
-  }
-  // A new reading with the supply as it was: nothing has to hold, the clock stays where it is.
-  void Read(const BatteryState& state) {
-    SetBatteryOverride(state);
-    platform.ProcessMessages();
-  }
-  void WriteBattery(const char* key, const char* value) {
-    WritePrivateProfileString("Battery", key, value, "zellwart.ini");
-  }
-  bool Running() const { return Main()->GetStopwatch().IsRunning(); }
   TStatusBar* Bar() const { return Main()->GetStatusBar(); }
   std::string Ini() const { return folder.Read("config/zellwart.ini"); }
 
@@ -108,7 +62,7 @@ TEST_F(BatteryRunsTest, TheStatusBarAndTheMenuFollowTheBattery) {
   EXPECT_EQ(GetMenuState(menu, 143, MF_BYCOMMAND), 0xFFFFFFFFu);
   const std::vector<COLORREF> before = Snapshot(Bar()->HWindow);
 
-  Supply(Battery(false));
+  Supply(LaptopBattery(false));
   EXPECT_EQ(Bar()->State(), "87 % · 9,4 W · wird ermittelt");
   EXPECT_EQ(Bar()->SectionText(), " bereit");
   EXPECT_NE(GetMenuState(menu, 143, MF_BYCOMMAND), 0xFFFFFFFFu);
@@ -122,7 +76,7 @@ TEST_F(BatteryRunsTest, TheStatusBarAndTheMenuFollowTheBattery) {
   EXPECT_EQ(with.FirstColumnWith(RGB(0, 0, 0), 60, 4, 150, 15), -1);
   EXPECT_GT(with.FirstColumnWith(RGB(0, 0, 0), 150, 4, client.right - 4, 15), 150);
 
-  Supply(Battery(true));
+  Supply(LaptopBattery(true));
   EXPECT_EQ(Bar()->State(), "Netz · 87 % · 9,4 W · wird ermittelt");
 
   // The battery gone (or its source): the bar and the menu are as they were at start.
@@ -136,16 +90,16 @@ TEST_F(BatteryRunsTest, UnpluggingStartsARunAndTheMainsStopsItWithoutAQuestion) 
   WriteBattery("StartOnBattery", "1");
   WriteBattery("StopOnMains", "1");
   StartProgram();
-  Supply(Battery(true));
+  Supply(LaptopBattery(true));
   EXPECT_FALSE(Running());
 
-  Supply(Battery(false));
+  Supply(LaptopBattery(false));
   ASSERT_TRUE(Running());
   EXPECT_NE(ClockWindowHandle, nullptr);
   platform.AdvanceSeconds(5 * 60 + 1);
   EXPECT_TRUE(folder.Exists("dischrge.txt"));
 
-  Supply(Battery(true));
+  Supply(LaptopBattery(true));
   EXPECT_FALSE(Running());
   EXPECT_EQ(ClockWindowHandle, nullptr);
   EXPECT_TRUE(platform.MessageBoxLog().empty());
@@ -159,19 +113,19 @@ TEST_F(BatteryRunsTest, ARunStartedUnderAnOldFileErrorRecordsAndOutlivesTheAnswe
   WriteBattery("StopOnMains", "1");
   WriteSetting("StartMode", "1");
   StartProgram();
-  Supply(Battery(true));
+  Supply(LaptopBattery(true));
   platform.AdvanceSeconds(10);
-  Supply(Battery(false));
+  Supply(LaptopBattery(false));
   platform.AdvanceSeconds(10);
   ASSERT_TRUE(Running());
   platform.SetWriteFaultAfterBytes(0, folder.File("dischrge.txt"));
   int errors = 0;
   platform.SetMessageBoxResponder([&](const MessageBoxRequest& box) {
     if (box.Caption != "Minutendatei schreiben" || ++errors > 1) return IDOK;
-    Supply(Battery(true));
+    Supply(LaptopBattery(true));
     platform.AdvanceSeconds(10);
     EXPECT_FALSE(Running());
-    Supply(Battery(false));
+    Supply(LaptopBattery(false));
     platform.AdvanceSeconds(10);
     EXPECT_TRUE(Running());
     platform.AdvanceSeconds(2 * 60);
@@ -190,33 +144,33 @@ TEST_F(BatteryRunsTest, FlappingMainsStartsNoRunAndAHeldChangeDoes) {
   WriteBattery("StartOnBattery", "1");
   WriteBattery("StopOnMains", "1");
   StartProgram();
-  Supply(Battery(true));
+  Supply(LaptopBattery(true));
   for (int flap = 0; flap < 60; ++flap) {
-    SetBatteryOverride(Battery(flap % 2 == 1));
+    SetBatteryOverride(LaptopBattery(flap % 2 == 1));
     platform.ProcessMessages();
     platform.Advance(100 + (flap * 37) % 400);
     EXPECT_FALSE(Running());
   }
-  SetBatteryOverride(Battery(true));
+  SetBatteryOverride(LaptopBattery(true));
   platform.AdvanceSeconds(10);
   EXPECT_FALSE(Running());
   EXPECT_FALSE(folder.Exists("dischrge.txt"));
   // Unplugged for good: the run starts once the change has held, and the mains ends it the same
   // way.
-  SetBatteryOverride(Battery(false));
+  SetBatteryOverride(LaptopBattery(false));
   platform.ProcessMessages();
   platform.Advance(2000);
   EXPECT_FALSE(Running());
   platform.Advance(1500);
   EXPECT_TRUE(Running());
-  SetBatteryOverride(Battery(true));
+  SetBatteryOverride(LaptopBattery(true));
   platform.ProcessMessages();
   platform.Advance(500);
-  SetBatteryOverride(Battery(false));  // a short wobble back does not count
+  SetBatteryOverride(LaptopBattery(false));  // a short wobble back does not count
   platform.ProcessMessages();
   platform.AdvanceSeconds(10);
   EXPECT_TRUE(Running());
-  Supply(Battery(true));
+  Supply(LaptopBattery(true));
   EXPECT_FALSE(Running());
 }
 
@@ -224,48 +178,49 @@ TEST_F(BatteryRunsTest, OnlyAChangeOfTheSupplyCountsAndOnlyWhenSwitchedOn) {
   // Started on battery: no run of its own accord.
   WriteBattery("StartOnBattery", "1");
   StartProgram();
-  Supply(Battery(false));
+  Supply(LaptopBattery(false));
   EXPECT_FALSE(Running());
   // A run started by hand goes on when the mains comes back, as long as stopping is off.
   Command(121);
   ASSERT_TRUE(Running());
-  Supply(Battery(true));
+  Supply(LaptopBattery(true));
   EXPECT_TRUE(Running());
   // Unplugged again with a run going: it stays the one run.
-  Supply(Battery(false));
+  Supply(LaptopBattery(false));
   EXPECT_TRUE(Running());
 }
 
 TEST_F(BatteryRunsTest, WithTheSwitchesOffThePlugChangesNothing) {
   StartProgram();
-  Supply(Battery(true));
-  Supply(Battery(false));
+  Supply(LaptopBattery(true));
+  Supply(LaptopBattery(false));
   EXPECT_FALSE(Running());
   Command(121);
-  Supply(Battery(true));
+  Supply(LaptopBattery(true));
   EXPECT_TRUE(Running());
 }
 
 TEST_F(BatteryRunsTest, TheDialogShowsTheBatteryLiveAndOkStoresTheSwitchesInTheirOwnSection) {
   WriteSetting("Downtime", "77");
   StartProgram();
-  Supply(Battery(true));
+  Supply(LaptopBattery(true));
   const std::string settingsBefore = Ini();
   OpenBatteryDialog([&](HWND dialog) {
     EXPECT_EQ(DialogDriver::Caption(dialog), "Akku");
     EXPECT_EQ(Bar()->SectionText(), "zeigt den Akku; startet und stoppt Entleerungen von selbst");
-    EXPECT_FALSE(DialogDriver::IsChecked(dialog, kStartOnBattery));
-    EXPECT_FALSE(DialogDriver::IsChecked(dialog, kStopOnMains));
-    EXPECT_EQ(DialogDriver::Text(dialog, kStateText), "am Netz · lädt · 87 % · 41,3 Wh · 9,4 W");
-    EXPECT_EQ(DialogDriver::Text(dialog, kWearText),
+    EXPECT_FALSE(DialogDriver::IsChecked(dialog, TBatteryDialog::kStartOnBattery));
+    EXPECT_FALSE(DialogDriver::IsChecked(dialog, TBatteryDialog::kStopOnMains));
+    EXPECT_EQ(DialogDriver::Text(dialog, TBatteryDialog::kStateText),
+              "am Netz · lädt · 87 % · 41,3 Wh · 9,4 W");
+    EXPECT_EQ(DialogDriver::Text(dialog, TBatteryDialog::kWearText),
               "Kapazität 47,5 von 50,0 Wh (95 %) · 312 Ladezyklen");
-    EXPECT_EQ(DialogDriver::Text(dialog, kTimeText), "Restzeit wird ermittelt");
-    Supply(Battery(false));
-    EXPECT_EQ(DialogDriver::Text(dialog, kStateText),
+    EXPECT_EQ(DialogDriver::Text(dialog, TBatteryDialog::kTimeText), "Restzeit wird ermittelt");
+    Supply(LaptopBattery(false));
+    EXPECT_EQ(DialogDriver::Text(dialog, TBatteryDialog::kStateText),
               "vom Akku · entlädt · 87 % · 41,3 Wh · 9,4 W");
-    DialogDriver::Click(dialog, kStartOnBattery);
-    DialogDriver::Click(dialog, kStopOnMains);
-    DialogDriver::Click(dialog, kCountdownFromEstimate);
+    DialogDriver::Click(dialog, TBatteryDialog::kStartOnBattery);
+    DialogDriver::Click(dialog, TBatteryDialog::kStopOnMains);
+    DialogDriver::Click(dialog, TBatteryDialog::kCountdownFromEstimate);
     DialogDriver::Click(dialog, IDOK);
   });
   EXPECT_EQ(Bar()->SectionText(), " bereit");
@@ -282,15 +237,15 @@ TEST_F(BatteryRunsTest, TheDialogShowsTheBatteryLiveAndOkStoresTheSwitchesInThei
 TEST_F(BatteryRunsTest, TheDialogSetsTheShortestAutomaticRunKept) {
   WriteBattery("MinimumMinutes", "75");  // beyond the bar: taken to its end
   StartProgram();
-  Supply(Battery(true));
+  Supply(LaptopBattery(true));
   EXPECT_EQ(MinimumMinutes, 60);
   OpenBatteryDialog([&](HWND dialog) {
-    EXPECT_EQ(DialogDriver::Text(dialog, kMinimumText), "60 Minuten");
-    DialogDriver::Scroll(dialog, kMinimumBar, SB_THUMBPOSITION, 3);
-    EXPECT_EQ(DialogDriver::Text(dialog, kMinimumText), "3 Minuten");
-    DialogDriver::Scroll(dialog, kMinimumBar, SB_THUMBPOSITION, 1);
-    EXPECT_EQ(DialogDriver::Text(dialog, kMinimumText), "1 Minute");
-    DialogDriver::Scroll(dialog, kMinimumBar, SB_THUMBPOSITION, 3);
+    EXPECT_EQ(DialogDriver::Text(dialog, TBatteryDialog::kMinimumText), "60 Minuten");
+    DialogDriver::Scroll(dialog, TBatteryDialog::kMinimumBar, SB_THUMBPOSITION, 3);
+    EXPECT_EQ(DialogDriver::Text(dialog, TBatteryDialog::kMinimumText), "3 Minuten");
+    DialogDriver::Scroll(dialog, TBatteryDialog::kMinimumBar, SB_THUMBPOSITION, 1);
+    EXPECT_EQ(DialogDriver::Text(dialog, TBatteryDialog::kMinimumText), "1 Minute");
+    DialogDriver::Scroll(dialog, TBatteryDialog::kMinimumBar, SB_THUMBPOSITION, 3);
     DialogDriver::Click(dialog, IDOK);
   });
   EXPECT_EQ(MinimumMinutes, 3);
@@ -300,12 +255,12 @@ TEST_F(BatteryRunsTest, TheDialogSetsTheShortestAutomaticRunKept) {
 TEST_F(BatteryRunsTest, CancelStoresNothing) {
   WriteBattery("StopOnMains", "1");
   StartProgram();
-  Supply(Battery(true));
+  Supply(LaptopBattery(true));
   const std::string before = Ini();
   OpenBatteryDialog([&](HWND dialog) {
-    EXPECT_TRUE(DialogDriver::IsChecked(dialog, kStopOnMains));
-    DialogDriver::Click(dialog, kStopOnMains);
-    DialogDriver::Click(dialog, kStartOnBattery);
+    EXPECT_TRUE(DialogDriver::IsChecked(dialog, TBatteryDialog::kStopOnMains));
+    DialogDriver::Click(dialog, TBatteryDialog::kStopOnMains);
+    DialogDriver::Click(dialog, TBatteryDialog::kStartOnBattery);
     DialogDriver::Click(dialog, IDCANCEL);
   });
   EXPECT_EQ(StartOnBattery, 0);
@@ -317,16 +272,16 @@ TEST_F(BatteryRunsTest, TheDialogChoosesTheLoadOfADischargeAndItsTarget) {
   // A target typed into the file beyond the range is taken to its nearest end.
   WriteBattery("LoadWatts", "99");
   StartProgram();
-  Supply(Battery(true));
+  Supply(LaptopBattery(true));
   EXPECT_EQ(LoadWatts, 60);
   OpenBatteryDialog([&](HWND dialog) {
-    EXPECT_TRUE(DialogDriver::IsChecked(dialog, kPictures));
-    EXPECT_FALSE(DialogDriver::IsEnabled(dialog, kWattsBar));
-    EXPECT_EQ(DialogDriver::Text(dialog, kWattsText), "60 W");
-    DialogDriver::Click(dialog, kSteady);
-    EXPECT_TRUE(DialogDriver::IsEnabled(dialog, kWattsBar));
-    DialogDriver::Scroll(dialog, kWattsBar, SB_THUMBPOSITION, 14);
-    EXPECT_EQ(DialogDriver::Text(dialog, kWattsText), "14 W");
+    EXPECT_TRUE(DialogDriver::IsChecked(dialog, TBatteryDialog::kPictures));
+    EXPECT_FALSE(DialogDriver::IsEnabled(dialog, TBatteryDialog::kWattsBar));
+    EXPECT_EQ(DialogDriver::Text(dialog, TBatteryDialog::kWattsText), "60 W");
+    DialogDriver::Click(dialog, TBatteryDialog::kSteady);
+    EXPECT_TRUE(DialogDriver::IsEnabled(dialog, TBatteryDialog::kWattsBar));
+    DialogDriver::Scroll(dialog, TBatteryDialog::kWattsBar, SB_THUMBPOSITION, 14);
+    EXPECT_EQ(DialogDriver::Text(dialog, TBatteryDialog::kWattsText), "14 W");
     DialogDriver::Click(dialog, IDOK);
   });
   EXPECT_EQ(SteadyLoad, 1);
@@ -340,14 +295,15 @@ TEST_F(BatteryRunsTest, TheRemainingTimeIsWorkedOutThenCountsDownBetweenReadings
   Supply(Draining(0));
   for (int minute = 1; minute <= 10; ++minute) {
     platform.AdvanceSeconds(60);
-    Read(Draining(minute));
+    ReadBattery(Draining(minute));
   }
   const RemainingEstimate left = Main()->GetRemainingTime().Shown();
   ASSERT_EQ(left.Kind, EstimateKind::ToEmpty);
   EXPECT_NEAR(left.Minutes, 253.6, 5);
   EXPECT_EQ(Bar()->State(), "87 % · 9,4 W · " + HoursText(left.Minutes));
   OpenBatteryDialog([&](HWND dialog) {
-    EXPECT_EQ(DialogDriver::Text(dialog, kTimeText), "Restzeit " + HoursText(left.Minutes));
+    EXPECT_EQ(DialogDriver::Text(dialog, TBatteryDialog::kTimeText),
+              "Restzeit " + HoursText(left.Minutes));
     DialogDriver::Click(dialog, IDCANCEL);
   });
 
@@ -375,7 +331,7 @@ TEST_P(CountdownFromEstimateTest, ACountdownTakesTheRemainingTimeOnlyWhenAskedAn
   Supply(Draining(0));
   for (int minute = 1; minute <= GetParam().minutesOnBattery; ++minute) {
     platform.AdvanceSeconds(60);
-    Read(Draining(minute));
+    ReadBattery(Draining(minute));
   }
   Command(121);
   ASSERT_TRUE(Running());

@@ -1,22 +1,22 @@
 #include "power/BatteryText.h"
 
+#include "support/BatteryReading.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 BatteryState Battery(bool onMains, BatteryStatus status) {
-  BatteryState s;
-  s.Present = true;
-  s.OnMains = onMains;
-  s.Status = status;
-  s.Percent = 87.4;
-  s.EnergyWh = 41.26;
-  s.EnergyFullWh = 47.5;
-  s.EnergyDesignWh = 50.0;
-  s.PowerW = 9.44;
-  s.VoltageV = 11.8;
-  s.CycleCount = 312;
-  return s;
+  return BatteryReading()
+      .OnMains(onMains)
+      .Status(status)
+      .Percent(87.4)
+      .Energy(41.26)
+      .Full(47.5)
+      .Design(50)
+      .Power(9.44)
+      .Volts(11.8)
+      .Cycles(312);
 }
 
 TEST(BatteryTextTest, TheStatusBarTextNamesTheMainsAndLeavesOutWhatIsUnknown) {

@@ -6,30 +6,22 @@
 #include <optional>
 #include <string>
 
-#include "power/BatteryOptions.h"
-#include "power/StartAtLogin.h"
+#include "commands/CommandIds.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
 #include "platform/testing/DialogDriver.h"
+#include "power/BatteryOptions.h"
+#include "power/StartAtLogin.h"
+#include "power/TBatteryDialog.h"
+#include "support/BatteryReading.h"
 #include "support/ProgramFixture.h"
-#include "commands/CommandIds.h"
 
 namespace {
-
-constexpr int kStayInTray = 1417;
-constexpr int kStartAtLogin = 1418;
-constexpr int kTrayHint = 1419;
 
 // The "Akku" dialog's switches that keep the program there.
 class StayThereDialogTest : public ProgramFixture {
  protected:
-  StayThereDialogTest() {
-    BatteryState battery;
-    battery.Present = true;
-    battery.OnMains = true;
-    SetBatteryOverride(battery);
-  }
-  ~StayThereDialogTest() override { SetBatteryOverride(std::nullopt); }
+  StayThereDialogTest() { SetBatteryOverride(BatteryReading().OnMains()); }
 
   void OpenBatteryDialog(const std::function<void(HWND)>& play) {
     platform.SetModalHook(play);
@@ -41,9 +33,10 @@ class StayThereDialogTest : public ProgramFixture {
 TEST_F(StayThereDialogTest, WithoutATrayTheOptionIsGreyedAndSaysWhy) {
   StartProgram();
   OpenBatteryDialog([&](HWND dialog) {
-    EXPECT_FALSE(DialogDriver::IsEnabled(dialog, kStayInTray));
-    EXPECT_EQ(DialogDriver::Text(dialog, kTrayHint), "Der Desktop hat keinen Infobereich.");
-    DialogDriver::Click(dialog, kStayInTray);
+    EXPECT_FALSE(DialogDriver::IsEnabled(dialog, TBatteryDialog::kStayInTray));
+    EXPECT_EQ(DialogDriver::Text(dialog, TBatteryDialog::kTrayHint),
+              "Der Desktop hat keinen Infobereich.");
+    DialogDriver::Click(dialog, TBatteryDialog::kStayInTray);
     DialogDriver::Click(dialog, IDOK);
   });
   EXPECT_EQ(StayInTray, 0);
@@ -56,9 +49,9 @@ TEST_F(StayThereDialogTest, WithATrayTheOptionShowsTheIconAtOnce) {
   platform.SetTrayAvailable(true);
   StartProgram();
   OpenBatteryDialog([&](HWND dialog) {
-    EXPECT_TRUE(DialogDriver::IsEnabled(dialog, kStayInTray));
-    EXPECT_EQ(DialogDriver::Text(dialog, kTrayHint), "");
-    DialogDriver::Click(dialog, kStayInTray);
+    EXPECT_TRUE(DialogDriver::IsEnabled(dialog, TBatteryDialog::kStayInTray));
+    EXPECT_EQ(DialogDriver::Text(dialog, TBatteryDialog::kTrayHint), "");
+    DialogDriver::Click(dialog, TBatteryDialog::kStayInTray);
     DialogDriver::Click(dialog, IDOK);
   });
   EXPECT_EQ(GetPrivateProfileInt("Battery", "StayInTray", 0, "zellwart.ini"), 1);
@@ -68,8 +61,8 @@ TEST_F(StayThereDialogTest, WithATrayTheOptionShowsTheIconAtOnce) {
 TEST_F(StayThereDialogTest, StartAtLoginWritesAValidAutostartEntryAndTakesItAway) {
   StartProgram();
   OpenBatteryDialog([&](HWND dialog) {
-    EXPECT_FALSE(DialogDriver::IsChecked(dialog, kStartAtLogin));
-    DialogDriver::Click(dialog, kStartAtLogin);
+    EXPECT_FALSE(DialogDriver::IsChecked(dialog, TBatteryDialog::kStartAtLogin));
+    DialogDriver::Click(dialog, TBatteryDialog::kStartAtLogin);
     DialogDriver::Click(dialog, IDOK);
   });
   ASSERT_EQ(AutostartEntryPath(), folder.ConfigFile("autostart/zellwart.desktop"));
@@ -82,8 +75,8 @@ TEST_F(StayThereDialogTest, StartAtLoginWritesAValidAutostartEntryAndTakesItAway
   }
 
   OpenBatteryDialog([&](HWND dialog) {
-    EXPECT_TRUE(DialogDriver::IsChecked(dialog, kStartAtLogin));
-    DialogDriver::Click(dialog, kStartAtLogin);
+    EXPECT_TRUE(DialogDriver::IsChecked(dialog, TBatteryDialog::kStartAtLogin));
+    DialogDriver::Click(dialog, TBatteryDialog::kStartAtLogin);
     DialogDriver::Click(dialog, IDOK);
   });
   EXPECT_FALSE(folder.Exists("config/autostart/zellwart.desktop"));
@@ -96,7 +89,7 @@ TEST_F(StayThereDialogTest, AnEntryThatCannotBeWrittenIsToldAndNothingElseChange
   folder.Write("config/autostart", "a file where the folder should be");
   AnswerMessageBoxes(IDOK);
   OpenBatteryDialog([&](HWND dialog) {
-    DialogDriver::Click(dialog, kStartAtLogin);
+    DialogDriver::Click(dialog, TBatteryDialog::kStartAtLogin);
     DialogDriver::Click(dialog, IDOK);
   });
   ASSERT_EQ(platform.MessageBoxLog().size(), 1u);

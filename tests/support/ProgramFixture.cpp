@@ -7,6 +7,7 @@
 #include "app/ProgramStart.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceArray.h"
+#include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
 
 ProgramFixture::ProgramFixture() : ProgramFixture(nullptr) {}
@@ -21,12 +22,31 @@ ProgramFixture::ProgramFixture(std::function<void()> bell)
 }
 
 ProgramFixture::~ProgramFixture() {
+  SetBatteryOverride(std::nullopt);
   app.reset();
   RunLog.reset();
 }
 
 void ProgramFixture::WriteSetting(const char* key, const char* value) {
   WritePrivateProfileString("Settings", key, value, "zellwart.ini");
+}
+
+void ProgramFixture::Supply(std::optional<BatteryState> state) {
+  const BatteryState before = GetBatteryState();
+  const BatteryState after = state.value_or(BatteryState{});
+  SetBatteryOverride(std::move(state));
+  platform.ProcessMessages();
+  if (before.Present != after.Present || before.OnMains != after.OnMains)
+    platform.AdvanceSeconds(4);
+}
+
+void ProgramFixture::ReadBattery(const BatteryState& state) {
+  SetBatteryOverride(state);
+  platform.ProcessMessages();
+}
+
+void ProgramFixture::WriteBattery(const char* key, const char* value) {
+  WritePrivateProfileString("Battery", key, value, "zellwart.ini");
 }
 
 void ProgramFixture::StartProgram() {

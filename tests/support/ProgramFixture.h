@@ -4,11 +4,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/TMainApp.h"
 #include "app/TMainWindow.h"
+#include "platform/battery/BatteryState.h"
 #include "platform/core/Platform.h"
 #include "support/TempFolder.h"
 
@@ -35,6 +37,15 @@ class ProgramFixture : public ::testing::Test {
   void AnswerMessageBoxes(int result);
   // Sends a command to the main window as a click on its menu would (posted, then delivered).
   void Command(unsigned id);
+
+  // The machine's battery as the test hands it to the program (see LaptopBattery), gone again
+  // when the test ends. Supply: a new state, held long enough for a change of the mains (or of
+  // the battery's presence) to count. ReadBattery: a new reading of the same supply, at once.
+  void Supply(std::optional<BatteryState> state);
+  void ReadBattery(const BatteryState& state);
+  // A key of section "Battery" of zellwart.ini.
+  void WriteBattery(const char* key, const char* value);
+  bool Running() const { return Main()->GetStopwatch().IsRunning(); }
 
   TMainWindow* Main() const { return static_cast<TMainWindow*>(app->MainWindow); }
 

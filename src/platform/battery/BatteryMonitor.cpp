@@ -4,12 +4,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/battery/BatteryApi.h"
 #include "platform/battery/CheckedFigures.h"
 #include "platform/battery/PowerSampler.h"
 #include "platform/battery/SysfsSource.h"
 #include "platform/battery/UPowerSource.h"
-#include "platform/core/PlatformCore.h"
 #include "platform/core/TimeApi.h"
 
 namespace {
@@ -23,7 +21,7 @@ bool SameFigures(const BatteryState& a, const BatteryState& b) {
 
 }  // namespace
 
-BatteryMonitor::BatteryMonitor() = default;
+BatteryMonitor::BatteryMonitor(Notify notify) : notify_(std::move(notify)) {}
 
 BatteryMonitor::~BatteryMonitor() {
   sampler_.reset();
@@ -31,28 +29,37 @@ BatteryMonitor::~BatteryMonitor() {
 }
 
 void BatteryMonitor::StartMachineSource(std::string powerSupplies) {
-  if (upower_) return;
+  if (first_) return;
   powerSupplies_ = std::move(powerSupplies);
-  // The UPower source stays, watching for UPower to come (back) on the bus.
-  upower_ = std::make_unique<UPowerSource>([this](const BatteryState& s) { FromUPower(s); },
-                                           [this] { FallBackToSysfs(); });
+  StartSource(
+      [](BatterySource::Report report, BatterySource::Unavailable unavailable) {
+        return std::make_unique<UPowerSource>(std::move(report), std::move(unavailable));
+      },
+      [folder = powerSupplies_](BatterySource::Report report, BatterySource::Unavailable) {
+        return std::make_unique<SysfsSource>(folder, std::move(report));
+      });
 }
 
-void BatteryMonitor::FromUPower(const BatteryState& state) {
-  // UPower answers (again): the kernel's folder is read no more.
-  sysfs_.reset();
+void BatteryMonitor::StartSource(MakeSource first, MakeSource fallback) {
+  if (first_) return;
+  makeFallback_ = std::move(fallback);
+  first_ = first([this](const BatteryState& s) { FromFirst(s); }, [this] { FallBack(); });
+}
+
+void BatteryMonitor::FromFirst(const BatteryState& state) {
+  // The first source reads (again): the fallback is needed no more.
+  fallback_.reset();
   Report(state);
 }
 
-void BatteryMonitor::FallBackToSysfs() {
-  // UPower's last figures must not pass for the battery's state: it is unknown until the
-  // kernel's folder has been read.
+void BatteryMonitor::FallBack() {
+  // The first source's last figures must not pass for the battery's state: it is unknown until
+  // the fallback has read.
   BatteryState unknown;
   unknown.ReadAt = CurrentTime();
   Report(unknown);
-  if (!sysfs_)
-    sysfs_ =
-        std::make_unique<SysfsSource>(powerSupplies_, [this](const BatteryState& s) { Report(s); });
+  if (!fallback_ && makeFallback_)
+    fallback_ = makeFallback_([this](const BatteryState& s) { Report(s); }, [] {});
 }
 
 BatteryState BatteryMonitor::State() const {
@@ -74,7 +81,7 @@ void BatteryMonitor::SetFastPower(bool on) {
     fastPowerW_.reset();
     return;
   }
-  if (sampler_ || !upower_) return;
+  if (sampler_ || !first_) return;
   if (!inbox_) inbox_ = new QObject();
   sampler_ = std::make_unique<PowerSampler>(
       powerSupplies_, [inbox = inbox_, this](const BatteryState& state) {
@@ -90,13 +97,13 @@ void BatteryMonitor::ReportFast(const BatteryState& state) {
   const BatteryState before = Merged();
   fastPowerW_ = state.PowerW;
   fastReadAt_ = state.ReadAt;
-  if (!override_ && !SameFigures(before, Merged())) Notify();
+  if (!override_ && !SameFigures(before, Merged())) NotifyWindow();
 }
 
 void BatteryMonitor::SetOverride(std::optional<BatteryState> state) {
   const BatteryState before = State();
   override_ = state ? std::optional<BatteryState>(CheckedFigures(*state)) : std::nullopt;
-  if (!SameFigures(before, State())) Notify();
+  if (!SameFigures(before, State())) NotifyWindow();
 }
 
 void BatteryMonitor::Report(const BatteryState& reported) {
@@ -104,10 +111,9 @@ void BatteryMonitor::Report(const BatteryState& reported) {
   const BatteryState before = Merged();
   reading_ = state;
   const bool changed = !SameFigures(before, Merged());
-  if (changed && !override_) Notify();
+  if (changed && !override_) NotifyWindow();
 }
 
-void BatteryMonitor::Notify() {
-  if (window_)
-    Platform::Current().Core().Post(window_, WM_POWERBROADCAST, PBT_APMPOWERSTATUSCHANGE, 0);
+void BatteryMonitor::NotifyWindow() {
+  if (window_ && notify_) notify_(window_);
 }

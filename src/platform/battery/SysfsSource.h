@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/battery/BatterySource.h"
 #include "platform/battery/BatteryState.h"
 
 class QSocketNotifier;
@@ -20,7 +21,7 @@ struct udev_monitor;
 // monitor cannot be had. Otherwise nothing wakes the program but an event. Each reading is taken
 // on a thread of its own, so that an attribute whose driver is slow to answer never holds up the
 // program; while one is under way, a further one waits for it.
-class SysfsSource : public QObject {
+class SysfsSource : public QObject, public BatterySource {
   Q_OBJECT
 
  public:

@@ -8,62 +8,20 @@
 #include <QDBusServiceWatcher>
 #include <QList>
 
+#include "platform/battery/UPowerState.h"
 #include "platform/core/TimeApi.h"
 
 namespace {
+
+QDBusConnection Bus() {
+  return QDBusConnection::systemBus();
+}
 
 const QString kService = QStringLiteral("org.freedesktop.UPower");
 const QString kPath = QStringLiteral("/org/freedesktop/UPower");
 const QString kDevice = QStringLiteral("org.freedesktop.UPower.Device");
 const QString kDisplay = QStringLiteral("/org/freedesktop/UPower/devices/DisplayDevice");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
-
-// UPower's device kinds and states.
-constexpr unsigned kKindBattery = 2;
-enum : unsigned { kCharging = 1, kDischarging, kEmpty, kFull, kPendingCharge, kPendingDischarge };
-
-QDBusConnection Bus() {
-  return QDBusConnection::systemBus();
-}
-
-// UPower says 0 for a figure it does not know.
-std::optional<double> Known(const QVariantMap& map, const char* key) {
-  const QVariant value = map.value(QString::fromLatin1(key));
-  if (!value.isValid() || value.toDouble() <= 0) return std::nullopt;
-  return value.toDouble();
-}
-
-BatteryStatus StatusOf(unsigned state, bool onBattery) {
-  switch (state) {
-    case kCharging:
-      return BatteryStatus::Charging;
-    case kDischarging:
-    case kPendingDischarge:
-      return BatteryStatus::Discharging;
-    case kFull:
-      return BatteryStatus::Full;
-    case kPendingCharge:
-      return BatteryStatus::NotCharging;
-    case kEmpty:
-      return onBattery ? BatteryStatus::Discharging : BatteryStatus::NotCharging;
-    default:
-      return BatteryStatus::Unknown;
-  }
-}
-
-// UPower's warning levels: 3 low, 4 critical, 5 action (none, unknown and a UPS's own below).
-BatteryWarning WarningOf(unsigned level) {
-  switch (level) {
-    case 3:
-      return BatteryWarning::Low;
-    case 4:
-      return BatteryWarning::Critical;
-    case 5:
-      return BatteryWarning::Action;
-    default:
-      return BatteryWarning::None;
-  }
-}
 
 }  // namespace
 
@@ -209,42 +167,5 @@ void UPowerSource::PropertiesChanged(const QDBusMessage& message) {
 void UPowerSource::Publish() {
   // Until the daemon has answered, nothing is known of the mains.
   if (!answering_) return;
-  BatteryState state;
-  state.ReadAt = CurrentTime();
-  const bool onBattery = upower_.value(QStringLiteral("OnBattery")).toBool();
-  state.OnMains = !onBattery;
-  if (display_.value(QStringLiteral("Type")).toUInt() == kKindBattery &&
-      display_.value(QStringLiteral("IsPresent")).toBool()) {
-    state.Present = true;
-    state.Status = StatusOf(display_.value(QStringLiteral("State")).toUInt(), onBattery);
-    state.Percent = display_.value(QStringLiteral("Percentage")).toDouble();
-    state.EnergyWh = Known(display_, "Energy");
-    state.EnergyFullWh = Known(display_, "EnergyFull");
-    state.PowerW = std::abs(display_.value(QStringLiteral("EnergyRate")).toDouble());
-    state.Warning = WarningOf(display_.value(QStringLiteral("WarningLevel")).toUInt());
-    // The wear figures live on the batteries themselves: design energies summed, the first
-    // battery's cycles and voltage.
-    double design = 0;
-    bool designKnown = !batteries_.empty();
-    bool first = true;
-    for (const auto& [path, battery] : batteries_) {
-      if (battery.value(QStringLiteral("Type")).toUInt() != kKindBattery ||
-          !battery.value(QStringLiteral("PowerSupply")).toBool()) {
-        continue;
-      }
-      std::optional<double> d = Known(battery, "EnergyFullDesign");
-      if (d)
-        design += *d;
-      else
-        designKnown = false;
-      if (first) {
-        state.VoltageV = Known(battery, "Voltage");
-        const QVariant cycles = battery.value(QStringLiteral("ChargeCycles"));
-        if (cycles.isValid() && cycles.toInt() >= 0) state.CycleCount = cycles.toInt();
-        first = false;
-      }
-    }
-    if (designKnown && !first) state.EnergyDesignWh = design;
-  }
-  report_(state);
+  report_(UPowerState(upower_, display_, batteries_, CurrentTime()));
 }

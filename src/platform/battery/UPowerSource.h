@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "platform/battery/BatterySource.h"
 #include "platform/battery/BatteryState.h"
 
 class QDBusPendingCallWatcher;
@@ -16,7 +17,7 @@ class QDBusPendingCallWatcher;
 // OnBattery for the mains. Kept current by the signals UPower sends; it never polls. When the
 // bus or UPower is not there, or UPower leaves the bus, it says so through `unavailable`, and
 // reports nothing until UPower is back on the bus and has answered again.
-class UPowerSource : public QObject {
+class UPowerSource : public QObject, public BatterySource {
   Q_OBJECT
 
  public:

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/battery/BatteryApi.h"
 #include "platform/battery/BatteryMonitor.h"
 #include "platform/core/ManualClock.h"
 #include "platform/core/RealClock.h"
@@ -71,7 +72,10 @@ SoundPlayer& PlatformCore::Sound() {
 }
 
 BatteryMonitor& PlatformCore::Battery() {
-  if (!battery_) battery_ = std::make_unique<BatteryMonitor>();
+  if (!battery_) {
+    battery_ = std::make_unique<BatteryMonitor>(
+        [this](HWND window) { Post(window, WM_POWERBROADCAST, PBT_APMPOWERSTATUSCHANGE, 0); });
+  }
   return *battery_;
 }
 

@@ -32,7 +32,7 @@ bool TCheckBox::IsAutomatic() const {
 }
 
 void TCheckBox::Clicked() {
-  if (IsAutomatic()) Toggle();
+  if (IsAutomatic()) SetCheck(check_ == BF_CHECKED ? BF_UNCHECKED : BF_CHECKED);
 }
 
 void TCheckBox::Press() {

@@ -12,7 +12,6 @@ class TCheckBox : public TControl {
   void SetCheck(int state);
   void Check() { SetCheck(BF_CHECKED); }
   void Uncheck() { SetCheck(BF_UNCHECKED); }
-  void Toggle() { SetCheck(check_ == BF_CHECKED ? BF_UNCHECKED : BF_CHECKED); }
 
   void Paint(HDC dc, PAINTSTRUCT& ps) override;
 

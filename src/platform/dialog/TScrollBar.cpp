@@ -138,19 +138,9 @@ void TScrollBar::SetRange(int low, int high) {
   ShowPosition();
 }
 
-void TScrollBar::GetRange(int& low, int& high) const {
-  low = low_;
-  high = high_;
-}
-
 void TScrollBar::SetPosition(int position) {
   position_ = std::clamp(position, low_, high_);
   ShowPosition();
-}
-
-int TScrollBar::DeltaPos(int delta) {
-  SetPosition(position_ + delta);
-  return position_;
 }
 
 void TScrollBar::UserScroll(UINT code, int thumbPosition) {

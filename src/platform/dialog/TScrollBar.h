@@ -23,11 +23,9 @@ class TScrollBar : public TControl {
   void Destroy() override;
 
   void SetRange(int low, int high);
-  void GetRange(int& low, int& high) const;
   int GetPosition() const { return position_; }
   // Sets the position, kept inside the range.
   void SetPosition(int position);
-  int DeltaPos(int delta);
 
   // Platform internals: the Qt bar, and a scroll action as the user makes it.
   QScrollBar* Widget() const;

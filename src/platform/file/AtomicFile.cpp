@@ -11,12 +11,12 @@
 #include "platform/file/RegularFile.h"
 #include "platform/file/TemporaryFile.h"
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, int permissions) {
+WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes, int permissions) {
   return ReplaceFile(path, bytes, permissions);
 }
 
-bool WriteFileKeepingBackup(const std::string& path, const std::string& backupPath,
-                            std::string_view bytes) {
+WriteResult WriteFileKeepingBackup(const std::string& path, const std::string& backupPath,
+                                   std::string_view bytes) {
   std::optional<FileSpot> pending;
   BackUpFile(path, backupPath, pending);
   return ReplaceFile(path, bytes, kKeepPermissions, pending ? pending->Folder() : -1);

@@ -10,17 +10,17 @@
 // Replaces the file at path with bytes as a whole or not at all (see ReplaceFile): a crash, a
 // power loss or a full disk leaves either the old file or the new one, never a torn one. A file
 // whose owner may not write it is not replaced. The new file gets the given permission bits, or
-// keeps those of the file it replaces. Returns false, leaving the old file and no temporary file
-// behind, when anything fails.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes,
-                         int permissions = kKeepPermissions);
+// keeps those of the file it replaces. When anything fails it leaves the old file and no
+// temporary file behind, and says why.
+WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes,
+                                int permissions = kKeepPermissions);
 
 // Replaces the file at path with bytes as WriteFileAtomically does, after making backupPath a
 // whole copy of the file as it was (see BackUpFile): where the file system allows, the old file
 // itself becomes the backup, and one folder sync makes both durable. A backup that cannot be
-// made does not stop the write. Returns whether the file was replaced.
-bool WriteFileKeepingBackup(const std::string& path, const std::string& backupPath,
-                            std::string_view bytes);
+// made does not stop the write. Says whether the file was replaced, and if not, why.
+WriteResult WriteFileKeepingBackup(const std::string& path, const std::string& backupPath,
+                                   std::string_view bytes);
 
 // Removes the temporary files that writes of path left behind: a process killed (or a machine
 // that lost power) between creating the temporary file and renaming it leaves one. Other files

@@ -15,7 +15,7 @@ bool CopyBackup(const std::string& path, const std::string& backupPath) {
   std::string bytes;
   int permissions = 0;
   if (ReadRegularFile(path, bytes, kMostFileBytes, &permissions) != FileRead::Read) return false;
-  return ReplaceFile(backupPath, bytes, permissions | 0200);
+  return ReplaceFile(backupPath, bytes, permissions | 0200).Ok();
 }
 
 namespace {

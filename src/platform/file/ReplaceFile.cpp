@@ -17,16 +17,13 @@
 
 namespace {
 
-bool WriteAll(int fd, std::string_view bytes) {
+CallResult WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(written));
+    const CallResult written = WriteCall(fd, bytes.data(), bytes.size());
+    if (!written.Ok()) return written;
+    bytes.remove_prefix(static_cast<size_t>(written.Value));
   }
-  return true;
+  return {};
 }
 
 std::function<std::int64_t(const std::string&)>& WriteFaultHook() {
@@ -40,70 +37,86 @@ std::int64_t TakeWriteFault(const std::string& path) {
 }
 
 // Makes the changes in folder durable, and those in pending (a folder of the caller's, or −1)
-// when it is another folder. A folder held only for reaching its files cannot be synced; its
-// changes are then as durable as the file system makes them anyway.
-void SyncFolders(int folder, int pending) {
+// when it is another folder. A folder held only for reaching its files cannot be synced (nor
+// one on a file system without that flush); its changes are then as durable as the file system
+// makes them anyway. Any other failure of the folder's flush is told.
+CallResult SyncFolders(int folder, int pending) {
   FileStep();
-  ::fsync(folder);
-  if (pending < 0) return;
+  CallResult synced = FolderFsyncCall(folder);
+  if (synced.Error == EBADF || synced.Error == EINVAL) synced = {};
+  if (pending < 0) return synced;
   struct stat one {
   }, other{};
   if (::fstat(folder, &one) == 0 && ::fstat(pending, &other) == 0 && one.st_dev == other.st_dev &&
       one.st_ino == other.st_ino) {
-    return;
+    return synced;
   }
   FileStep();
   ::fsync(pending);
+  return synced;
 }
 
 }  // namespace
 
-bool ReplaceFile(const std::string& path, std::string_view bytes, int permissions,
-                 int pendingFolder) {
+WriteResult ReplaceFile(const std::string& path, std::string_view bytes, int permissions,
+                        int pendingFolder) {
   FileSpot spot = FileSpot::Of(path);
   struct stat old {};
   bool exists = false;
   if (!spot.FollowLinksForWriting() || !spot.MayReplace(old, exists)) {
     if (pendingFolder >= 0) SyncFolders(pendingFolder, -1);
-    return false;
+    return WriteResult::Refused();
   }
 
   std::string temporary;
-  const int fd = CreateTemporaryFile(spot.Folder(), spot.Name(), temporary);
-  if (fd < 0) {
+  const CallResult opened = CreateTemporaryFile(spot.Folder(), spot.Name(), temporary);
+  if (!opened.Ok()) {
     if (pendingFolder >= 0) SyncFolders(pendingFolder, -1);
-    return false;
+    return WriteResult::Failed({FileCall::OpenAt, opened.Error});
   }
+  const int fd = static_cast<int>(opened.Value);
   if (permissions != kKeepPermissions) {
     ::fchmod(fd, static_cast<mode_t>(permissions) & 07777);
   } else if (exists) {
     ::fchmod(fd, old.st_mode & 07777);
   }
 
-  // A fault cuts the write off after some bytes, or fails its flush when all of them fit.
+  // A fault cuts the write off after some bytes, or fails its flush when all of them fit; it
+  // fails as a full disk does.
   const std::int64_t fault = TakeWriteFault(path);
   std::string_view put = bytes;
   if (fault >= 0 && static_cast<std::uint64_t>(fault) < bytes.size()) {
     put = bytes.substr(0, static_cast<size_t>(fault));
   }
+  FileError error;
   FileStep();
-  bool ok = WriteAll(fd, put) && fault < 0;
-  if (ok) FileStep();
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) {
+  if (const CallResult written = WriteAll(fd, put); !written.Ok()) {
+    error = {FileCall::Write, written.Error};
+  } else if (fault >= 0) {
+    error = {FileCall::Write, ENOSPC};
+  } else {
     FileStep();
-    ok = ::renameat(spot.Folder(), temporary.c_str(), spot.Folder(), spot.Name().c_str()) == 0;
+    if (const CallResult flushed = FsyncCall(fd); !flushed.Ok()) {
+      error = {FileCall::Fsync, flushed.Error};
+    }
   }
-  if (!ok) {
+  if (::close(fd) != 0 && error.Error == 0) error = {FileCall::Fsync, errno};
+  if (error.Error == 0) {
+    FileStep();
+    const CallResult renamed =
+        RenameAtCall(spot.Folder(), temporary.c_str(), spot.Folder(), spot.Name().c_str());
+    if (!renamed.Ok()) error = {FileCall::RenameAt, renamed.Error};
+  }
+  if (error.Error != 0) {
     FileStep();
     ::unlinkat(spot.Folder(), temporary.c_str(), 0);
     if (pendingFolder >= 0) SyncFolders(pendingFolder, -1);
-    return false;
+    return WriteResult::Failed(error);
   }
   // Make the rename itself durable, and the caller's change with it.
-  SyncFolders(spot.Folder(), pendingFolder);
-  return true;
+  const CallResult synced = SyncFolders(spot.Folder(), pendingFolder);
+  if (!synced.Ok()) return WriteResult::Failed({FileCall::FolderFsync, synced.Error});
+  return WriteResult::Done();
 }
 
 void SetWriteFaultHook(std::function<std::int64_t(const std::string& path)> hook) {

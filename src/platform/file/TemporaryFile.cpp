@@ -26,15 +26,15 @@ std::string TemporaryName(const std::string& name) {
 
 }  // namespace
 
-int CreateTemporaryFile(int folder, const std::string& name, std::string& temporaryName) {
+CallResult CreateTemporaryFile(int folder, const std::string& name, std::string& temporaryName) {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     temporaryName = TemporaryName(name);
     FileStep();
-    const int fd = ::openat(folder, temporaryName.c_str(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    const CallResult opened = OpenAtCall(
+        folder, temporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (opened.Error != EEXIST) return opened;
   }
-  return -1;
+  return {-1, EEXIST};
 }
 
 int LinkTemporaryFile(int fromFolder, const std::string& fromName, int folder,

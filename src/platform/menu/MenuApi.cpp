@@ -80,9 +80,6 @@ HMENU LoadMenu(HINSTANCE, const char* name) {
   return menu;
 }
 
-HMENU CreateMenu() {
-  return Menus().Create();
-}
 HMENU CreatePopupMenu() {
   return Menus().Create();
 }
@@ -221,8 +218,4 @@ HMENU GetSystemMenu(HWND window, BOOL revert) {
     return 0;
   }
   return w->SystemMenuHandle();
-}
-
-void DrawMenuBar(HWND window) {
-  if (HMENU menu = GetMenu(window)) Changed(menu);
 }

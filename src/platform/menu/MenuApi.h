@@ -19,7 +19,6 @@ inline constexpr UINT MF_SYSMENU = 0x2000;
 inline constexpr UINT MF_MOUSESELECT = 0x8000;
 
 HMENU LoadMenu(HINSTANCE instance, const char* name);
-HMENU CreateMenu();
 HMENU CreatePopupMenu();
 BOOL DestroyMenu(HMENU menu);
 HMENU GetMenu(HWND window);
@@ -41,4 +40,3 @@ BOOL InsertMenu(HMENU menu, UINT item, UINT flags, UINT id, const char* text);
 // The window's own system menu; with revert TRUE it is reset to the standard items (and 0 is
 // returned).
 HMENU GetSystemMenu(HWND window, BOOL revert);
-void DrawMenuBar(HWND window);

@@ -16,7 +16,3 @@ const char* BeepSound(unsigned type) {
       return "bell";
   }
 }
-
-void PlayEventSound(const std::string& eventId) {
-  Platform::Current().Core().Sound().Play(eventId);
-}

@@ -78,17 +78,6 @@ void SetWindowText(HWND window, const char* text) {
   if (target->Attr.Style & WS_CHILD) target->Invalidate(nullptr, TRUE);
 }
 
-int GetWindowText(HWND window, char* buffer, int size) {
-  if (!buffer || size <= 0) return 0;
-  buffer[0] = '\0';
-  TWindow* target = Core().Find(window);
-  if (!target) return 0;
-  int length = std::min(static_cast<int>(target->Title.size()), size - 1);
-  std::memcpy(buffer, target->Title.data(), static_cast<size_t>(length));
-  buffer[length] = '\0';
-  return length;
-}
-
 BOOL EnableWindow(HWND window, BOOL enable) {
   TWindow* target = Core().Find(window);
   if (!target) return FALSE;
@@ -101,20 +90,6 @@ BOOL EnableWindow(HWND window, BOOL enable) {
   }
   Core().Send(window, WM_ENABLE, enable ? TRUE : FALSE, 0);
   return wasDisabled;
-}
-
-BOOL IsWindowEnabled(HWND window) {
-  TWindow* target = Core().Find(window);
-  return target && !(target->Attr.Style & WS_DISABLED) ? TRUE : FALSE;
-}
-
-HWND GetDlgItem(HWND dialog, int id) {
-  TWindow* target = Core().Find(dialog);
-  if (!target) return 0;
-  for (TWindow* child : target->Children()) {
-    if (child->HWindow && child->Attr.Id == id) return child->HWindow;
-  }
-  return 0;
 }
 
 void InvalidateRect(HWND window, const RECT* rect, BOOL erase) {

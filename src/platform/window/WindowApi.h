@@ -13,13 +13,8 @@ BOOL IsWindow(HWND window);
 BOOL ShowWindow(HWND window, int showCommand);
 BOOL IsWindowVisible(HWND window);
 void SetWindowText(HWND window, const char* text);
-// Copies the window's text (UTF-8, cut to size − 1 bytes); returns its length.
-int GetWindowText(HWND window, char* buffer, int size);
 // Enables or disables mouse and keyboard input to a window; returns whether it was disabled.
 BOOL EnableWindow(HWND window, BOOL enable);
-BOOL IsWindowEnabled(HWND window);
-// The control of a dialog with that identifier, or 0.
-HWND GetDlgItem(HWND dialog, int id);
 void InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 void GetClientRect(HWND window, RECT* rect);
 void MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);

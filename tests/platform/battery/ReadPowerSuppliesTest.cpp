@@ -142,6 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
             "PenBatteryWithScopeDevice",
             {{"AC", kAcOnline}, {"wacom_battery_0", With(kEnergyBattery, {{"scope", "Device"}})}},
             {false, false, BatteryStatus::Unknown}},
+        // A worn gauge may count more than its full energy; the reading stops at 100 %.
+        TreeCase{"EnergyAboveFull",
+                 {{"AC", kAcOnline},
+                  {"BAT0", With(kEnergyBattery, {{"status", "Full"}, {"energy_now", "52000000"}})}},
+                 {true, true, BatteryStatus::Full, 100.0, 52.0, 50.0, 57.0, 9.4, 11.8, 312}},
         TreeCase{"MissingPowerNowStaysMissing",
                  {{"AC", kAcOffline}, {"BAT0", Without(kEnergyBattery, "power_now")}},
                  {true, false, D, 80.0, 40.0, 50.0, 57.0, None, 11.8, 312}},

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <string>
 
 #include "platform/core/Platform.h"
 #include "platform/file/AtomicFile.h"
+#include "platform/file/FileCalls.h"
+#include "platform/file/RegularFile.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -57,6 +62,56 @@ TEST_F(AtomicFileTest, AFileItsOwnerMayNotWriteIsNotReplaced) {
   ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
   EXPECT_TRUE(WriteFileAtomically(path, "new"));
   EXPECT_EQ(folder.Read("log.txt"), "new");
+}
+
+// Each call of the replacement fails as the system may fail it: the write says which call and
+// why, the old file stays and nothing is left behind. Once the new file is in place only the
+// folder's flush is left; its failure is told, though the file has been replaced.
+TEST_F(AtomicFileTest, EachFailedCallIsToldWithItsError) {
+  const struct {
+    FileCall call;
+    int error;
+  } cases[] = {{FileCall::OpenAt, EMFILE},
+               {FileCall::Write, ENOSPC},
+               {FileCall::Fsync, EIO},
+               {FileCall::RenameAt, EXDEV}};
+  const std::string path = folder.File("log.txt");
+  ASSERT_TRUE(WriteFileAtomically(path, "old"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    FailNextFileCall(c.call, c.error);
+    const WriteResult result = WriteFileAtomically(path, "new");
+    ASSERT_FALSE(result.Ok());
+    EXPECT_EQ(result.Error().Call, c.call);
+    EXPECT_EQ(result.Error().Error, c.error);
+    EXPECT_EQ(folder.Read("log.txt"), "old");
+    EXPECT_EQ(folder.Listing(), "log.txt");
+  }
+
+  FailNextFileCall(FileCall::FolderFsync, EIO);
+  const WriteResult unsynced = WriteFileAtomically(path, "new");
+  ASSERT_FALSE(unsynced.Ok());
+  EXPECT_EQ(unsynced.Error().Call, FileCall::FolderFsync);
+  EXPECT_EQ(folder.Read("log.txt"), "new");
+  // A folder that cannot be flushed at all (held only to reach its files) is no failure.
+  FailNextFileCall(FileCall::FolderFsync, EBADF);
+  EXPECT_TRUE(WriteFileAtomically(path, "newer"));
+  EXPECT_EQ(folder.Read("log.txt"), "newer");
+  EXPECT_EQ(folder.Listing(), "log.txt");
+}
+
+// The read bound: a file of exactly 64 MiB is read, one byte more is not.
+TEST_F(AtomicFileTest, ReadsUpToTheBoundAndNoFurther) {
+  const std::string path = folder.File("big.txt");
+  folder.Write("big.txt", "");
+  for (const size_t size : {kMostFileBytes, kMostFileBytes + 1}) {
+    SCOPED_TRACE(size);
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(size)), 0);
+    std::string bytes;
+    const FileRead read = ReadRegularFile(path, bytes);
+    EXPECT_EQ(read, size == kMostFileBytes ? FileRead::Read : FileRead::TooLarge);
+    EXPECT_EQ(bytes.size(), size == kMostFileBytes ? size : 0u);
+  }
 }
 
 }  // namespace

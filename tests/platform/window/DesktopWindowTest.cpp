@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
@@ -127,6 +128,32 @@ TEST_F(DesktopWindowTest, ADoubleClickOnTheMenuBoxClosesTheWindowThoughTheMenuOp
   EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   // Closing deletes the window object; only one left open is the test's to delete.
   if (IsWindow(window)) delete clock;
+}
+
+// Only a double click on the system-menu box closes the window; one on the rest of the caption
+// does not.
+TEST_F(DesktopWindowTest, ADoubleClickClosesTheWindowOnlyOnItsMenuBox) {
+  StyledWindow owner(nullptr, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 325, 200);
+  owner.Create();
+  auto* clock = new StyledWindow(&owner, WS_SYSMENU, 105, 124);
+  clock->Create();
+  const HWND handle = clock->HWindow;
+  platform.ProcessMessages();
+  NonClientArea* caption = clock->GetPeer()->OwnFrame();
+  ASSERT_NE(caption, nullptr);
+  auto doubleClick = [&](QPoint at) {
+    QMouseEvent event(QEvent::MouseButtonDblClick, at, caption->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(caption, &event);
+    platform.ProcessMessages();
+  };
+
+  doubleClick(caption->TextArea().center());
+  doubleClick(QPoint(caption->TextArea().left() + 2, 5));
+  ASSERT_TRUE(IsWindow(handle));
+  doubleClick(QPoint(5, 5));
+  EXPECT_FALSE(IsWindow(handle));
+  if (IsWindow(handle)) delete clock;
 }
 
 TEST_F(DesktopWindowTest, AltSpaceTheMenuKeyAndShiftF10OpenTheSystemMenuOtherKeysDoNot) {

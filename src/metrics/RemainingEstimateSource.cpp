@@ -1,4 +1,4 @@
-#include "metrics/RemainingEstimate.h"
+#include "metrics/RemainingEstimateSource.h"
 
 #include <utility>
 

@@ -1,0 +1,92 @@
+#include "platform/battery/UPowerState.h"
+
+#include <cmath>
+
+namespace {
+
+// UPower's device kinds and states.
+constexpr unsigned kKindBattery = 2;
+enum : unsigned { kCharging = 1, kDischarging, kEmpty, kFull, kPendingCharge, kPendingDischarge };
+
+// UPower says 0 for a figure it does not know.
+std::optional<double> Known(const QVariantMap& map, const char* key) {
+  const QVariant value = map.value(QString::fromLatin1(key));
+  if (!value.isValid() || value.toDouble() <= 0) return std::nullopt;
+  return value.toDouble();
+}
+
+BatteryStatus StatusOf(unsigned state, bool onBattery) {
+  switch (state) {
+    case kCharging:
+      return BatteryStatus::Charging;
+    case kDischarging:
+    case kPendingDischarge:
+      return BatteryStatus::Discharging;
+    case kFull:
+      return BatteryStatus::Full;
+    case kPendingCharge:
+      return BatteryStatus::NotCharging;
+    case kEmpty:
+      return onBattery ? BatteryStatus::Discharging : BatteryStatus::NotCharging;
+    default:
+      return BatteryStatus::Unknown;
+  }
+}
+
+// UPower's warning levels: 3 low, 4 critical, 5 action (none, unknown and a UPS's own below).
+BatteryWarning WarningOf(unsigned level) {
+  switch (level) {
+    case 3:
+      return BatteryWarning::Low;
+    case 4:
+      return BatteryWarning::Critical;
+    case 5:
+      return BatteryWarning::Action;
+    default:
+      return BatteryWarning::None;
+  }
+}
+
+}  // namespace
+
+BatteryState UPowerState(const QVariantMap& daemon, const QVariantMap& display,
+                         const std::map<QString, QVariantMap>& batteries, std::int64_t now) {
+  BatteryState state;
+  state.ReadAt = now;
+  const bool onBattery = daemon.value(QStringLiteral("OnBattery")).toBool();
+  state.OnMains = !onBattery;
+  if (display.value(QStringLiteral("Type")).toUInt() == kKindBattery &&
+      display.value(QStringLiteral("IsPresent")).toBool()) {
+    state.Present = true;
+    state.Status = StatusOf(display.value(QStringLiteral("State")).toUInt(), onBattery);
+    state.Percent = display.value(QStringLiteral("Percentage")).toDouble();
+    state.EnergyWh = Known(display, "Energy");
+    state.EnergyFullWh = Known(display, "EnergyFull");
+    state.PowerW = std::abs(display.value(QStringLiteral("EnergyRate")).toDouble());
+    state.Warning = WarningOf(display.value(QStringLiteral("WarningLevel")).toUInt());
+    // The wear figures live on the batteries themselves: design energies summed, the first
+    // battery's cycles and voltage.
+    double design = 0;
+    bool designKnown = !batteries.empty();
+    bool first = true;
+    for (const auto& [path, battery] : batteries) {
+      if (battery.value(QStringLiteral("Type")).toUInt() != kKindBattery ||
+          !battery.value(QStringLiteral("PowerSupply")).toBool()) {
+        continue;
+      }
+      std::optional<double> d = Known(battery, "EnergyFullDesign");
+      if (d)
+        design += *d;
+      else
+        designKnown = false;
+      if (first) {
+        state.VoltageV = Known(battery, "Voltage");
+        const QVariant cycles = battery.value(QStringLiteral("ChargeCycles"));
+        if (cycles.isValid() && cycles.toInt() >= 0) state.CycleCount = cycles.toInt();
+        first = false;
+      }
+    }
+    if (designKnown && !first) state.EnergyDesignWh = design;
+  }
+  return state;
+}

@@ -1,0 +1,121 @@
+#include "platform/battery/UPowerState.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+
+namespace {
+
+// UPower's kinds and states as it sends them.
+constexpr unsigned kBatteryKind = 2;
+constexpr unsigned kMouseKind = 5;
+enum : unsigned { kCharging = 1, kDischarging = 2, kEmpty = 3, kFull = 4, kPendingCharge = 5 };
+
+QVariantMap Display(unsigned state, double percent, double energy, double full, double rate) {
+  return {{"Type", kBatteryKind},  {"IsPresent", true}, {"State", state},
+          {"Percentage", percent}, {"Energy", energy},  {"EnergyFull", full},
+          {"EnergyRate", rate}};
+}
+
+QVariantMap Device(unsigned kind, bool powerSupply, double design, double voltage, int cycles) {
+  return {{"Type", kind},
+          {"PowerSupply", powerSupply},
+          {"EnergyFullDesign", design},
+          {"Voltage", voltage},
+          {"ChargeCycles", cycles}};
+}
+
+struct Expected {
+  bool present;
+  bool onMains;
+  BatteryStatus status;
+  std::optional<double> percent = {}, energy = {}, full = {}, design = {}, power = {}, voltage = {};
+  std::optional<int> cycles = {};
+};
+
+struct UPowerCase {
+  const char* name;
+  bool onBattery;
+  QVariantMap display;
+  std::map<QString, QVariantMap> batteries;
+  Expected expected;
+};
+
+void PrintTo(const UPowerCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class UPowerStateTest : public ::testing::TestWithParam<UPowerCase> {};
+
+TEST_P(UPowerStateTest, MapsThePropertiesToOneReading) {
+  const UPowerCase& c = GetParam();
+  const Expected& e = c.expected;
+  const BatteryState s = UPowerState({{"OnBattery", c.onBattery}}, c.display, c.batteries, 4321);
+  EXPECT_EQ(s.Present, e.present);
+  EXPECT_EQ(s.OnMains, e.onMains);
+  EXPECT_EQ(s.Status, e.status);
+  EXPECT_EQ(s.Percent, e.percent);
+  EXPECT_EQ(s.EnergyWh, e.energy);
+  EXPECT_EQ(s.EnergyFullWh, e.full);
+  EXPECT_EQ(s.EnergyDesignWh, e.design);
+  EXPECT_EQ(s.PowerW, e.power);
+  EXPECT_EQ(s.VoltageV, e.voltage);
+  EXPECT_EQ(s.CycleCount, e.cycles);
+  EXPECT_EQ(s.ReadAt, 4321);
+}
+
+constexpr auto None = std::nullopt;
+const QString kBat0 = "/org/freedesktop/UPower/devices/battery_BAT0";
+const QString kBat1 = "/org/freedesktop/UPower/devices/battery_BAT1";
+const QString kMouse = "/org/freedesktop/UPower/devices/mouse_0";
+
+INSTANTIATE_TEST_SUITE_P(
+    Properties, UPowerStateTest,
+    ::testing::Values(
+        // A desktop: no battery, but the mains as UPower tells them.
+        UPowerCase{"NoBatteryOnMains", false, {}, {}, {false, true, BatteryStatus::Unknown}},
+        UPowerCase{"NoBatteryOnBattery", true, {}, {}, {false, false, BatteryStatus::Unknown}},
+        // The rate is signed by some drivers; the power is always 0 or more. Design energies
+        // are summed, cycles and voltage are the first battery's.
+        UPowerCase{
+            "TwoBatteriesDischarging",
+            true,
+            Display(kDischarging, 60, 45, 75, -10),
+            {{kBat0, Device(kBatteryKind, true, 57, 11.8, 312)},
+             {kBat1, Device(kBatteryKind, true, 30, 12.1, 40)}},
+            {true, false, BatteryStatus::Discharging, 60.0, 45.0, 75.0, 87.0, 10.0, 11.8, 312}},
+        // A mouse's battery is no power supply of the machine.
+        UPowerCase{"MouseLeftOut",
+                   false,
+                   Display(kCharging, 50, 25, 50, 12),
+                   {{kBat0, Device(kBatteryKind, true, 57, 11.8, 312)},
+                    {kMouse, Device(kMouseKind, false, 1, 3, 5)}},
+                   {true, true, BatteryStatus::Charging, 50.0, 25.0, 50.0, 57.0, 12.0, 11.8, 312}},
+        // UPower says 0 for what it does not know; one battery without a design energy makes
+        // the sum unknown.
+        UPowerCase{"UnknownFiguresStayEmpty",
+                   false,
+                   Display(kFull, 100, 0, 0, 0),
+                   {{kBat0, Device(kBatteryKind, true, 0, 0, -1)},
+                    {kBat1, Device(kBatteryKind, true, 30, 12.1, 40)}},
+                   {true, true, BatteryStatus::Full, 100.0, None, None, None, 0.0, None, None}},
+        UPowerCase{"PendingChargeIsNotCharging",
+                   false,
+                   Display(kPendingCharge, 80, 40, 50, 0),
+                   {},
+                   {true, true, BatteryStatus::NotCharging, 80.0, 40.0, 50.0, None, 0.0}},
+        // An empty battery discharges on battery and waits on the mains.
+        UPowerCase{"EmptyOnBattery",
+                   true,
+                   Display(kEmpty, 0, 0, 50, 3),
+                   {},
+                   {true, false, BatteryStatus::Discharging, 0.0, None, 50.0, None, 3.0}},
+        UPowerCase{"EmptyOnMains",
+                   false,
+                   Display(kEmpty, 0, 0, 50, 0),
+                   {},
+                   {true, true, BatteryStatus::NotCharging, 0.0, None, 50.0, None, 0.0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
