@@ -322,7 +322,7 @@ def wakeups(zellwart, minimal, seconds):
         for source, _, box, process in runs:
             out = os.path.join(box.folder, "polls.txt")
             tracers.append((source, out, subprocess.Popen(
-                ["strace", "-qq", "-p", str(process.pid), "-e", "trace=poll,ppoll", "-o", out],
+                ["strace", "-qq", "-tt", "-p", str(process.pid), "-e", "trace=poll,ppoll", "-o", out],
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)))
         deadline = time.monotonic() + 10
         while not all(traced(p.pid) for _, _, _, p in runs) and time.monotonic() < deadline:
@@ -334,6 +334,9 @@ def wakeups(zellwart, minimal, seconds):
             with open(out) as text:
                 returns = sum(1 for line in text if re.search(r"\) += \d+", line))
             print(f"wakeups_{source} {returns}")
+            kept = os.environ.get("ZELLWART_BENCH_OUT")
+            if kept:  # each return with its time, to see what woke the thread
+                shutil.copy(out, os.path.join(kept, f"wakeups-{source}.txt"))
     finally:
         for _, _, tracer in tracers:
             if tracer.poll() is None:

@@ -860,10 +860,12 @@ void TMainWindow::ShowBattery(const BatteryState& state) {
   ShowBatteryState(state);
   ShowBatteryItem(state.Present);
   if (BatteryDialog) BatteryDialog->ShowState(state, Remaining.Shown());
-  // Only a machine with a battery has a remaining time to count down.
-  if (state.Present && !EstimateTimerSet) {
+  // Only a remaining time that is shown or being worked out counts down between readings; a
+  // machine without a battery, or with one full or held at a limit, sleeps until the next one.
+  const bool counting = state.Present && Remaining.Shown().Kind != EstimateKind::None;
+  if (counting && !EstimateTimerSet) {
     EstimateTimerSet = SetTimer(HWindow, kEstimateTimer, kEstimateEveryMs, nullptr) != 0;
-  } else if (!state.Present && EstimateTimerSet) {
+  } else if (!counting && EstimateTimerSet) {
     KillTimer(HWindow, kEstimateTimer);
     EstimateTimerSet = false;
   }

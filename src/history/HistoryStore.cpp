@@ -1,5 +1,6 @@
 #include "history/HistoryStore.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "history/HistorySchema.h"
@@ -261,49 +262,71 @@ std::vector<HistoryRun> HistoryStore::RunsOfMode(int mode) {
   return runs;
 }
 
+namespace {
+
+constexpr const char* kRunColumns =
+    "SELECT id, mode, started_at, ended_at, end_reason, minutes, last_record_at, percent_start, "
+    "energy_start_wh, percent_end, energy_end_wh, energy_full_wh, energy_design_wh, cycle_count, "
+    "average_power_w, ran_to_empty, load_kind, load_target_w, energy_used_wh, measured_power_w, "
+    "minute_deviation_w FROM runs ";
+
+HistoryRun RunOfRow(const SqliteStatement& query) {
+  HistoryRun run;
+  run.Id = query.Int(0);
+  run.Mode = static_cast<int>(query.Int(1));
+  run.StartedAt = query.Text(2);
+  run.EndedAt = query.OptionalText(3);
+  run.End = EndOfName(query.OptionalText(4));
+  run.Minutes = static_cast<int>(query.Int(5));
+  run.LastRecordAt = query.OptionalText(6);
+  run.PercentStart = query.OptionalDouble(7);
+  run.EnergyStartWh = query.OptionalDouble(8);
+  run.PercentEnd = query.OptionalDouble(9);
+  run.EnergyEndWh = query.OptionalDouble(10);
+  run.EnergyFullWh = query.OptionalDouble(11);
+  run.EnergyDesignWh = query.OptionalDouble(12);
+  run.CycleCount = query.OptionalInt(13);
+  run.AveragePowerW = query.OptionalDouble(14);
+  run.RanToEmpty = query.Int(15) != 0;
+  if (std::optional<int> kind = query.OptionalInt(16)) {
+    run.Load.Kind = *kind == 1 ? LoadKind::Steady : LoadKind::Pictures;
+  }
+  run.Load.TargetW = query.OptionalDouble(17);
+  run.Load.EnergyUsedWh = query.OptionalDouble(18);
+  run.Load.MeasuredPowerW = query.OptionalDouble(19);
+  run.Load.MinuteDeviationW = query.OptionalDouble(20);
+  return run;
+}
+
+}  // namespace
+
 bool HistoryStore::ReadRuns(int mode, std::vector<HistoryRun>& runs) {
   runs.clear();
   if (empty_) return true;
   // Counted first (from the index alone), so that the list is made once at its size.
   runs.reserve(
       static_cast<size_t>(CountOf("SELECT count(*) FROM runs WHERE mode = ?", std::int64_t{mode})));
-  SqliteStatement query(db_,
-                        "SELECT id, mode, started_at, ended_at, end_reason, minutes, "
-                        "last_record_at, percent_start, energy_start_wh, percent_end, "
-                        "energy_end_wh, energy_full_wh, energy_design_wh, cycle_count, "
-                        "average_power_w, ran_to_empty, load_kind, load_target_w, energy_used_wh, "
-                        "measured_power_w, minute_deviation_w FROM runs WHERE mode = ? AND "
-                        "discarded = 0 "
-                        "ORDER BY id");
+  const std::string sql = std::string(kRunColumns) + "WHERE mode = ? AND discarded = 0 ORDER BY id";
+  SqliteStatement query(db_, sql.c_str());
   query.Bind(1, std::int64_t{mode});
-  while (query.Next()) {
-    HistoryRun run;
-    run.Id = query.Int(0);
-    run.Mode = static_cast<int>(query.Int(1));
-    run.StartedAt = query.Text(2);
-    run.EndedAt = query.OptionalText(3);
-    run.End = EndOfName(query.OptionalText(4));
-    run.Minutes = static_cast<int>(query.Int(5));
-    run.LastRecordAt = query.OptionalText(6);
-    run.PercentStart = query.OptionalDouble(7);
-    run.EnergyStartWh = query.OptionalDouble(8);
-    run.PercentEnd = query.OptionalDouble(9);
-    run.EnergyEndWh = query.OptionalDouble(10);
-    run.EnergyFullWh = query.OptionalDouble(11);
-    run.EnergyDesignWh = query.OptionalDouble(12);
-    run.CycleCount = query.OptionalInt(13);
-    run.AveragePowerW = query.OptionalDouble(14);
-    run.RanToEmpty = query.Int(15) != 0;
-    if (std::optional<int> kind = query.OptionalInt(16)) {
-      run.Load.Kind = *kind == 1 ? LoadKind::Steady : LoadKind::Pictures;
-    }
-    run.Load.TargetW = query.OptionalDouble(17);
-    run.Load.EnergyUsedWh = query.OptionalDouble(18);
-    run.Load.MeasuredPowerW = query.OptionalDouble(19);
-    run.Load.MinuteDeviationW = query.OptionalDouble(20);
-    runs.push_back(std::move(run));
-  }
+  while (query.Next()) runs.push_back(RunOfRow(query));
   return query.Succeeded();
+}
+
+std::vector<HistoryRun> HistoryStore::LatestEndedRuns(int count) {
+  std::vector<HistoryRun> runs;
+  if (empty_ || count <= 0) return runs;
+  runs.reserve(static_cast<size_t>(count));
+  // From the newest back, so that a long history is not read for its last few runs.
+  const std::string sql = std::string(kRunColumns) +
+                          "WHERE mode IN (0, 1) AND discarded = 0 AND ended_at IS NOT NULL "
+                          "ORDER BY id DESC LIMIT ?";
+  SqliteStatement query(db_, sql.c_str());
+  query.Bind(1, std::int64_t{count});
+  while (query.Next()) runs.push_back(RunOfRow(query));
+  if (!query.Succeeded()) runs.clear();
+  std::reverse(runs.begin(), runs.end());
+  return runs;
 }
 
 std::vector<MinuteSample> HistoryStore::MinuteSamples(std::int64_t runId) {

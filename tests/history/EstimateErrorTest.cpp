@@ -62,4 +62,22 @@ TEST(EstimateErrorTest, EarlierDischargesLearnTheRatesOfTheHistorysRuns) {
   EXPECT_NEAR(profile.MinutesBetween(40, 0), 40, 1e-9);
 }
 
+TEST(EstimateErrorTest, EarlierDischargesTakeOnlyTheLatestFinishedRuns) {
+  TempFolder folder;
+  HistoryStore store;
+  ASSERT_TRUE(store.Open(folder.File("zellwart.db"), true, 0));
+  for (int mode : {0, 1, 0})
+    AddRun(store, mode, std::vector<std::optional<int>>(30), RunEnd::CutOff);
+  store.BeginRun(1, kNoon, Percent(90));  // still running
+  AddRun(store, 1, std::vector<std::optional<int>>(30), RunEnd::Stopped);
+  std::vector<HistoryRun> all;
+  ASSERT_TRUE(store.ReadRuns(1, all));
+  ASSERT_TRUE(store.DiscardRun(all.back().Id));
+
+  std::vector<std::int64_t> ids;
+  for (const HistoryRun& run : store.LatestEndedRuns(2)) ids.push_back(run.Id);
+  EXPECT_EQ(ids, (std::vector<std::int64_t>{2, 3}));
+  EXPECT_EQ(EarlierDischarges(store, 2).Runs(), 2);
+}
+
 }  // namespace

@@ -314,6 +314,17 @@ TEST_F(BatteryRunsTest, TheRemainingTimeIsWorkedOutThenCountsDownBetweenReadings
             "87 % · 9,4 W · " + HoursText(Main()->GetRemainingTime().Shown().Minutes));
 }
 
+TEST_F(BatteryRunsTest, OnlyARemainingTimeThatCountsKeepsATimer) {
+  StartProgram();
+  // The estimate's timer is the main window's timer 1; taking it away says whether it ran.
+  const auto estimateTimerRan = [&] { return KillTimer(Main()->HWindow, 1) != FALSE; };
+  Supply(LaptopBattery(true).Status(BatteryStatus::Full).Percent(100).Power(0.0));
+  EXPECT_EQ(Main()->GetRemainingTime().Shown().Kind, EstimateKind::None);
+  EXPECT_FALSE(estimateTimerRan());
+  Supply(LaptopBattery(true));
+  EXPECT_TRUE(estimateTimerRan());
+}
+
 struct EstimateCase {
   const char* name;
   const char* option;

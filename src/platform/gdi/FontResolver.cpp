@@ -1,6 +1,6 @@
 #include "platform/gdi/FontResolver.h"
 
-#include <QFontMetrics>
+#include <QRawFont>
 #include <QStringDecoder>
 #include <cmath>
 #include <cstring>
@@ -30,9 +30,8 @@ int WithoutCutCharacter(const char* text, int length) {
   return (need > 0 && have < need) ? start - 1 : length;
 }
 
-// The em size that a cell height comes to, per face and style: finding it loads the face at a
-// large size and then at each size tried, so each answer is kept for the life of the process
-// (the fonts installed do not change under a running program).
+// The em size that a cell height comes to, per face and style: each answer is kept for the life
+// of the process (the fonts installed do not change under a running program).
 using CellKey = std::tuple<QString, int, bool, int>;  // family, weight, italic, cell height
 
 std::map<CellKey, int>& EmSizes() {
@@ -40,16 +39,27 @@ std::map<CellKey, int>& EmSizes() {
   return sizes;
 }
 
+// A cell a little taller than the em size, as most faces have it: the first guess at the size.
+constexpr double kUsualCellPerEm = 1.15;
+
+int CellAt(QRawFont& face, int pixels) {
+  face.setPixelSize(pixels);
+  return qRound(face.ascent()) + qRound(face.descent());
+}
+
 int EmSizeForCell(QFont font, int cell) {
-  // The cell (ascent + descent) is a fixed share of the em size for a given face; measure it
-  // once at a large size and pick the largest em size whose cell fits.
-  font.setPixelSize(100);
-  double ratio = QFontMetricsF(font).height() / 100.0;
+  // The font is loaded once, at the size that a usual face would need: that is its final size
+  // for most faces, so the drawing that follows loads nothing more. Other sizes are measured on
+  // copies of that face at another size, which need no lookup of the face. The cell (ascent +
+  // descent) is a fixed share of the em size for a given face: measured at a large size, it
+  // gives the largest em size whose cell fits, stepped down where the hinted cell is taller.
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(cell / kUsualCellPerEm))));
+  QRawFont face = QRawFont::fromFont(font);
+  if (!face.isValid()) return font.pixelSize();
+  face.setPixelSize(100);
+  const double ratio = (face.ascent() + face.descent()) / 100.0;
   int pixels = std::max(1, static_cast<int>(std::lround(cell / ratio)));
-  font.setPixelSize(pixels);
-  while (pixels > 1 && QFontMetrics(font).height() > cell) {
-    font.setPixelSize(--pixels);
-  }
+  while (pixels > 1 && CellAt(face, pixels) > cell) --pixels;
   return pixels;
 }
 

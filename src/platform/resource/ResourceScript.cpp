@@ -117,7 +117,10 @@ ResourceScript ResourceScript::Parse(const std::string& text) {
 const ResourceScript& ResourceScript::Program() {
   static const ResourceScript script = [] {
     std::string text;
-    for (const QString& name : QDir(":/res").entryList({"*.rc"}, QDir::Files, QDir::Name)) {
+    // The names are compared here rather than by a name filter, whose wildcard would bring in
+    // the regular-expression library at every start.
+    for (const QString& name : QDir(":/res").entryList(QDir::Files, QDir::Name)) {
+      if (!name.endsWith(".rc")) continue;
       QFile file(":/res/" + name);
       if (file.open(QIODevice::ReadOnly)) text += file.readAll().toStdString() + "\n";
     }
