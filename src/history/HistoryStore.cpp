@@ -329,6 +329,24 @@ std::vector<HistoryRun> HistoryStore::LatestEndedRuns(int count) {
   return runs;
 }
 
+std::vector<RunMinuteLevel> HistoryStore::MinuteLevelsOfLatestEndedRuns(int count) {
+  std::vector<RunMinuteLevel> levels;
+  if (empty_ || count <= 0) return levels;
+  // One statement for all the runs: a query per run costs more in preparing than in reading.
+  SqliteStatement query(db_,
+                        "SELECT r.id, m.minute, m.percent, m.energy_wh, r.energy_full_wh FROM "
+                        "(SELECT id, energy_full_wh FROM runs WHERE mode IN (0, 1) AND "
+                        "discarded = 0 AND ended_at IS NOT NULL ORDER BY id DESC LIMIT ?) r "
+                        "JOIN run_minutes m ON m.run_id = r.id ORDER BY r.id, m.minute");
+  query.Bind(1, std::int64_t{count});
+  while (query.Next()) {
+    levels.push_back({query.Int(0), static_cast<int>(query.Int(1)), query.OptionalDouble(2),
+                      query.OptionalDouble(3), query.OptionalDouble(4)});
+  }
+  if (!query.Succeeded()) levels.clear();
+  return levels;
+}
+
 std::vector<MinuteSample> HistoryStore::MinuteSamples(std::int64_t runId) {
   std::vector<MinuteSample> samples;
   samples.reserve(
