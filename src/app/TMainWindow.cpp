@@ -46,6 +46,7 @@
 #include "ui/TStatusBar.h"
 #include "ui/TToolBar.h"
 #include "ui/TToolItem.h"
+#include "views/LogViews.h"
 #include "views/TChartWindow.h"
 #include "views/TListDialog.h"
 #include "views/TStatisticsDialog.h"
@@ -423,6 +424,8 @@ void TMainWindow::StopRun(RunEnd end) {
     RunRecordsWritten = 0;
     LoadRunLog(CurrentMode);
   }
+  // The chart and the statistics, where open, take the ended run in.
+  TellLogViews();
 }
 
 bool TMainWindow::EndsTooShort() {

@@ -14,6 +14,7 @@ std::int16_t CountdownMinutes = 0;
 
 HWND ClockWindowHandle = 0;
 HWND ChartWindowHandle = 0;
+HWND StatisticsDialogHandle = 0;
 
 std::int16_t RunRecordsWritten = 0;
 std::int16_t RunningEntryMinutes = 0;

@@ -26,6 +26,8 @@ extern std::int16_t CountdownMinutes;
 
 extern HWND ClockWindowHandle;
 extern HWND ChartWindowHandle;
+// The statistics dialog while it is open, else 0.
+extern HWND StatisticsDialogHandle;
 
 // How many minute records the running run has written to its log file (0 while no run is
 // active). While it is above 0 the file's last entry is the running run's provisional entry,

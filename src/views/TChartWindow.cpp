@@ -20,6 +20,7 @@
 #include "views/BarSummary.h"
 #include "views/DayNumbering.h"
 #include "views/LabelPlacer.h"
+#include "views/LogViews.h"
 #include "views/TPoint.h"
 #include "views/TPointArray.h"
 
@@ -86,7 +87,8 @@ TChartWindow::~TChartWindow() {
 const ResponseTable& TChartWindow::Table() {
   static const ResponseTable table(&TWindow::Table(),
                                    {OnMessage(WM_GETMINMAXINFO, &TChartWindow::WMGetMinMaxInfo),
-                                    OnMessage(WM_SYSCOMMAND, &TChartWindow::WMSysCommand)});
+                                    OnMessage(WM_SYSCOMMAND, &TChartWindow::WMSysCommand),
+                                    OnMessage(WM_RUNSCHANGED, &TChartWindow::WMRunsChanged)});
   return table;
 }
 
@@ -98,21 +100,33 @@ void TChartWindow::GetWindowClass(WNDCLASS& wndClass) {
 void TChartWindow::SetupWindow() {
   TWindow::SetupWindow();
   // During a run the file's last entry is the running run's; the chart shows stored runs only.
-  LoadRunLog(CurrentMode);
+  Mode = CurrentMode;
+  LoadRunLog(Mode);
+  ReadRuns(LogEntryKeys(*RunLog));
+  SendMessage(MainWindow->HWindow, WM_CHARTSHOWN, 1, 0);
+  ChartWindowHandle = HWindow;
+}
+
+void TChartWindow::ReadRuns(const std::vector<LogEntryKey>& entries) {
   HistoryStore* store = HistoryToRead();
-  Runs = MatchLoggedRuns(CurrentMode, LogEntryKeys(*RunLog), store);
+  Runs = MatchLoggedRuns(Mode, entries, store);
   FillPoints();
   const bool anySteady = std::any_of(Runs.begin(), Runs.end(), [](const LoggedRun& r) {
     return r.Run && r.Run->Load.Kind == LoadKind::Steady;
   });
-  if (anySteady) {
+  if (anySteady && !SteadyItemAdded) {
     HMENU system = GetSystemMenu(HWindow, FALSE);
     AppendMenu(system, MF_SEPARATOR, 0, nullptr);
     AppendMenu(system, MF_STRING, SC_STEADYONLY, "Nur gleichmäßige Last");
+    SteadyItemAdded = true;
   }
   if (store) Wear.SetSamples(store->WearSamples());
-  SendMessage(MainWindow->HWindow, WM_CHARTSHOWN, 1, 0);
-  ChartWindowHandle = HWindow;
+}
+
+void TChartWindow::WMRunsChanged(TMessage&) {
+  // Read beside RunLog, which belongs to the main window.
+  ReadRuns(ReadLogEntries(Mode));
+  InvalidateRect(HWindow, nullptr, TRUE);
 }
 
 void TChartWindow::FillPoints() {

@@ -6,6 +6,7 @@
 
 #include "history/LoggedRun.h"
 #include "platform/window/TWindow.h"
+#include "state/ProgramState.h"
 #include "views/WearLine.h"
 
 class BarSummary;
@@ -13,8 +14,9 @@ class TPointArray;
 
 // The chart of the current mode's log: one green bar per entry, standing on its day on a
 // calendar axis, as high as the run was long. The window shows the log as it was when it
-// opened; it tells the main window when it opens and closes (WM_CHARTSHOWN). Where the history
-// holds steady-load runs of the mode, the window's system menu can narrow the chart to them.
+// opened, and as it is after each run that ends while it is open; it tells the main window when
+// it opens and closes (WM_CHARTSHOWN). Where the history holds steady-load runs of the mode, the
+// window's system menu can narrow the chart to them.
 class TChartWindow : public TWindow {
  public:
   // The chart window belongs to the main window.
@@ -51,6 +53,9 @@ class TChartWindow : public TWindow {
  protected:
   void WMGetMinMaxInfo(TMessage& msg);
   void WMSysCommand(TMessage& msg);
+  // A run has ended: its entry and its run are read in with the rest, and the chart is drawn
+  // again.
+  void WMRunsChanged(TMessage& msg);
 
  private:
   void DrawAxes(HDC dc);
@@ -62,6 +67,8 @@ class TChartWindow : public TWindow {
   void DrawLegend(HDC dc);
   // Points and bars from the log as read at the start, all or the steady-load runs alone.
   void FillPoints();
+  // Pairs the log's entries with the history's runs, and takes the wear from the history.
+  void ReadRuns(const std::vector<LogEntryKey>& entries);
 
   TWindow* MainWindow;
   std::unique_ptr<TPointArray> Points;
@@ -70,6 +77,9 @@ class TChartWindow : public TWindow {
   // The log's entries with the history's runs, read when the window opens.
   std::vector<LoggedRun> Runs;
   bool SteadyOnly = false;
+  bool SteadyItemAdded = false;
+  // The mode whose log the chart shows.
+  RunMode Mode = Countdown;
   // The battery's wear from the history; empty without one, and the chart is as it always was.
   WearLine Wear;
   double DayScale = 0;

@@ -11,7 +11,9 @@
 #include "platform/help/HelpApi.h"
 #include "power/BatteryOptions.h"
 #include "runs/LoggedRuns.h"
+#include "state/ProgramState.h"
 #include "views/GermanNumber.h"
+#include "views/LogViews.h"
 
 namespace {
 
@@ -55,11 +57,14 @@ TStatisticsDialog::TStatisticsDialog(TWindow* parent, const char* name, const ch
   if (!HistoryToRead()) LeaveOutBand(kBatteryRowsTop, kBatteryRowsHeight);
 }
 
-TStatisticsDialog::~TStatisticsDialog() = default;
+TStatisticsDialog::~TStatisticsDialog() {
+  StatisticsDialogHandle = 0;
+}
 
 const ResponseTable& TStatisticsDialog::Table() {
   static const ResponseTable table(&TDialog::Table(),
-                                   {OnChild(IDHELP, &TStatisticsDialog::HandleHelp)});
+                                   {OnChild(IDHELP, &TStatisticsDialog::HandleHelp),
+                                    OnMessage(WM_RUNSCHANGED, &TStatisticsDialog::WMRunsChanged)});
   return table;
 }
 
@@ -105,6 +110,15 @@ std::vector<std::string> TStatisticsDialog::RuntimeTexts(const RuntimeAtLoad& ru
 
 void TStatisticsDialog::SetupWindow() {
   TDialog::SetupWindow();
+  StatisticsDialogHandle = HWindow;
+  ShowFigures();
+}
+
+void TStatisticsDialog::WMRunsChanged(TMessage&) {
+  ShowFigures();
+}
+
+void TStatisticsDialog::ShowFigures() {
   HistoryStore* store = HistoryToRead();
   const std::vector<LoggedRun> runs = ReadLoggedRuns(CurrentMode, store);
   const std::vector<WearSample> wear = store ? store->WearSamples() : std::vector<WearSample>{};

@@ -14,7 +14,8 @@ class TStatic;
 // and longest, the trend over the years, and where the history knows the battery's energy, the
 // minutes per Wh, the battery's wear, the runtime on a full charge, and how long a full battery
 // lasts at the steady load's target and at the runs' own load (rows that are left out without a
-// history). Shows the log file's state when it opens.
+// history). Shows the log file's state when it opens, and again after each run that ends while
+// it is open.
 class TStatisticsDialog : public TDialog {
  public:
   TStatisticsDialog(TWindow* parent, const char* name, const char* caption);
@@ -36,8 +37,12 @@ class TStatisticsDialog : public TDialog {
 
  protected:
   void HandleHelp(TMessage& msg);
+  void WMRunsChanged(TMessage& msg);
 
  private:
+  // Reads the log and the history and shows their figures.
+  void ShowFigures();
+
   std::vector<std::unique_ptr<TStatic>> Values;
   std::unique_ptr<TStatic> FullChargeValue;
   std::unique_ptr<TStatic> RuntimeLabel;

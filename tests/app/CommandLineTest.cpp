@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -75,6 +78,37 @@ TEST_F(DataHomeTest, TheLogsGoIntoTheDataFolderWhichIsMadeWhenMissing) {
   ASSERT_TRUE(EnterDataHome());
   InitProgramState();
   EXPECT_EQ(ProgramDir, folder.File("share/deeper/zellwart/"));
+  EXPECT_TRUE(platform.MessageBoxLog().empty());
+}
+
+// The logs are the user's alone: the folder is made, or an existing one of the user's is made,
+// readable and writable by the user only, whatever the umask or the folder's old modes.
+TEST_F(DataHomeTest, TheDataFolderIsTheUsersAlone) {
+  const struct {
+    const char* name;
+    bool exists;
+    mode_t oldMode;
+  } cases[] = {
+      {"made", false, 0},
+      {"open to all", true, 0777},
+      {"readable by all", true, 0755},
+      {"closed to the user", true, 0000},
+  };
+  const mode_t oldMask = umask(0);
+  for (const auto& c : cases) {
+    const std::string share = folder.File(std::string("share-") + c.name);
+    const std::string data = share + "/zellwart";
+    if (c.exists) {
+      std::filesystem::create_directories(data);
+      ASSERT_EQ(chmod(data.c_str(), c.oldMode), 0) << c.name;
+    }
+    setenv("XDG_DATA_HOME", share.c_str(), 1);
+    EXPECT_TRUE(EnterDataHome()) << c.name;
+    struct stat info {};
+    ASSERT_EQ(stat(data.c_str(), &info), 0) << c.name;
+    EXPECT_EQ(info.st_mode & 07777, 0700u) << c.name;
+  }
+  umask(oldMask);
   EXPECT_TRUE(platform.MessageBoxLog().empty());
 }
 

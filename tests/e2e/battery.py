@@ -16,7 +16,7 @@ from zellwart import MAIN_CLIENT_HEIGHT
 # UPower's answers come by signal; the kernel's by uevent, and the program's poll of the
 # power supplies (once a program minute) takes twelve real seconds at the slower rate, longer
 # than the test waits: a plug that is noticed in time came by event.
-RATES = {"battery-upower": 20, "battery-sysfs": 5}
+RATES = {"battery-upower": 20, "battery-sysfs": 5, "battery-upower-leaves": 20}
 EVENT_WAIT = 8
 STATUS_BAR_HEIGHT = 19
 
@@ -43,7 +43,7 @@ class FakeBattery:
     def __init__(self, kind):
         script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "battery_fakes.py")
         # The testbed's own udev calls must see the fake sysfs too.
-        wrapper = ["umockdev-wrapper"] if kind in ("sysfs", "load") else []
+        wrapper = ["umockdev-wrapper"] if kind in ("sysfs", "load", "upower-over-sysfs") else []
         self._process = subprocess.Popen(wrapper + ["/usr/bin/python3", script, kind], text=True,
                                          stdin=subprocess.PIPE, stdout=subprocess.PIPE)
         line = self._process.stdout.readline()
@@ -159,5 +159,53 @@ def run_critical(ctx):
         with sqlite3.connect(os.path.join(folder, "zellwart.db")) as db:
             runs = db.execute("SELECT end_reason, minutes FROM runs").fetchall()
         assert runs == [("cut_off", entries[0][0])], (runs, entries)
+    finally:
+        fake.stop()
+
+
+def run_upower_leaves(ctx):
+    """UPower leaves the bus during a run started by unplugging, and comes back: while it is away
+    the run's minutes hold the kernel's figures (55 %), never UPower's last ones (80 %), and once
+    it is back UPower's own (79 %) again; the mains coming back still ends the run."""
+    name = "battery-upower-leaves"
+    fake = FakeBattery("upower-over-sysfs")
+    try:
+        folder, config = ctx.new_folder(name)
+        settings.write(config, StartMode=1)
+        with open(settings.ini_path(config), "a", encoding="utf-8") as ini:
+            ini.write("[Battery]\nStartOnBattery=1\nStopOnMains=1\nMinimumMinutes=0\n")
+        app = ctx.start(folder, config, RATES[name], extra_env=fake.env())
+        wait_for("the battery's state in the status bar",
+                 lambda: status_bar_state_pixels(ctx, app) > 20, timeout=15)
+        fake.set_on_battery(True)
+        app.wait_window(r"^[0-9]{2,}:[0-9]{2}$", timeout=EVENT_WAIT)
+
+        def records_beyond(minutes):
+            wait_for(f"a minute record beyond {minutes}",
+                     lambda: (logfile.read(folder, "dischrge.txt") or [(0, "")])[-1][0] > minutes,
+                     timeout=30)
+            return logfile.read(folder, "dischrge.txt")[-1][0]
+
+        minute = records_beyond(1)
+        fake.command("leave")
+        minute = records_beyond(minute + 1)
+        ctx.shot(app.main, f"{name}-away.png")
+        fake.command("return")
+        records_beyond(minute + 1)
+        fake.set_on_battery(False)
+        app.wait_gone(r"^[0-9]{2,}:[0-9]{2}$", timeout=EVENT_WAIT)
+        app.menu("Beenden")
+        assert app.wait_exit() == 0
+
+        with sqlite3.connect(os.path.join(folder, "zellwart.db")) as db:
+            percents = [row[0] for row in db.execute(
+                "SELECT percent FROM run_minutes ORDER BY minute")]
+        # The figures in the order they came, each source once: a minute at a change may find
+        # the state unknown, and holds no figure then.
+        order = []
+        for percent in percents:
+            if percent is not None and (not order or order[-1] != round(percent)):
+                order.append(round(percent))
+        assert order == [80, 55, 79], percents
     finally:
         fake.stop()

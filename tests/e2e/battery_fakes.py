@@ -9,11 +9,11 @@
 Runs in Debian's own Python, where python3-dbusmock, python3-dbus and umockdev's bindings are
 installed (the tests themselves may run in another Python):
 
-    battery_fakes.py upower|sysfs|logind|load
+    battery_fakes.py upower|sysfs|upower-over-sysfs|logind|load
 
 prints the program's environment as one line of JSON, then plugs and unplugs on the commands
 "battery" and "mains" from its input (logind: waits for the program's delay lock on "locked",
-announces "sleep" and "wake"; UPower: "critical"), answering each with "ok", until "quit" or the end of input.
+announces "sleep" and "wake"; UPower: "critical", "leave" the bus and "return"), answering each with "ok", until "quit" or the end of input.
 The kernel's battery also takes "level PERCENT WATTS": its charge and current as they would be.
 
 "load" is a battery on its own, discharging, whose power follows a process's use of the
@@ -36,19 +36,25 @@ UMOCKDEV_PRELOAD = next(iter(glob.glob("/usr/lib/*/libumockdev-preload.so.0")), 
 
 
 class UPowerMock:
-    """A private system bus with UPower on it: on mains, one battery charging at 80 %."""
+    """A private system bus with UPower on it: on mains, one battery charging at 80 %. UPower can
+    leave the bus and come back on it (commands "leave" and "return"), its battery then at 79 %."""
 
     def __init__(self):
         import dbus  # python3-dbus, which python3-dbusmock brings along
+        self._dbus = dbus
         self._system = MockedSystemBus("upower", "org.freedesktop.UPower")
         self.address = self._system.address
         self._bus = self._system.bus
+        self._on_battery = False
+        self._setup(80.0)
+
+    def _setup(self, percent):
+        dbus = self._dbus
         upower = self._bus.get_object("org.freedesktop.UPower", "/org/freedesktop/UPower")
         self._mock_iface = dbus.Interface(upower, "org.freedesktop.DBus.Mock")
         self._props = dbus.Interface(upower, "org.freedesktop.DBus.Properties")
-        self._dbus = dbus
         self._mock_iface.AddAC("mock_AC", "Netzteil")
-        self._battery = self._mock_iface.AddChargingBattery("mock_BAT", "Akku", 80.0, 1200)
+        self._battery = self._mock_iface.AddChargingBattery("mock_BAT", "Akku", percent, 1200)
         # The wear figures that the template's battery lacks.
         battery = dbus.Interface(self._bus.get_object("org.freedesktop.UPower", self._battery),
                                  "org.freedesktop.DBus.Mock")
@@ -57,8 +63,10 @@ class UPowerMock:
             "Voltage": dbus.Double(12.1),
             "ChargeCycles": dbus.Int32(312),
         })
-        self._mock_iface.SetupDisplayDevice(2, 1, 80.0, 40.0, 50.0, 12.5, 0, 1200, True,
+        self._mock_iface.SetupDisplayDevice(2, 1, percent, percent / 2, 50.0, 12.5, 0, 1200, True,
                                             "battery-good-charging", 1)
+        if self._on_battery:
+            self.set_on_battery(True)
 
     def env(self):
         return {"DBUS_SYSTEM_BUS_ADDRESS": self.address}
@@ -70,6 +78,7 @@ class UPowerMock:
         for path in (self._battery, display):
             self._mock_iface.SetDeviceProperties(path, {"State": state})
         self._props.Set("org.freedesktop.UPower", "OnBattery", dbus.Boolean(on_battery))
+        self._on_battery = on_battery
 
     def command(self, command):
         if command == "critical":
@@ -79,6 +88,11 @@ class UPowerMock:
                 "/org/freedesktop/UPower/devices/DisplayDevice",
                 {"WarningLevel": dbus.UInt32(4, variant_level=1),
                  "Percentage": dbus.Double(3.0, variant_level=1)})
+        elif command == "leave":
+            self._system.stop_service()
+        elif command == "return":
+            self._system.start_service()
+            self._setup(79.0)
 
     def stop(self):
         self._system.stop()
@@ -138,14 +152,28 @@ class MockedSystemBus:
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.address = self._daemon.stdout.readline().strip()
         assert self.address, "dbus-daemon did not start"
+        self._template, self._name = template, name
+        self.bus = dbus.bus.BusConnection(self.address)
+        self.start_service()
+
+    def start_service(self):
+        """The template's service comes on the bus."""
         env = dict(os.environ, DBUS_SYSTEM_BUS_ADDRESS=self.address)
         self._mock = subprocess.Popen(
-            [sys.executable, "-m", "dbusmock", "--system", "--template", template], env=env,
+            [sys.executable, "-m", "dbusmock", "--system", "--template", self._template], env=env,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.bus = dbus.bus.BusConnection(self.address)
+        self._wait_owned(True)
+
+    def stop_service(self):
+        """The service leaves the bus, as when it is stopped or crashes."""
+        self._mock.terminate()
+        self._mock.wait(10)
+        self._wait_owned(False)
+
+    def _wait_owned(self, owned):
         deadline = time.monotonic() + 20
-        while not self.bus.name_has_owner(name):
-            assert time.monotonic() < deadline, f"{name} did not come on the private bus"
+        while self.bus.name_has_owner(self._name) != owned:
+            assert time.monotonic() < deadline, f"{self._name}: owned is not {owned}"
             time.sleep(0.05)
 
     def stop(self):
@@ -194,6 +222,31 @@ class SysfsBattery:
 
     def stop(self):
         self.testbed = None
+
+
+class UPowerOverKernel:
+    """UPower on a private system bus over a fake kernel power supply folder that knows the same
+    battery at a charge of its own (55 %), so that the figures tell which of the two the program
+    follows. Plugs and unplugs both; "leave" and "return" are UPower's."""
+
+    def __init__(self):
+        self.kernel = SysfsBattery()
+        self.kernel.set_level(55, 10)
+        self.upower = UPowerMock()
+
+    def env(self):
+        return dict(self.kernel.env(), **self.upower.env())
+
+    def set_on_battery(self, on_battery):
+        self.kernel.set_on_battery(on_battery)
+        self.upower.set_on_battery(on_battery)
+
+    def command(self, command):
+        self.upower.command(command)
+
+    def stop(self):
+        self.upower.stop()
+        self.kernel.stop()
 
 
 class LoadBattery:
@@ -288,7 +341,8 @@ def main():
     if sys.argv[1] == "load":
         serve_load()
         return
-    kinds = {"upower": UPowerMock, "sysfs": SysfsBattery, "logind": LogindMock}
+    kinds = {"upower": UPowerMock, "sysfs": SysfsBattery, "logind": LogindMock,
+             "upower-over-sysfs": UPowerOverKernel}
     fake = kinds[sys.argv[1]]()
     try:
         print(json.dumps(fake.env()), flush=True)

@@ -55,6 +55,7 @@ SCENARIOS = {
     "battery-upower": battery.run_upower,
     "battery-sysfs": battery.run_sysfs,
     "battery-critical": battery.run_critical,
+    "battery-upower-leaves": battery.run_upower_leaves,
     "estimate-sysfs": estimate.run_sysfs,
     "windows": windows,
     "sleep": sleep,

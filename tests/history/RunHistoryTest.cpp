@@ -16,6 +16,7 @@
 #include "log/RunLog.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
+#include "platform/core/ManualClock.h"
 #include "platform/testing/DialogDriver.h"
 #include "power/BatteryOptions.h"
 #include "state/ProgramState.h"
@@ -352,34 +353,52 @@ TEST_F(RunHistoryTest, AnEndThatMeetsALockIsWrittenLater) {
 }
 
 // The power goes after the log's record of a minute and before the history's: the history
-// trails the log by that minute. The next start completes the run from the log; the list's curve
-// and deletion still find it.
+// trails the log by that minute, and where that minute fell past midnight, by a day too. The
+// next start completes the run from the log; the list's curve and deletion still find it.
 TEST_F(RunHistoryTest, ARunCutOffBetweenTheLogAndTheHistoryIsCompletedFromTheLog) {
-  SetBatteryOverride(Reading(0));
-  StartIn(Discharge, "", kThreeEntries);
-  StartRun();
-  RunWithBatteryTo(2);
-  // Minute 3 reached the log, and then the power went.
-  folder.Write("dischrge.txt", ThreeEntriesAnd(3));
-  ASSERT_EQ(Runs(Discharge).at(0).Minutes, 2);
-  // Nothing more is written: the start drops the old history as a power loss would.
-  app.reset();
-  RunLog.reset();
-  StartProgram();
-  std::vector<HistoryRun> runs = Runs(Discharge);
-  ASSERT_EQ(runs.size(), 1u);
-  EXPECT_EQ(runs[0].End, RunEnd::CutOff);
-  EXPECT_EQ(runs[0].Minutes, 3);
+  const struct {
+    const char* name;
+    std::int64_t startedAt;  // seconds after noon of 16 December
+    const char* lastEntry;   // the log's record of minute 3
+  } cases[] = {
+      {"within the day", 0, "3\r\n16.12.126\r\n"},
+      {"its last minute past midnight", 11 * 3600 + 57 * 60 + 30, "3\r\n17.12.126\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform.Manual().SetSeconds(kStart + c.startedAt);
+    SetBatteryOverride(Reading(0));
+    StartIn(Discharge, "", kThreeEntries);
+    StartRun();
+    RunWithBatteryTo(2);
+    // Minute 3 reached the log, and then the power went.
+    const std::string log = std::string("4\r\n") + (kThreeEntries + 3) + c.lastEntry;
+    folder.Write("dischrge.txt", log);
+    ASSERT_EQ(Runs(Discharge).at(0).Minutes, 2);
+    // Nothing more is written: the start drops the old history as a power loss would.
+    app.reset();
+    RunLog.reset();
+    StartProgram();
+    std::vector<HistoryRun> runs = Runs(Discharge);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].End, RunEnd::CutOff);
+    EXPECT_EQ(runs[0].Minutes, 3);
 
-  AnswerMessageBoxes(IDYES);
-  platform.SetModalHook([&](HWND dialog) {
-    DialogDriver::SelectLines(dialog, 1101, {3});
-    DialogDriver::Click(dialog, 1103);
-    DialogDriver::Click(dialog, IDOK);
-  });
-  Command(131);
-  EXPECT_EQ(folder.Read("dischrge.txt"), kThreeEntries);
-  EXPECT_TRUE(Runs(Discharge).empty());
+    AnswerMessageBoxes(IDYES);
+    platform.SetModalHook([&](HWND dialog) {
+      DialogDriver::SelectLines(dialog, 1101, {3});
+      DialogDriver::Click(dialog, 1103);
+      DialogDriver::Click(dialog, IDOK);
+    });
+    Command(131);
+    EXPECT_EQ(folder.Read("dischrge.txt"), kThreeEntries);
+    EXPECT_TRUE(Runs(Discharge).empty());
+    platform.SetModalHook(nullptr);
+    CloseHistory();
+    app.reset();
+    RunLog.reset();
+    std::filesystem::remove(folder.File("zellwart.db"));
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The list dialog open while a run ends, by the mains coming back or by STOP: OK takes only the
 // user's deletion to the log and the history, Cancel takes nothing, and the run that ended under
-// the dialog is kept whole either way.
+// the dialog is kept whole either way. The chart and the statistics open meanwhile take the run
+// in once it has ended, and show the stored runs alone while it goes on.
 
 #include <gtest/gtest.h>
 
@@ -8,14 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "commands/CommandIds.h"
 #include "history/History.h"
 #include "history/HistoryStore.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/core/Api.h"
+#include "platform/core/PlatformCore.h"
+#include "platform/menu/MenuApi.h"
 #include "platform/testing/DialogDriver.h"
 #include "state/ProgramState.h"
 #include "support/BatteryReading.h"
 #include "support/ProgramFixture.h"
+#include "views/TChartWindow.h"
+#include "views/TPointArray.h"
 
 namespace {
 
@@ -34,9 +40,20 @@ void PrintTo(const EndCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class ListAcrossRunEndTest : public ProgramFixture, public ::testing::WithParamInterface<EndCase> {
+class AcrossRunEndTest : public ProgramFixture {
  protected:
-  ~ListAcrossRunEndTest() override { CloseHistory(); }
+  ~AcrossRunEndTest() override { CloseHistory(); }
+
+  // Runs start when the mains goes and end when it comes back.
+  void StartWithRuns(const std::vector<int>& minutes) {
+    WriteBattery("StartOnBattery", "1");
+    WriteBattery("StopOnMains", "1");
+    WriteBattery("MinimumMinutes", "0");
+    WriteSetting("StartMode", "1");
+    SetBatteryOverride(LaptopBattery(true));
+    StartProgram();
+    for (int m : minutes) UnpluggedRun(m);
+  }
 
   // One run of these minutes started by unplugging and ended by the mains.
   void UnpluggedRun(int minutes) {
@@ -51,17 +68,17 @@ class ListAcrossRunEndTest : public ProgramFixture, public ::testing::WithParamI
     for (const HistoryRun& run : store.RunsOfMode(Discharge)) minutes.push_back(run.Minutes);
     return minutes;
   }
+  TChartWindow* Chart() {
+    return dynamic_cast<TChartWindow*>(platform.Core().Find(ChartWindowHandle));
+  }
 };
+
+class ListAcrossRunEndTest : public AcrossRunEndTest,
+                             public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(ListAcrossRunEndTest, TheRunThatEndedIsKeptAndOnlyTheUsersDeletionIsTaken) {
   const EndCase& c = GetParam();
-  WriteBattery("StartOnBattery", "1");
-  WriteBattery("StopOnMains", "1");
-  WriteBattery("MinimumMinutes", "0");
-  WriteSetting("StartMode", "1");
-  SetBatteryOverride(LaptopBattery(true));
-  StartProgram();
-  for (int minutes : {1, 2, 3}) UnpluggedRun(minutes);
+  StartWithRuns({1, 2, 3});
   ASSERT_EQ(HistoryMinutes(), (std::vector<int>{1, 2, 3}));
 
   Supply(LaptopBattery(false));
@@ -73,15 +90,15 @@ TEST_P(ListAcrossRunEndTest, TheRunThatEndedIsKeptAndOnlyTheUsersDeletionIsTaken
     if (c.byMains) {
       Supply(LaptopBattery(true));
     } else {
-      PostMessage(Main()->HWindow, WM_COMMAND, 122, 0);
+      PostMessage(Main()->HWindow, WM_COMMAND, CM_STOP, 0);
       platform.ProcessMessages();
     }
-    ASSERT_FALSE(Main()->GetStopwatch().IsRunning());
+    ASSERT_FALSE(Running());
     // The list still shows the user's copy.
     EXPECT_EQ(DialogDriver::Lines(dialog, kList).size(), 2u);
     DialogDriver::Click(dialog, c.button);
   });
-  Command(131);
+  Command(CM_LIST);
   EXPECT_EQ(folder.Read("dischrge.txt"), c.log);
   EXPECT_EQ(HistoryMinutes(), c.historyMinutes);
 }
@@ -97,5 +114,59 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"StopThenOk", false, IDOK, kWithoutFirst, {2, 3, 4}},
                       EndCase{"StopThenCancel", false, IDCANCEL, kAll, {1, 2, 3, 4}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AcrossRunEndTest, TheChartTakesInARunThatEndsWhileItIsOpen) {
+  StartWithRuns({10, 11, 12});
+  Command(CM_CHART);
+  TChartWindow* chart = Chart();
+  ASSERT_NE(chart, nullptr);
+  EXPECT_EQ(chart->GetPoints().GetItemsInContainer(), 3);
+  EXPECT_EQ(chart->GetMaxMinutes(), 15);
+
+  // A run of 20 minutes: while it goes on, the chart shows the stored runs alone.
+  Supply(LaptopBattery(false));
+  platform.AdvanceSeconds(20 * 60);
+  ASSERT_TRUE(Running());
+  EXPECT_EQ(chart->GetPoints().GetItemsInContainer(), 3);
+  Supply(LaptopBattery(true));
+  ASSERT_FALSE(Running());
+
+  // The same window, drawn again with the run that ended.
+  ASSERT_EQ(Chart(), chart);
+  EXPECT_EQ(chart->GetPoints().GetItemsInContainer(), 4);
+  EXPECT_EQ(chart->GetMaxMinutes(), 30);
+  // Ended by STOP, a run is taken in as well.
+  Supply(LaptopBattery(false));
+  platform.AdvanceSeconds(5 * 60);
+  AnswerMessageBoxes(IDYES);
+  Command(CM_STOP);
+  platform.ProcessMessages();
+  EXPECT_EQ(chart->GetPoints().GetItemsInContainer(), 5);
+  // The chart still blocks a second one.
+  EXPECT_EQ(GetMenuState(GetMenu(Main()->HWindow), CM_CHART, MF_BYCOMMAND) & MF_GRAYED, MF_GRAYED);
+}
+
+TEST_F(AcrossRunEndTest, TheStatisticsTakeInARunThatEndsWhileTheyAreOpen) {
+  StartWithRuns({10, 11, 12});
+  std::vector<std::string> counts;
+  std::vector<std::string> longest;
+  platform.SetModalHook([&](HWND dialog) {
+    auto look = [&] {
+      counts.push_back(DialogDriver::Text(dialog, 1401));
+      longest.push_back(DialogDriver::Text(dialog, 1407));
+    };
+    look();
+    Supply(LaptopBattery(false));
+    platform.AdvanceSeconds(20 * 60);
+    look();
+    Supply(LaptopBattery(true));
+    look();
+    DialogDriver::Click(dialog, IDOK);
+  });
+  Command(CM_STATISTICS);
+  EXPECT_EQ(counts, (std::vector<std::string>{"3", "3", "4"}));
+  EXPECT_EQ(longest, (std::vector<std::string>{"12 Minuten", "12 Minuten", "20 Minuten"}));
+  EXPECT_EQ(StatisticsDialogHandle, HWND{});
+}
 
 }  // namespace

@@ -8,35 +8,74 @@
 namespace {
 
 // A run pairs with its log entry by its day and minutes; a run cut off between the log's record
-// and the history's trails its entry by a minute and still pairs, also before its first record.
+// and the history's trails its entry by a minute and still pairs, also before its first record
+// and when the log's record of the missing minute fell past midnight.
 TEST(MatchRunsToLogTest, ARunCutOffOneMinuteBehindItsEntryStillPairs) {
   const struct {
     const char* name;
     int runMinutes;
     std::optional<RunEnd> end;
     int entryMinutes;
+    int entryDay;  // of December 2026
     bool paired;
+    const char* startedAt = "2026-12-16T11:00:00";
+    const char* lastRecordAt = "2026-12-16T11:02:00";
   } cases[] = {
-      {"equal", 3, RunEnd::Stopped, 3, true},
-      {"cut off a minute behind", 2, RunEnd::CutOff, 3, true},
-      {"cut off before its first record", 0, RunEnd::CutOff, 1, true},
-      {"stopped a minute behind", 2, RunEnd::Stopped, 3, false},
-      {"cut off two minutes behind", 1, RunEnd::CutOff, 3, false},
-      {"going on", 3, std::nullopt, 3, false},
+      {"equal", 3, RunEnd::Stopped, 3, 16, true},
+      {"equal on another day", 3, RunEnd::Stopped, 3, 17, false},
+      {"cut off a minute behind", 2, RunEnd::CutOff, 3, 16, true},
+      {"cut off before its first record", 0, RunEnd::CutOff, 1, 16, true},
+      {"stopped a minute behind", 2, RunEnd::Stopped, 3, 16, false},
+      {"cut off two minutes behind", 1, RunEnd::CutOff, 3, 16, false},
+      {"going on", 3, std::nullopt, 3, 16, false},
+      {"cut off, its last minute past midnight", 2, RunEnd::CutOff, 3, 17, true,
+       "2026-12-16T23:57:30", "2026-12-16T23:59:30"},
+      {"cut off before its first record, past midnight", 0, RunEnd::CutOff, 1, 17, true,
+       "2026-12-16T23:59:30", nullptr},
+      {"cut off past midnight, completed from the log", 3, RunEnd::CutOff, 3, 17, true,
+       "2026-12-16T23:57:30", "2026-12-16T23:59:30"},
+      {"cut off, the entry two days on", 2, RunEnd::CutOff, 3, 18, false},
+      {"cut off, the entry the day before", 2, RunEnd::CutOff, 3, 15, false},
   };
   for (const auto& c : cases) {
     HistoryRun run;
     run.Id = 7;
-    run.StartedAt = "2026-12-16T11:00:00";
+    run.StartedAt = c.startedAt;
     run.Minutes = c.runMinutes;
-    if (c.runMinutes > 0) run.LastRecordAt = "2026-12-16T11:02:00";
+    if (c.runMinutes > 0 && c.lastRecordAt) run.LastRecordAt = c.lastRecordAt;
     run.End = c.end;
-    if (c.end) run.EndedAt = "2026-12-16T11:02:30";
+    if (c.end) run.EndedAt = "2026-12-17T00:00:30";
     const std::vector<LoggedRun> logged =
-        MatchRunsToLog(1, {{c.entryMinutes, 2026, 12, 16}}, {run});
+        MatchRunsToLog(1, {{c.entryMinutes, 2026, 12, c.entryDay}}, {run});
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(logged[0].Run.has_value(), c.paired) << c.name;
   }
+}
+
+// Of the runs around a midnight, each entry gets its own: the run cut off just after midnight
+// pairs with the new day's entry, and the day before keeps its run of equal minutes.
+TEST(MatchRunsToLogTest, RunsAroundMidnightEachPairWithTheirOwnEntry) {
+  auto run = [](int id, int minutes, RunEnd end, const char* last) {
+    HistoryRun r;
+    r.Id = id;
+    r.StartedAt = "2026-12-16T20:00:00";
+    r.Minutes = minutes;
+    r.LastRecordAt = last;
+    r.End = end;
+    r.EndedAt = last;
+    return r;
+  };
+  const std::vector<HistoryRun> runs = {
+      run(1, 4, RunEnd::Stopped, "2026-12-16T21:00:00"),
+      run(2, 4, RunEnd::CutOff, "2026-12-16T23:59:40"),
+      run(3, 6, RunEnd::Stopped, "2026-12-17T08:00:00"),
+  };
+  const std::vector<LoggedRun> logged =
+      MatchRunsToLog(1, {{4, 2026, 12, 16}, {5, 2026, 12, 17}, {6, 2026, 12, 17}}, runs);
+  ASSERT_EQ(logged.size(), 3u);
+  std::vector<int> ids;
+  for (const LoggedRun& l : logged) ids.push_back(l.Run ? static_cast<int>(l.Run->Id) : 0);
+  EXPECT_EQ(ids, (std::vector<int>{1, 2, 3}));
 }
 
 }  // namespace

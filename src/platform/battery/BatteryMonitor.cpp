@@ -8,6 +8,7 @@
 #include "platform/battery/PowerSampler.h"
 #include "platform/battery/SysfsSource.h"
 #include "platform/battery/UPowerSource.h"
+#include "platform/core/TimeApi.h"
 
 namespace {
 
@@ -27,26 +28,38 @@ BatteryMonitor::~BatteryMonitor() {
   delete inbox_;
 }
 
-void BatteryMonitor::StartMachineSource() {
+void BatteryMonitor::StartMachineSource(std::string powerSupplies) {
+  if (first_) return;
+  powerSupplies_ = std::move(powerSupplies);
   StartSource(
       [](BatterySource::Report report, BatterySource::Unavailable unavailable) {
         return std::make_unique<UPowerSource>(std::move(report), std::move(unavailable));
       },
-      [](BatterySource::Report report, BatterySource::Unavailable) {
-        return std::make_unique<SysfsSource>(std::move(report));
+      [folder = powerSupplies_](BatterySource::Report report, BatterySource::Unavailable) {
+        return std::make_unique<SysfsSource>(folder, std::move(report));
       });
 }
 
 void BatteryMonitor::StartSource(MakeSource first, MakeSource fallback) {
-  if (source_ || retired_) return;
-  fallback_ = std::move(fallback);
-  source_ = first([this](const BatteryState& s) { Report(s); }, [this] { FallBack(); });
+  if (first_) return;
+  makeFallback_ = std::move(fallback);
+  first_ = first([this](const BatteryState& s) { FromFirst(s); }, [this] { FallBack(); });
+}
+
+void BatteryMonitor::FromFirst(const BatteryState& state) {
+  // The first source reads (again): the fallback is needed no more.
+  fallback_.reset();
+  Report(state);
 }
 
 void BatteryMonitor::FallBack() {
-  if (retired_ || !fallback_) return;
-  retired_ = std::move(source_);
-  source_ = fallback_([this](const BatteryState& s) { Report(s); }, [] {});
+  // The first source's last figures must not pass for the battery's state: it is unknown until
+  // the fallback has read.
+  BatteryState unknown;
+  unknown.ReadAt = CurrentTime();
+  Report(unknown);
+  if (!fallback_ && makeFallback_)
+    fallback_ = makeFallback_([this](const BatteryState& s) { Report(s); }, [] {});
 }
 
 BatteryState BatteryMonitor::State() const {
@@ -68,10 +81,10 @@ void BatteryMonitor::SetFastPower(bool on) {
     fastPowerW_.reset();
     return;
   }
-  if (sampler_ || !source_) return;
+  if (sampler_ || !first_) return;
   if (!inbox_) inbox_ = new QObject();
   sampler_ = std::make_unique<PowerSampler>(
-      "/sys/class/power_supply", [inbox = inbox_, this](const BatteryState& state) {
+      powerSupplies_, [inbox = inbox_, this](const BatteryState& state) {
         QMetaObject::invokeMethod(
             inbox, [this, state] { ReportFast(state); }, Qt::QueuedConnection);
       });

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/battery/BatterySource.h"
 #include "platform/battery/BatteryState.h"
@@ -27,10 +28,14 @@ class BatteryMonitor {
   BatteryMonitor(const BatteryMonitor&) = delete;
   BatteryMonitor& operator=(const BatteryMonitor&) = delete;
 
-  // Reads the machine's battery from now on: UPower when it answers, else the kernel's
-  // power supply folder.
-  void StartMachineSource();
-  // Reads from the first source, and from the fallback once the first says it cannot read.
+  // Reads the machine's battery from now on: UPower while it answers, else the kernel's
+  // power supply folder (a test's stand-in for it where given). When UPower leaves the bus,
+  // the state is unknown at once, until the kernel's folder has been read; when it comes back,
+  // it speaks for the battery again.
+  void StartMachineSource(std::string powerSupplies = "/sys/class/power_supply");
+  // Reads from the first source while it can read, else from the fallback. When the first says
+  // it cannot read, its last reading is dropped at once (the state is unknown until the
+  // fallback reports); once it reports again, the fallback goes.
   void StartSource(MakeSource first, MakeSource fallback);
   BatteryState State() const;
   void SetOverride(std::optional<BatteryState> state);
@@ -42,6 +47,7 @@ class BatteryMonitor {
   void SetFastPower(bool on);
 
  private:
+  void FromFirst(const BatteryState& state);
   void FallBack();
   void NotifyWindow();
   void ReportFast(const BatteryState& state);
@@ -51,11 +57,12 @@ class BatteryMonitor {
   BatteryState reading_;
   std::optional<BatteryState> override_;
   HWND window_ = 0;
-  std::unique_ptr<BatterySource> source_;
-  // A source that gave up: it may still be inside its own call when it says so, and it reads
-  // nothing more, so it is kept until the monitor goes.
-  std::unique_ptr<BatterySource> retired_;
-  MakeSource fallback_;
+  // The first source stays for as long as the monitor, since it may read again; the fallback
+  // reads only while the first cannot.
+  std::unique_ptr<BatterySource> first_;
+  std::unique_ptr<BatterySource> fallback_;
+  MakeSource makeFallback_;
+  std::string powerSupplies_ = "/sys/class/power_supply";
   // The fast readings arrive on the sampler's thread and are handed to this object's thread.
   QObject* inbox_ = nullptr;
   std::unique_ptr<PowerSampler> sampler_;

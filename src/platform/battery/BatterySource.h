@@ -6,7 +6,8 @@
 
 // Where the monitor's readings come from: the machine (UPower, the kernel's power supply
 // folder) or a test's stand-in. A source is made with the functions it reports to: each new
-// reading, and once, that it cannot read at all. The monitor owns it.
+// reading, and that it cannot read (any more), once each time it stops; a source that can read
+// again says so by its next reading. The monitor owns it.
 class BatterySource {
  public:
   using Report = std::function<void(const BatteryState&)>;

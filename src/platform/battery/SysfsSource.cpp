@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr const char* kFolder = "/sys/class/power_supply";
 constexpr int kSettleMs = 2000;
 constexpr int kPollMs = 60 * 1000;
 
@@ -25,8 +24,8 @@ struct SysfsSource::Shared {
   SysfsSource* source;  // null once the source is gone
 };
 
-SysfsSource::SysfsSource(std::function<void(const BatteryState&)> report)
-    : report_(std::move(report)) {
+SysfsSource::SysfsSource(std::string folder, std::function<void(const BatteryState&)> report)
+    : folder_(std::move(folder)), report_(std::move(report)) {
   shared_ = std::make_shared<Shared>();
   shared_->source = this;
   settle_ = new QTimer(this);
@@ -81,8 +80,8 @@ void SysfsSource::ReadNow() {
     return;
   }
   reading_ = true;
-  std::thread([shared = shared_, at = CurrentTime()] {
-    const BatteryState state = ReadPowerSupplies(kFolder, at);
+  std::thread([shared = shared_, folder = folder_, at = CurrentTime()] {
+    const BatteryState state = ReadPowerSupplies(folder, at);
     // Handed to the source in the event loop, unless it has gone meanwhile; the lock keeps it
     // from going while the hand-over is posted.
     std::lock_guard lock(shared->mutex);

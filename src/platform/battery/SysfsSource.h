@@ -3,6 +3,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/battery/BatterySource.h"
 #include "platform/battery/BatteryState.h"
@@ -24,7 +25,8 @@ class SysfsSource : public QObject, public BatterySource {
   Q_OBJECT
 
  public:
-  explicit SysfsSource(std::function<void(const BatteryState&)> report);
+  // Reads the supplies in `folder` (the kernel's is /sys/class/power_supply).
+  SysfsSource(std::string folder, std::function<void(const BatteryState&)> report);
   ~SysfsSource() override;
 
  private:
@@ -39,6 +41,7 @@ class SysfsSource : public QObject, public BatterySource {
   bool reading_ = false;
   bool readAgain_ = false;
 
+  std::string folder_;
   std::function<void(const BatteryState&)> report_;
   udev* udev_ = nullptr;
   udev_monitor* monitor_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QList>
 
 #include "platform/battery/UPowerState.h"
@@ -41,9 +42,14 @@ UPowerSource::UPowerSource(std::function<void(const BatteryState&)> report,
               SLOT(DevicesChanged()));
   bus.connect(kService, kPath, kService, QStringLiteral("DeviceRemoved"), this,
               SLOT(DevicesChanged()));
-  FetchProperties(kPath, kService, true);
-  FetchProperties(kDisplay, kDevice, false);
-  FetchDevices();
+  // UPower may leave the bus (stopped, restarted, crashed) and come back.
+  auto* watcher = new QDBusServiceWatcher(
+      kService, bus,
+      QDBusServiceWatcher::WatchForRegistration | QDBusServiceWatcher::WatchForUnregistration,
+      this);
+  connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this, &UPowerSource::Left);
+  connect(watcher, &QDBusServiceWatcher::serviceRegistered, this, &UPowerSource::Came);
+  FetchAll();
 }
 
 UPowerSource::~UPowerSource() {
@@ -63,21 +69,50 @@ void UPowerSource::GiveUp() {
   unavailable_();
 }
 
+void UPowerSource::FetchAll() {
+  FetchProperties(kPath, kService, true);
+  FetchProperties(kDisplay, kDevice, false);
+  FetchDevices();
+}
+
+void UPowerSource::Forget() {
+  ++generation_;
+  answering_ = false;
+  upower_.clear();
+  display_.clear();
+  batteries_.clear();
+}
+
+void UPowerSource::Left() {
+  // What UPower told is not the battery's state any more.
+  Forget();
+  GiveUp();
+}
+
+void UPowerSource::Came() {
+  Forget();
+  FetchAll();
+}
+
 void UPowerSource::FetchProperties(const QString& path, const QString& interface, bool first) {
   QDBusMessage call =
       QDBusMessage::createMethodCall(kService, path, kProperties, QStringLiteral("GetAll"));
   call << interface;
   auto* watcher = new QDBusPendingCallWatcher(Bus().asyncCall(call), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this,
-          [this, path, first](QDBusPendingCallWatcher* w) {
+          [this, path, first, generation = generation_](QDBusPendingCallWatcher* w) {
             w->deleteLater();
+            if (generation != generation_) return;
             QDBusPendingReply<QVariantMap> reply = *w;
             if (reply.isError()) {
               // The daemon's own answer decides whether UPower is there at all.
               if (first) GiveUp();
               return;
             }
-            if (gaveUp_) return;
+            if (first) {
+              answering_ = true;
+              gaveUp_ = false;
+            }
             if (path == kPath) {
               upower_ = reply.value();
             } else if (path == kDisplay) {
@@ -93,16 +128,17 @@ void UPowerSource::FetchDevices() {
   QDBusMessage call =
       QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("EnumerateDevices"));
   auto* watcher = new QDBusPendingCallWatcher(Bus().asyncCall(call), this);
-  connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
-    w->deleteLater();
-    QDBusPendingReply<QList<QDBusObjectPath>> reply = *w;
-    if (reply.isError() || gaveUp_) return;
-    batteries_.clear();
-    for (const QDBusObjectPath& device : reply.value()) {
-      if (device.path() != kDisplay) FetchProperties(device.path(), kDevice, false);
-    }
-    Publish();
-  });
+  connect(watcher, &QDBusPendingCallWatcher::finished, this,
+          [this, generation = generation_](QDBusPendingCallWatcher* w) {
+            w->deleteLater();
+            QDBusPendingReply<QList<QDBusObjectPath>> reply = *w;
+            if (reply.isError() || generation != generation_) return;
+            batteries_.clear();
+            for (const QDBusObjectPath& device : reply.value()) {
+              if (device.path() != kDisplay) FetchProperties(device.path(), kDevice, false);
+            }
+            Publish();
+          });
 }
 
 void UPowerSource::DevicesChanged() {
@@ -111,7 +147,7 @@ void UPowerSource::DevicesChanged() {
 
 void UPowerSource::PropertiesChanged(const QDBusMessage& message) {
   const QList<QVariant> args = message.arguments();
-  if (args.size() < 2 || gaveUp_) return;
+  if (args.size() < 2 || !answering_) return;
   const QString path = message.path();
   QVariantMap* target = path == kPath ? &upower_ : path == kDisplay ? &display_ : nullptr;
   if (!target) {
@@ -129,5 +165,7 @@ void UPowerSource::PropertiesChanged(const QDBusMessage& message) {
 }
 
 void UPowerSource::Publish() {
+  // Until the daemon has answered, nothing is known of the mains.
+  if (!answering_) return;
   report_(UPowerState(upower_, display_, batteries_, CurrentTime()));
 }

@@ -15,7 +15,8 @@ class QDBusPendingCallWatcher;
 // The battery as UPower on the system bus tells it: its display device (the machine's
 // batteries as one), the batteries themselves for their design energy, cycles and voltage, and
 // OnBattery for the mains. Kept current by the signals UPower sends; it never polls. When the
-// bus or UPower is not there, it says so once through `unavailable`.
+// bus or UPower is not there, or UPower leaves the bus, it says so through `unavailable`, and
+// reports nothing until UPower is back on the bus and has answered again.
 class UPowerSource : public QObject, public BatterySource {
   Q_OBJECT
 
@@ -26,8 +27,12 @@ class UPowerSource : public QObject, public BatterySource {
  private slots:
   void PropertiesChanged(const QDBusMessage& message);
   void DevicesChanged();
+  void Left();
+  void Came();
 
  private:
+  void FetchAll();
+  void Forget();
   void FetchProperties(const QString& path, const QString& interface, bool first);
   void FetchDevices();
   void Publish();
@@ -38,5 +43,10 @@ class UPowerSource : public QObject, public BatterySource {
   QVariantMap upower_;
   QVariantMap display_;
   std::map<QString, QVariantMap> batteries_;
+  // Whether UPower answers: from the daemon's first answer until it leaves the bus.
+  bool answering_ = false;
+  // Whether `unavailable` has been told since UPower last answered.
   bool gaveUp_ = false;
+  // Counts UPower's comings and goings; an answer of an earlier one is stale.
+  unsigned generation_ = 0;
 };

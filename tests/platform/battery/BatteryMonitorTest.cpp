@@ -6,10 +6,19 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Platform.h"
+
 namespace {
 
-// A source that reports whatever the test hands it.
-class StandInSource : public BatterySource {};
+// A source that reports whatever the test hands it, and counts the stand-ins alive.
+class StandInSource : public BatterySource {
+ public:
+  explicit StandInSource(int& alive) : alive_(alive) { ++alive_; }
+  ~StandInSource() override { --alive_; }
+
+ private:
+  int& alive_;
+};
 
 class BatteryMonitorTest : public ::testing::Test {
  protected:
@@ -26,11 +35,12 @@ class BatteryMonitorTest : public ::testing::Test {
         [this](BatterySource::Report report, BatterySource::Unavailable unavailable) {
           firstReport = std::move(report);
           firstUnavailable = std::move(unavailable);
-          return std::make_unique<StandInSource>();
+          return std::make_unique<StandInSource>(sources);
         },
         [this](BatterySource::Report report, BatterySource::Unavailable) {
           fallbackReport = std::move(report);
-          return std::make_unique<StandInSource>();
+          ++fallbacksMade;
+          return std::make_unique<StandInSource>(sources);
         });
   }
 
@@ -43,12 +53,16 @@ class BatteryMonitorTest : public ::testing::Test {
     return s;
   }
 
+  // The clock that stamps the unknown state when the first source stops reading.
+  Platform platform{{.manualClock = true, .startSeconds = 1797422400, .scriptedUser = true}};
   std::vector<HWND> told;
   BatteryMonitor monitor;
   HWND window;
   BatterySource::Report firstReport;
   BatterySource::Unavailable firstUnavailable;
   BatterySource::Report fallbackReport;
+  int sources = 0;
+  int fallbacksMade = 0;
 };
 
 TEST_F(BatteryMonitorTest, AChangeOfOnlyTheMainsIsTold) {
@@ -74,6 +88,38 @@ TEST_F(BatteryMonitorTest, TheFallbackReadsOnceTheFirstSourceGivesUp) {
   fallbackReport(Discharging());
   EXPECT_EQ(told.size(), 1u);
   EXPECT_TRUE(monitor.State().Present);
+}
+
+// The first source stops reading (UPower leaving the bus) and reads again later: its last
+// figures are dropped at once, the fallback speaks meanwhile, and goes once the first is back.
+TEST_F(BatteryMonitorTest, TheFirstSourceLeavingAndComingBack) {
+  Start();
+  BatteryState first = Discharging();
+  first.Percent = 80;
+  firstReport(first);
+  ASSERT_EQ(monitor.State().Percent, 80);
+
+  platform.AdvanceSeconds(90);
+  firstUnavailable();
+  EXPECT_FALSE(monitor.State().Present);
+  EXPECT_FALSE(monitor.State().Percent.has_value());
+  EXPECT_EQ(monitor.State().ReadAt, 1797422400 + 90);
+  EXPECT_EQ(told.size(), 2u);
+  EXPECT_EQ(sources, 2);
+  BatteryState kernel = Discharging();
+  kernel.Percent = 42;
+  fallbackReport(kernel);
+  EXPECT_EQ(monitor.State().Percent, 42);
+
+  firstReport(first);
+  EXPECT_EQ(monitor.State().Percent, 80);
+  EXPECT_EQ(sources, 1) << "the fallback stays after the first is back";
+
+  // Leaving again makes a fresh fallback; the first stays all along.
+  firstUnavailable();
+  EXPECT_FALSE(monitor.State().Present);
+  EXPECT_EQ(fallbacksMade, 2);
+  EXPECT_EQ(sources, 2);
 }
 
 TEST_F(BatteryMonitorTest, AStandInStateHidesTheReadingsUntilItGoes) {
