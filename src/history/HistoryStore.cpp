@@ -332,12 +332,15 @@ std::vector<HistoryRun> HistoryStore::LatestEndedRuns(int count) {
 std::vector<RunMinuteLevel> HistoryStore::MinuteLevelsOfLatestEndedRuns(int count) {
   std::vector<RunMinuteLevel> levels;
   if (empty_ || count <= 0) return levels;
-  // One statement for all the runs: a query per run costs more in preparing than in reading.
+  // One statement for all the runs: a query per run costs more in preparing than in reading. The
+  // runs are found from the newest back (not through the index of modes, which would read every
+  // run), and the minutes come in the order of their key, so that nothing is sorted.
   SqliteStatement query(db_,
-                        "SELECT r.id, m.minute, m.percent, m.energy_wh, r.energy_full_wh FROM "
-                        "(SELECT id, energy_full_wh FROM runs WHERE mode IN (0, 1) AND "
-                        "discarded = 0 AND ended_at IS NOT NULL ORDER BY id DESC LIMIT ?) r "
-                        "JOIN run_minutes m ON m.run_id = r.id ORDER BY r.id, m.minute");
+                        "SELECT m.run_id, m.minute, m.percent, m.energy_wh, r.energy_full_wh "
+                        "FROM run_minutes m JOIN runs r ON r.id = m.run_id WHERE m.run_id IN "
+                        "(SELECT id FROM runs WHERE +mode IN (0, 1) AND discarded = 0 AND "
+                        "ended_at IS NOT NULL ORDER BY id DESC LIMIT ?) "
+                        "ORDER BY m.run_id, m.minute");
   query.Bind(1, std::int64_t{count});
   while (query.Next()) {
     levels.push_back({query.Int(0), static_cast<int>(query.Int(1)), query.OptionalDouble(2),
