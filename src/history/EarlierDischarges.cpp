@@ -1,23 +1,28 @@
 #include "history/EarlierDischarges.h"
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "history/HistoryStore.h"
 
 DischargeProfile EarlierDischarges(HistoryStore& store, int mostRuns) {
-  const std::vector<HistoryRun> runs = store.LatestEndedRuns(mostRuns);
   DischargeProfile profile;
-  for (const HistoryRun& run : runs) {
-    std::vector<DischargeProfile::Sample> levels;
-    for (const MinuteSample& sample : store.MinuteSamples(run.Id)) {
-      // The level as the estimator reads it: from the energy where the battery tells it.
-      if (sample.EnergyWh && run.EnergyFullWh && *run.EnergyFullWh > 0) {
-        levels.push_back({double(sample.Minute), 100 * *sample.EnergyWh / *run.EnergyFullWh});
-      } else if (sample.Percent) {
-        levels.push_back({double(sample.Minute), *sample.Percent});
-      }
+  std::vector<DischargeProfile::Sample> levels;
+  std::optional<std::int64_t> runId;
+  for (const RunMinuteLevel& minute : store.MinuteLevelsOfLatestEndedRuns(mostRuns)) {
+    if (minute.RunId != runId) {
+      if (runId) profile.AddRun(levels);
+      levels.clear();
+      runId = minute.RunId;
     }
-    profile.AddRun(levels);
+    // The level as the estimator reads it: from the energy where the battery tells it.
+    if (minute.EnergyWh && minute.EnergyFullWh && *minute.EnergyFullWh > 0) {
+      levels.push_back({double(minute.Minute), 100 * *minute.EnergyWh / *minute.EnergyFullWh});
+    } else if (minute.Percent) {
+      levels.push_back({double(minute.Minute), *minute.Percent});
+    }
   }
+  if (runId) profile.AddRun(levels);
   return profile;
 }

@@ -58,6 +58,16 @@ struct MinuteSample {
   std::optional<int> EstimateMinutes;  // the remaining minutes to empty shown in that minute
 };
 
+// One minute's charge of a run, with the run's full energy then: what the remaining time learns
+// from.
+struct RunMinuteLevel {
+  std::int64_t RunId = 0;
+  int Minute = 0;
+  std::optional<double> Percent;
+  std::optional<double> EnergyWh;
+  std::optional<double> EnergyFullWh;  // the run's
+};
+
 struct WearSample {
   std::string Day;  // local date, "2026-12-16"
   std::string RecordedAt;

@@ -98,14 +98,15 @@ bool HistorySchema::Migrate(SqliteConnection& connection) {
     return connection.Fail(SQLITE_CANTOPEN,
                            "made by a newer program (version " + std::to_string(version) + ")");
   }
-  while (version < kLatest) {
-    const std::string step = std::string("BEGIN IMMEDIATE;") + kMigrations[version] +
-                             "PRAGMA user_version = " + std::to_string(version + 1) + ";COMMIT;";
-    if (!connection.Exec(step.c_str())) {
-      connection.Rollback();
-      return false;
-    }
-    ++version;
+  if (version == kLatest) return true;
+  // Every step that is due in one transaction: a new database is written (and synced) once, and
+  // a failed step leaves the file as it was before them all.
+  std::string steps = "BEGIN IMMEDIATE;";
+  for (int step = version; step < kLatest; ++step) steps += kMigrations[step];
+  steps += "PRAGMA user_version = " + std::to_string(kLatest) + ";COMMIT;";
+  if (!connection.Exec(steps.c_str())) {
+    connection.Rollback();
+    return false;
   }
   return true;
 }

@@ -329,6 +329,27 @@ std::vector<HistoryRun> HistoryStore::LatestEndedRuns(int count) {
   return runs;
 }
 
+std::vector<RunMinuteLevel> HistoryStore::MinuteLevelsOfLatestEndedRuns(int count) {
+  std::vector<RunMinuteLevel> levels;
+  if (empty_ || count <= 0) return levels;
+  // One statement for all the runs: a query per run costs more in preparing than in reading. The
+  // runs are found from the newest back (not through the index of modes, which would read every
+  // run), and the minutes come in the order of their key, so that nothing is sorted.
+  SqliteStatement query(db_,
+                        "SELECT m.run_id, m.minute, m.percent, m.energy_wh, r.energy_full_wh "
+                        "FROM run_minutes m JOIN runs r ON r.id = m.run_id WHERE m.run_id IN "
+                        "(SELECT id FROM runs WHERE +mode IN (0, 1) AND discarded = 0 AND "
+                        "ended_at IS NOT NULL ORDER BY id DESC LIMIT ?) "
+                        "ORDER BY m.run_id, m.minute");
+  query.Bind(1, std::int64_t{count});
+  while (query.Next()) {
+    levels.push_back({query.Int(0), static_cast<int>(query.Int(1)), query.OptionalDouble(2),
+                      query.OptionalDouble(3), query.OptionalDouble(4)});
+  }
+  if (!query.Succeeded()) levels.clear();
+  return levels;
+}
+
 std::vector<MinuteSample> HistoryStore::MinuteSamples(std::int64_t runId) {
   std::vector<MinuteSample> samples;
   samples.reserve(
