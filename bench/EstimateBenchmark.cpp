@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "RatioReporter.h"
-#include "power/BatteryText.h"
 #include "estimate/RemainingTime.h"
+#include "power/BatteryText.h"
 
 namespace {
 

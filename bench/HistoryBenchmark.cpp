@@ -16,6 +16,7 @@
 #include <map>
 #include <string>
 
+#include "BenchData.h"
 #include "RatioReporter.h"
 #include "history/HistoryStore.h"
 #include "history/LocalIsoTime.h"
@@ -23,23 +24,11 @@
 
 namespace {
 
-constexpr std::int64_t kNoon = 1797422400;
-
 std::string folder;
-
-BatteryState Reading(int minute) {
-  BatteryState state;
-  state.Present = true;
-  state.Percent = 90.0 - minute * 0.01;
-  state.EnergyWh = 45.0 - minute * 0.005;
-  state.PowerW = 11.5;
-  state.VoltageV = 12.3;
-  return state;
-}
 
 // The figures a minute adds, as one text line.
 std::string MinuteLine(int minute) {
-  const BatteryState state = Reading(minute);
+  const BatteryState state = BenchReading(minute);
   char line[128];
   std::snprintf(line, sizeof line, "%d,2026-12-16T12:00:00,%.2f,%.3f,%.2f,%.2f\n", minute,
                 *state.Percent, *state.EnergyWh, *state.PowerW, *state.VoltageV);
@@ -54,11 +43,11 @@ void BM_HistoryMinute(benchmark::State& state) {
     state.SkipWithError("open failed");
     return;
   }
-  const std::int64_t run = store.BeginRun(1, kNoon, Reading(0));
+  const std::int64_t run = store.BeginRun(1, kBenchNoon, BenchReading(0));
   int minute = 0;
   for (auto _ : state) {
     ++minute;
-    if (!store.RecordMinute(run, minute, kNoon + minute * 60, Reading(minute))) {
+    if (!store.RecordMinute(run, minute, kBenchNoon + minute * 60, BenchReading(minute))) {
       state.SkipWithError("write failed");
     }
   }
@@ -104,15 +93,15 @@ std::string HistoryOfYears(int years) {
                      -1, &last, nullptr);
   sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
   constexpr std::int64_t kDay = 86400;
-  const std::int64_t first = kNoon - years * 365 * kDay;
+  const std::int64_t first = kBenchNoon - years * 365 * kDay;
   for (int day = 0; day < years * 365; ++day) {
     const std::int64_t noon = first + day * kDay;
     for (int mode : {1, 0}) {
       if (mode == 0 && day % 2) continue;
-      const std::int64_t run = store.BeginRun(mode, noon, Reading(0));
+      const std::int64_t run = store.BeginRun(mode, noon, BenchReading(0));
       const int minutes = mode == 1 ? 150 : 60;
       for (int minute = 1; minute <= minutes; ++minute) {
-        const BatteryState reading = Reading(minute);
+        const BatteryState reading = BenchReading(minute);
         const std::string when = LocalIsoTime(noon + minute * 60);
         sqlite3_bind_int64(sample, 1, run);
         sqlite3_bind_int(sample, 2, minute);
@@ -124,7 +113,7 @@ std::string HistoryOfYears(int years) {
         sqlite3_step(sample);
         sqlite3_reset(sample);
       }
-      const BatteryState end = Reading(minutes);
+      const BatteryState end = BenchReading(minutes);
       const std::string when = LocalIsoTime(noon + minutes * 60);
       sqlite3_bind_int(last, 1, minutes);
       sqlite3_bind_text(last, 2, when.c_str(), -1, SQLITE_TRANSIENT);
@@ -135,7 +124,7 @@ std::string HistoryOfYears(int years) {
       sqlite3_reset(last);
       store.EndRun(run, RunEnd::Stopped, noon + minutes * 60 + 10, end);
     }
-    BatteryState wear = Reading(0);
+    BatteryState wear = BenchReading(0);
     wear.EnergyFullWh = 50.0 - day * 0.002;
     wear.EnergyDesignWh = 57.0;
     store.RecordWear(noon, wear);
@@ -212,8 +201,8 @@ int main(int argc, char** argv) {
   char pattern[] = "./zellwart-bench-XXXXXX";
   if (!mkdtemp(pattern)) return 1;
   folder = pattern;
-  // --write-history PATH YEARS: only writes a history of that many years to PATH, for the start-up's
-  // measurement with a large history.
+  // --write-history PATH YEARS: only writes a history of that many years to PATH, for the
+  // start-up's measurement with a large history.
   if (argc == 4 && std::string(argv[1]) == "--write-history") {
     const std::string made = HistoryOfYears(std::atoi(argv[3]));
     const bool ok = !made.empty() && std::filesystem::copy_file(made, argv[2]);

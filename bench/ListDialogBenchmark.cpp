@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchData.h"
 #include "log/LogFile.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceRecord.h"
@@ -26,14 +27,7 @@ namespace {
 std::string folder;
 
 void WriteLog(int count) {
-  RunLog = std::make_unique<TPerformanceArray>(10, 0, 10);
-  for (int i = 0; i < count; ++i) {
-    LogDate date;
-    date.Day = static_cast<std::int8_t>(1 + i % 28);
-    date.Month = static_cast<std::int8_t>(1 + i % 12);
-    date.Year = static_cast<std::int16_t>(95 + i % 40);
-    RunLog->Add(new TPerformanceRecord(static_cast<std::int16_t>(30 + i % 200), date));
-  }
+  FillBenchRunLog(count);
   SaveLogFile((folder + "/countdwn.txt").c_str(), -1);
 }
 

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchData.h"
 #include "RatioReporter.h"
 #include "log/LogFile.h"
 #include "log/RunLog.h"
@@ -30,17 +31,6 @@ std::string folder;
 std::string logPath;
 std::string plainPath;
 std::string logBytes;
-
-void FillRunLog() {
-  RunLog = std::make_unique<TPerformanceArray>(10, 0, 10);
-  for (int i = 0; i < EntryCount; ++i) {
-    LogDate date;
-    date.Day = static_cast<std::int8_t>(1 + i % 28);
-    date.Month = static_cast<std::int8_t>(1 + i % 12);
-    date.Year = static_cast<std::int16_t>(95 + i % 40);
-    RunLog->Add(new TPerformanceRecord(static_cast<std::int16_t>(30 + i % 200), date));
-  }
-}
 
 void BM_LoadLogFile(benchmark::State& state) {
   for (auto _ : state) {
@@ -149,7 +139,7 @@ int main(int argc, char** argv) {
   folder = pattern;
   logPath = folder + "/dischrge.txt";
   plainPath = folder + "/plain.txt";
-  FillRunLog();
+  FillBenchRunLog(EntryCount);
   // The file as the program writes it during a run: the log and the running entry.
   if (SaveLogFile(logPath.c_str(), 42) != 1 || !ReadWholeFile(logPath, logBytes)) return 1;
 

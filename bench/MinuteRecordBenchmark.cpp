@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchData.h"
 #include "RatioReporter.h"
 #include "history/HistoryStore.h"
 #include "log/LogFile.h"
@@ -24,21 +25,12 @@
 
 namespace {
 
-constexpr std::int64_t kNoon = 1797422400;
-
 std::string folder;
 
 // RunLog with count entries, and the bytes its minute record writes.
 const std::string& FillRunLog(int count) {
   static std::map<int, std::string> bytes;
-  RunLog = std::make_unique<TPerformanceArray>(10, 0, 10);
-  for (int i = 0; i < count; ++i) {
-    LogDate date;
-    date.Day = static_cast<std::int8_t>(1 + i % 28);
-    date.Month = static_cast<std::int8_t>(1 + i % 12);
-    date.Year = static_cast<std::int16_t>(95 + i % 40);
-    RunLog->Add(new TPerformanceRecord(static_cast<std::int16_t>(30 + i % 200), date));
-  }
+  FillBenchRunLog(count);
   std::string& text = bytes[count];
   if (text.empty()) {
     const std::string path = folder + "/measure.txt";
@@ -46,16 +38,6 @@ const std::string& FillRunLog(int count) {
     ReadWholeFile(path, text);
   }
   return text;
-}
-
-BatteryState Reading(int minute) {
-  BatteryState state;
-  state.Present = true;
-  state.Percent = 90.0 - minute * 0.01;
-  state.EnergyWh = 45.0 - minute * 0.005;
-  state.PowerW = 11.5;
-  state.VoltageV = 12.3;
-  return state;
 }
 
 void BM_MinuteRecord(benchmark::State& state) {
@@ -66,13 +48,13 @@ void BM_MinuteRecord(benchmark::State& state) {
   std::filesystem::remove(db);
   HistoryStore store;
   if (!store.Open(db, true, 0)) return state.SkipWithError("open failed");
-  const std::int64_t run = store.BeginRun(1, kNoon, Reading(0));
+  const std::int64_t run = store.BeginRun(1, kBenchNoon, BenchReading(0));
   SaveLogFile(log.c_str(), 0, backup.c_str());
   int minute = 0;
   for (auto _ : state) {
     ++minute;
     if (SaveLogFile(log.c_str(), 42, backup.c_str()) != 1 ||
-        !store.RecordMinute(run, minute, kNoon + minute * 60, Reading(minute))) {
+        !store.RecordMinute(run, minute, kBenchNoon + minute * 60, BenchReading(minute))) {
       state.SkipWithError("record failed");
     }
   }
@@ -119,7 +101,7 @@ BENCHMARK(BM_SaveLogFile)->Arg(100000)->Arg(1000000)->UseRealTime()->Unit(benchm
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   setenv("TZ", "UTC", 0);
-  Platform platform({.manualClock = true, .startSeconds = kNoon, .scriptedUser = true});
+  Platform platform({.manualClock = true, .startSeconds = kBenchNoon, .scriptedUser = true});
   char pattern[] = "./zellwart-bench-XXXXXX";
   if (!mkdtemp(pattern)) return 1;
   folder = pattern;

@@ -6,6 +6,7 @@ import os
 import subprocess
 
 from desktop import stop_process, wait_for
+from session_bus import start_bus_daemon
 
 
 def _start_second(ctx, folder, config, **env):
@@ -16,13 +17,8 @@ def _start_second(ctx, folder, config, **env):
 
 def run(ctx):
     folder, config = ctx.new_folder("one-window")
-    daemon = subprocess.Popen(
-        ["dbus-daemon", "--session", "--nofork", "--nopidfile",
-         f"--address=unix:path={os.path.join(os.path.dirname(folder), 'session-bus')}",
-         "--print-address=1"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    daemon, address = start_bus_daemon(os.path.join(os.path.dirname(folder), "session-bus"))
     try:
-        address = daemon.stdout.readline().strip()
-        assert address, "dbus-daemon did not start"
         first = ctx.start(folder, config, 1, env={"DBUS_SESSION_BUS_ADDRESS": address})
         ctx.desktop.xdotool("windowminimize", "--sync", str(first.main))
         wait_for("the first copy minimised", lambda: not first.windows_titled("^Zellwart$"))
@@ -52,4 +48,3 @@ def run(ctx):
         assert first.process.poll() is None
     finally:
         stop_process(daemon)
-        daemon.stdout.close()

@@ -22,21 +22,28 @@ def _python_with_dbusmock():
     return SYSTEM_PYTHON
 
 
+def start_bus_daemon(socket):
+    """A dbus-daemon listening on the given socket: its process and the bus's address."""
+    daemon = subprocess.Popen(
+        ["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--address=unix:path={socket}",
+         "--print-address=1"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    address = daemon.stdout.readline().strip()
+    daemon.stdout.close()
+    if not address:
+        stop_process(daemon)
+        raise RuntimeError("dbus-daemon did not start")
+    return daemon, address
+
+
 class SessionBus:
     """dbus-daemon on a socket of its own and the notification template on it; stop() ends
     both."""
 
     def __init__(self, folder):
         self.log = os.path.join(folder, "notifications.log")
-        self._daemon = subprocess.Popen(
-            ["dbus-daemon", "--session", "--nofork", "--nopidfile",
-             f"--address=unix:path={os.path.join(folder, 'bus')}", "--print-address=1"],
-            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self._daemon, self.address = start_bus_daemon(os.path.join(folder, "bus"))
         self._mock = None
         try:
-            self.address = self._daemon.stdout.readline().strip()
-            if not self.address:
-                raise RuntimeError("dbus-daemon did not start")
             env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=self.address)
             self._mock = subprocess.Popen(
                 [_python_with_dbusmock(), "-m", "dbusmock", "--session", "--template",
@@ -61,5 +68,3 @@ class SessionBus:
     def stop(self):
         for process in (self._mock, self._daemon):
             stop_process(process)
-        if self._daemon and self._daemon.stdout:
-            self._daemon.stdout.close()

@@ -14,7 +14,7 @@ import logfile
 import settings
 from battery import FakeBattery
 from desktop import stop_process, wait_for
-from session_bus import _python_with_dbusmock
+from session_bus import _python_with_dbusmock, start_bus_daemon
 
 RATE = 4
 TARGET_W = 6
@@ -36,14 +36,8 @@ class Buses:
                    DBUS_SYSTEM_BUS_ADDRESS=self.system)
 
     def _daemon(self, socket):
-        daemon = subprocess.Popen(
-            ["dbus-daemon", "--session", "--nofork", "--nopidfile",
-             f"--address=unix:path={socket}", "--print-address=1"],
-            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        daemon, address = start_bus_daemon(socket)
         self._processes.append(daemon)
-        address = daemon.stdout.readline().strip()
-        daemon.stdout.close()
-        assert address, "dbus-daemon did not start"
         return address
 
     def _mock(self, address, args, name, **env):

@@ -16,6 +16,7 @@ import battery
 import logfile
 import settings
 from desktop import stop_process, wait_for
+from session_bus import start_bus_daemon
 
 TEMPLATE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "status_notifier_watcher.py")
 
@@ -29,14 +30,9 @@ class TrayHost:
             sys.path.append("/usr/lib/python3/dist-packages")
         import dbus
         self._dbus = dbus
-        self._daemon = subprocess.Popen(
-            ["dbus-daemon", "--session", "--nofork", "--nopidfile",
-             f"--address=unix:path={os.path.join(folder, 'session-bus')}", "--print-address=1"],
-            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self._daemon, self.address = start_bus_daemon(os.path.join(folder, "session-bus"))
         self._mock = None
         try:
-            self.address = self._daemon.stdout.readline().strip()
-            assert self.address, "dbus-daemon did not start"
             self._mock = subprocess.Popen(
                 ["/usr/bin/python3", "-m", "dbusmock", "--session", "--template", TEMPLATE],
                 env=dict(os.environ, DBUS_SESSION_BUS_ADDRESS=self.address),
@@ -80,8 +76,6 @@ class TrayHost:
     def stop(self):
         for process in (self._mock, self._daemon):
             stop_process(process)
-        if self._daemon.stdout:
-            self._daemon.stdout.close()
 
 
 def run(ctx):
