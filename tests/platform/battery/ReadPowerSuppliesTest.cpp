@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ExpectedReading.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -53,23 +54,10 @@ const Supply kChargeBattery = {{"type", "Battery"},        {"status", "Charging"
                                {"current_now", "1000000"}, {"voltage_min_design", "11100000"},
                                {"voltage_now", "12000000"}};
 
-std::optional<double> Rounded(std::optional<double> value) {
-  if (!value) return std::nullopt;
-  return std::round(*value * 1000) / 1000;
-}
-
-struct Expected {
-  bool present;
-  bool onMains;
-  BatteryStatus status;
-  std::optional<double> percent = {}, energy = {}, full = {}, design = {}, power = {}, voltage = {};
-  std::optional<int> cycles = {};
-};
-
 struct TreeCase {
   const char* name;
   Tree tree;
-  Expected expected;
+  ExpectedReading expected;
 };
 
 void PrintTo(const TreeCase& c, std::ostream* out) {
@@ -80,19 +68,8 @@ class ReadPowerSuppliesTest : public ::testing::TestWithParam<TreeCase> {};
 
 TEST_P(ReadPowerSuppliesTest, GivesTheMachinesBatteryAsOneState) {
   TempFolder folder;
-  const Expected& e = GetParam().expected;
-  const BatteryState s = ReadPowerSupplies(Lay(folder, GetParam().tree), 1234);
-  EXPECT_EQ(s.Present, e.present);
-  EXPECT_EQ(s.OnMains, e.onMains);
-  EXPECT_EQ(s.Status, e.status);
-  EXPECT_EQ(Rounded(s.Percent), e.percent);
-  EXPECT_EQ(Rounded(s.EnergyWh), e.energy);
-  EXPECT_EQ(Rounded(s.EnergyFullWh), e.full);
-  EXPECT_EQ(Rounded(s.EnergyDesignWh), e.design);
-  EXPECT_EQ(Rounded(s.PowerW), e.power);
-  EXPECT_EQ(Rounded(s.VoltageV), e.voltage);
-  EXPECT_EQ(s.CycleCount, e.cycles);
-  EXPECT_EQ(s.ReadAt, 1234);
+  ExpectReading(ReadPowerSupplies(Lay(folder, GetParam().tree), 1234), GetParam().expected, 1234,
+                /*toThousandths=*/true);
 }
 
 Supply With(Supply supply, const Supply& changes) {

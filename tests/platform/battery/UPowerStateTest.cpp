@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 
+#include "support/ExpectedReading.h"
+
 namespace {
 
 // UPower's kinds and states as it sends them.
@@ -26,20 +28,12 @@ QVariantMap Device(unsigned kind, bool powerSupply, double design, double voltag
           {"ChargeCycles", cycles}};
 }
 
-struct Expected {
-  bool present;
-  bool onMains;
-  BatteryStatus status;
-  std::optional<double> percent = {}, energy = {}, full = {}, design = {}, power = {}, voltage = {};
-  std::optional<int> cycles = {};
-};
-
 struct UPowerCase {
   const char* name;
   bool onBattery;
   QVariantMap display;
   std::map<QString, QVariantMap> batteries;
-  Expected expected;
+  ExpectedReading expected;
 };
 
 void PrintTo(const UPowerCase& c, std::ostream* out) {
@@ -50,19 +44,8 @@ class UPowerStateTest : public ::testing::TestWithParam<UPowerCase> {};
 
 TEST_P(UPowerStateTest, MapsThePropertiesToOneReading) {
   const UPowerCase& c = GetParam();
-  const Expected& e = c.expected;
-  const BatteryState s = UPowerState({{"OnBattery", c.onBattery}}, c.display, c.batteries, 4321);
-  EXPECT_EQ(s.Present, e.present);
-  EXPECT_EQ(s.OnMains, e.onMains);
-  EXPECT_EQ(s.Status, e.status);
-  EXPECT_EQ(s.Percent, e.percent);
-  EXPECT_EQ(s.EnergyWh, e.energy);
-  EXPECT_EQ(s.EnergyFullWh, e.full);
-  EXPECT_EQ(s.EnergyDesignWh, e.design);
-  EXPECT_EQ(s.PowerW, e.power);
-  EXPECT_EQ(s.VoltageV, e.voltage);
-  EXPECT_EQ(s.CycleCount, e.cycles);
-  EXPECT_EQ(s.ReadAt, 4321);
+  ExpectReading(UPowerState({{"OnBattery", c.onBattery}}, c.display, c.batteries, 4321), c.expected,
+                4321);
 }
 
 constexpr auto None = std::nullopt;
