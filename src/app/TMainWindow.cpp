@@ -27,7 +27,6 @@
 #include "metrics/RemainingEstimateSource.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/context/Api.h"
-#include "platform/kernel/TimeApi.h"
 #include "platform/file/ProgramFolder.h"
 #include "platform/filedialog/FileDialogApi.h"
 #include "platform/instance/InstanceApi.h"
