@@ -313,22 +313,6 @@ bool HistoryStore::ReadRuns(int mode, std::vector<HistoryRun>& runs) {
   return query.Succeeded();
 }
 
-std::vector<HistoryRun> HistoryStore::LatestEndedRuns(int count) {
-  std::vector<HistoryRun> runs;
-  if (empty_ || count <= 0) return runs;
-  runs.reserve(static_cast<size_t>(count));
-  // From the newest back, so that a long history is not read for its last few runs.
-  const std::string sql = std::string(kRunColumns) +
-                          "WHERE mode IN (0, 1) AND discarded = 0 AND ended_at IS NOT NULL "
-                          "ORDER BY id DESC LIMIT ?";
-  SqliteStatement query(db_, sql.c_str());
-  query.Bind(1, std::int64_t{count});
-  while (query.Next()) runs.push_back(RunOfRow(query));
-  if (!query.Succeeded()) runs.clear();
-  std::reverse(runs.begin(), runs.end());
-  return runs;
-}
-
 std::vector<RunMinuteLevel> HistoryStore::MinuteLevelsOfLatestEndedRuns(int count) {
   std::vector<RunMinuteLevel> levels;
   if (empty_ || count <= 0) return levels;

@@ -62,9 +62,8 @@ class HistoryStore {
   std::vector<HistoryRun> RunsOfMode(int mode);  // oldest first, without discarded runs
   // The same, false when the runs cannot be read.
   bool ReadRuns(int mode, std::vector<HistoryRun>& runs);
-  // The latest `count` finished runs of both modes, oldest first, without discarded runs.
-  std::vector<HistoryRun> LatestEndedRuns(int count);
-  // The minutes of the same runs, in one read: by run (oldest first), then by minute.
+  // The minutes of the latest `count` finished runs of both modes (discarded runs left out), in
+  // one read: by run (oldest first), then by minute.
   std::vector<RunMinuteLevel> MinuteLevelsOfLatestEndedRuns(int count);
   std::vector<RunSleep> Sleeps(std::int64_t runId);  // oldest first
   std::vector<MinuteSample> MinuteSamples(std::int64_t runId);

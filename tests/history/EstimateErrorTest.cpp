@@ -75,7 +75,9 @@ TEST(EstimateErrorTest, EarlierDischargesTakeOnlyTheLatestFinishedRuns) {
   ASSERT_TRUE(store.DiscardRun(all.back().Id));
 
   std::vector<std::int64_t> ids;
-  for (const HistoryRun& run : store.LatestEndedRuns(2)) ids.push_back(run.Id);
+  for (const RunMinuteLevel& minute : store.MinuteLevelsOfLatestEndedRuns(2)) {
+    if (ids.empty() || ids.back() != minute.RunId) ids.push_back(minute.RunId);
+  }
   EXPECT_EQ(ids, (std::vector<std::int64_t>{2, 3}));
   EXPECT_EQ(EarlierDischarges(store, 2).Runs(), 2);
 }
