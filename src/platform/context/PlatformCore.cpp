@@ -161,10 +161,6 @@ std::int64_t PlatformCore::TakeWriteFault(const std::string& path) {
   return bytes;
 }
 
-void PlatformCore::Beep(UINT type) {
-  bell_->Ring(type);
-}
-
 int PlatformCore::BeepCount() const {
   return bell_->Count();
 }

@@ -42,11 +42,8 @@ class PlatformCore : public Kernel {
   MenuRegistry& Menus() { return menus_; }
   // A menu changed: the window that shows it brings its Qt menu in step.
   void MenuChanged(HMENU menu);
-  // Drawing objects, device contexts and the windows' surfaces.
-  GdiRegistry& Gdi() { return *gdi_; }
-  // The one help window, made on first use; HelpIfMade gives nothing before that.
+  // The one help window, made on first use.
   HelpWindow& Help();
-  HelpWindow* HelpIfMade() const { return help_.get(); }
   // The player of the desktop's event sounds, made on the first sound.
   SoundPlayer& Sound();
   // The battery's state and the window that hears of its changes, made on first use.
@@ -64,12 +61,7 @@ class PlatformCore : public Kernel {
   void SetApplication(TApplication* app);
 
   // Message boxes.
-  int AskMessageBox(const MessageBoxRequest& request) { return messageBoxes_.Ask(request); }
   const std::vector<MessageBoxRequest>& MessageBoxLog() const { return messageBoxes_.Log(); }
-  // Closes the open boxes of this owner and caption as if refused.
-  void CloseMessageBoxes(HWND owner, const std::string& caption) {
-    messageBoxes_.Close(owner, caption);
-  }
   void SetMessageBoxResponder(std::function<int(const MessageBoxRequest&)> responder) {
     messageBoxes_.SetResponder(std::move(responder));
   }
@@ -83,9 +75,7 @@ class PlatformCore : public Kernel {
   // The file write fault of Platform::SetWriteFaultAfterBytes.
   void SetWriteFault(std::int64_t afterBytes, const std::string& path);
 
-  // Sounds the bell and counts it: the desktop's event sound for a message beep of this type
-  // (0 or an MB_ICON… value), or the given bell.
-  void Beep(UINT type = 0);
+  // The bells rung so far.
   int BeepCount() const;
 
   // The program's folder, held and locked while the program runs.
