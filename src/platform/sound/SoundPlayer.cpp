@@ -1,11 +1,10 @@
 #include "platform/sound/SoundPlayer.h"
 
-#include <canberra.h>
-
 #include <QApplication>
 #include <QMetaObject>
 #include <chrono>
 
+#include "platform/sound/CanberraPlayer.h"
 #include "platform/sound/SoundWorker.h"
 
 namespace {
@@ -31,48 +30,16 @@ void Bell() {
   }
 }
 
-// libcanberra's context, made, used and destroyed on the worker thread only.
-class CanberraPlayer {
- public:
-  ~CanberraPlayer() {
-    if (context_) ca_context_destroy(context_);
-  }
-  bool Play(const std::string& eventId) {
-    if (!made_) Make();
-    // libcanberra opens its sound server on the first play; where there is none, or the theme
-    // lacks the sound, the bell stands in.
-    return context_ &&
-           ca_context_play(context_, 0, CA_PROP_EVENT_ID, eventId.c_str(),
-                           CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr) == CA_SUCCESS;
-  }
-
- private:
-  void Make() {
-    made_ = true;
-    if (ca_context_create(&context_) != CA_SUCCESS) {
-      context_ = nullptr;
-      return;
-    }
-    // The sound server of today's desktops (PulseAudio, or PipeWire in its stead). Straight to
-    // the sound card, libcanberra would have ALSA fill the terminal with complaints wherever
-    // there is no card; there the bell stands in.
-    ca_context_set_driver(context_, "pulse");
-    ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Zellwart", CA_PROP_APPLICATION_ID,
-                            "zellwart", CA_PROP_APPLICATION_ICON_NAME, "zellwart", nullptr);
-  }
-
-  bool made_ = false;
-  ca_context* context_ = nullptr;
-};
-
 }  // namespace
 
-SoundPlayer::SoundPlayer() {
+SoundPlayer::SoundPlayer() : SoundPlayer(Options{}) {}
+
+SoundPlayer::SoundPlayer(Options options) {
   // Shared with the worker, which may outlive this player when a play hangs at the end.
-  auto canberra = std::make_shared<CanberraPlayer>();
+  auto canberra = std::make_shared<CanberraPlayer>(std::move(options.library));
   worker_ = std::make_unique<SoundWorker>(SoundWorker::Options{
       .play = [canberra](const std::string& eventId) { return canberra->Play(eventId); },
-      .bell = Bell,
+      .bell = options.bell ? std::move(options.bell) : Bell,
       .nowMs = SteadyMs,
       .capacity = kCapacity,
       .timeoutMs = kTimeoutMs,
