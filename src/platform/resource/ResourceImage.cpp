@@ -1,6 +1,7 @@
 #include "platform/resource/ResourceImage.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <cstdint>
 
 QString ResourceImage::Stem(const char* name) {
@@ -23,7 +24,11 @@ QImage ResourceImage::LoadBitmap(const QString& stem) {
   if (stem.isEmpty()) return {};
   for (const QString& path : BitmapPaths(stem)) {
     if (!QFile::exists(path)) continue;
-    QImage image(path);
+    // Read by the format its name gives: asked to guess, the reader would load and ask every
+    // image format plug-in first.
+    QImageReader reader(path, path.endsWith(".png") ? "png" : "bmp");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
     if (image.isNull()) continue;
     return image.convertToFormat(QImage::Format_RGB32);
   }
