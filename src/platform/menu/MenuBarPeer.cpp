@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
+#include <algorithm>
 
 #include "platform/kernel/Kernel.h"
 #include "platform/kernel/ServiceSlot.h"
@@ -158,7 +159,74 @@ void MenuBarPeer::Sync(HMENU handle) {
     for (const Entry& entry : entries_) Apply(entry);
     return;
   }
-  Rebuild(handle);
+  if (!Refill(handle)) Rebuild(handle);
+}
+
+bool MenuBarPeer::SameItems(HMENU handle, std::vector<Entry>::const_iterator begin,
+                            std::vector<Entry>::const_iterator end) {
+  Menu* menu = Menus().Find(handle);
+  if (!menu) return false;
+  auto entry = begin;
+  for (std::size_t i = 0; i < menu->items.size(); ++i) {
+    const Menu::Item& item = menu->items[i];
+    if (item.flags & MF_SEPARATOR) continue;
+    // The items of a menu within a pull-down menu are not followed one by one.
+    if (item.popup || entry == end || entry->index != i) return false;
+    ++entry;
+  }
+  return entry == end;
+}
+
+bool MenuBarPeer::Refill(HMENU handle) {
+  Menu* menu = Menus().Find(handle);
+  if (built_ != handle || !menu || titles_ > entries_.size()) return false;
+  // The titles must keep their places and pull-down menus; then each pull-down menu whose items
+  // changed is filled anew, and the bar and the other menus stay as they are (an item such as
+  // one inserted into a menu costs no new bar).
+  struct Part {
+    HMENU menu;
+    QMenu* popup;
+    std::vector<Entry>::const_iterator begin, end;
+  };
+  std::vector<Part> parts;
+  std::size_t title = 0;
+  auto inner = entries_.cbegin() + static_cast<std::ptrdiff_t>(titles_);
+  for (std::size_t i = 0; i < menu->items.size(); ++i) {
+    const Menu::Item& item = menu->items[i];
+    if (item.flags & MF_SEPARATOR) continue;
+    if (title >= titles_ || entries_[title].index != i) return false;
+    QAction* action = entries_[title++].action;
+    QMenu* popup = action->menu();
+    if (!item.popup) {
+      if (popup) return false;
+      continue;
+    }
+    if (!popup || action->data().toULongLong() != reinterpret_cast<qulonglong>(item.popup)) {
+      return false;
+    }
+    auto end = std::find_if(inner, entries_.cend(),
+                            [sub = item.popup](const Entry& e) { return e.menu != sub; });
+    parts.push_back({item.popup, popup, inner, end});
+    inner = end;
+  }
+  if (title != titles_ || inner != entries_.cend()) return false;
+
+  std::vector<Entry> entries(entries_.begin(),
+                             entries_.begin() + static_cast<std::ptrdiff_t>(titles_));
+  for (const Part& part : parts) {
+    if (SameItems(part.menu, part.begin, part.end)) {
+      entries.insert(entries.end(), part.begin, part.end);
+      continue;
+    }
+    for (QAction* action : part.popup->actions()) {
+      if (QMenu* sub = action->menu()) sub->deleteLater();
+    }
+    part.popup->clear();
+    Fill(window_, part.menu, false, part.popup, &entries);
+  }
+  entries_ = std::move(entries);
+  for (const Entry& entry : entries_) Apply(entry);
+  return true;
 }
 
 void MenuBarPeer::Rebuild(HMENU handle) {
@@ -167,6 +235,7 @@ void MenuBarPeer::Rebuild(HMENU handle) {
     if (QMenu* sub = action->menu()) sub->deleteLater();
   }
   entries_.clear();
+  titles_ = 0;
   if (built_ != handle) MenuHintWatcher::WatchBar(bar_, window_, handle);
   built_ = handle;
   Menu* menu = Menus().Find(handle);
@@ -202,6 +271,7 @@ void MenuBarPeer::Rebuild(HMENU handle) {
     top.push_back(entry);
   }
   // Same order as SameShape walks: the bar's items, then each pull-down menu's.
+  titles_ = top.size();
   entries_ = top;
   entries_.insert(entries_.end(), inner.begin(), inner.end());
 }

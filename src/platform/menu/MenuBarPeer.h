@@ -18,7 +18,8 @@ class MenuBarPeer {
   MenuBarPeer(const MenuBarPeer&) = delete;
   MenuBarPeer& operator=(const MenuBarPeer&) = delete;
 
-  // Brings the Qt menu bar in step with the menu; rebuilds it if its shape changed.
+  // Brings the Qt menu bar in step with the menu: where only pull-down menus changed their
+  // items, those are filled anew; where the bar's own titles changed, the bar is rebuilt.
   void Sync(HMENU menu);
   QMenuBar* Bar() const { return bar_; }
   // Highlights the first title for choosing with the keyboard, as Alt alone does (F10).
@@ -40,6 +41,9 @@ class MenuBarPeer {
   };
   void Rebuild(HMENU menu);
   bool SameShape(HMENU menu) const;
+  bool Refill(HMENU menu);
+  static bool SameItems(HMENU menu, std::vector<Entry>::const_iterator begin,
+                        std::vector<Entry>::const_iterator end);
   static void Fill(HWND window, HMENU menu, bool system, QMenu* target,
                    std::vector<Entry>* entries);
   static void Apply(const Entry& entry);
@@ -47,6 +51,8 @@ class MenuBarPeer {
 
   HWND window_;
   QPointer<QMenuBar> bar_;
+  // The bar's titles, then each pull-down menu's items in the bar's order.
   std::vector<Entry> entries_;
+  std::size_t titles_ = 0;  // how many of entries_ are the bar's titles
   HMENU built_ = 0;
 };

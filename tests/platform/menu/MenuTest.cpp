@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
 #include <string>
 #include <vector>
 
@@ -77,6 +82,47 @@ TEST_F(MenuTest, TheResourceMenuIsShownInTheMenuBarAndFollowsChanges) {
             "&Hilfe[&Inhalt|&über...]");
   EXPECT_EQ(GetMenuItemID(GetSubMenu(menu, 1), 0), 121u);
   EXPECT_EQ(GetMenuState(menu, 112, MF_BYCOMMAND), MF_GRAYED | MF_CHECKED);
+}
+
+// The pull-down menus the window's Qt menu bar shows, in order.
+std::vector<QMenu*> BarMenus() {
+  std::vector<QMenu*> menus;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (auto* bar = top->findChild<QMenuBar*>()) {
+      for (QAction* action : bar->actions()) menus.push_back(action->menu());
+    }
+  }
+  return menus;
+}
+
+TEST_F(MenuTest, ItemsInsertedAndRemovedKeepTheBarAndTheOtherMenus) {
+  const std::vector<QMenu*> before = BarMenus();
+  ASSERT_EQ(before.size(), 5u);
+  HMENU options = GetSubMenu(menu, 3);
+  ASSERT_TRUE(InsertMenu(options, 1, MF_BYPOSITION | MF_STRING, 4711, "&Akku..."));
+  EXPECT_EQ(MenuDriver::Describe(window->HWindow),
+            "&Modus[&Countdown|&Entladung|-|&Beenden]&Entleerung[St&art|St&op(grayed)]"
+            "&Log[&Liste|&Grafik|&Statistik...|E&xportieren...]&Optionen[&Einstellungen|&Akku..."
+            "|-|&Hauptfenster verbergen(grayed)]"
+            "&Hilfe[&Inhalt|&über...]");
+  EXPECT_EQ(BarMenus(), before);
+  // The new item and those after it answer with their own commands; changes still reach them.
+  EXPECT_EQ(EnableMenuItem(menu, 4711, MF_BYCOMMAND | MF_GRAYED), static_cast<int>(MF_ENABLED));
+  EXPECT_EQ(EnableMenuItem(menu, 4711, MF_BYCOMMAND | MF_ENABLED), static_cast<int>(MF_GRAYED));
+  MenuDriver::OpenPopup(window->HWindow, 3);
+  ASSERT_TRUE(MenuDriver::Choose(window->HWindow, 4711));
+  platform.ProcessMessages();
+  EXPECT_EQ(log.back(), "command4711");
+
+  ASSERT_TRUE(DeleteMenu(options, 4711, MF_BYCOMMAND));
+  EXPECT_EQ(BarMenus(), before);
+  // A new title is a new bar.
+  ASSERT_TRUE(AppendMenu(menu, MF_STRING, 4712, "&Neu"));
+  EXPECT_EQ(MenuDriver::Describe(window->HWindow),
+            "&Modus[&Countdown|&Entladung|-|&Beenden]&Entleerung[St&art|St&op(grayed)]"
+            "&Log[&Liste|&Grafik|&Statistik...|E&xportieren...]&Optionen[&Einstellungen|-|&"
+            "Hauptfenster verbergen(grayed)]"
+            "&Hilfe[&Inhalt|&über...]&Neu");
 }
 
 TEST_F(MenuTest, BrowsingTheMenuReportsPopupsItemsAndTheClose) {
