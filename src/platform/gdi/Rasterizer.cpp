@@ -4,22 +4,34 @@
 #include <cstdlib>
 #include <vector>
 
-Rasterizer::Rasterizer(QImage& image, const QRect& clip)
-    : image_(image), clip_(clip.intersected(image.rect())) {}
+Rasterizer::Rasterizer(QImage& image, const QRect& clip) {
+  const QRect area = clip.intersected(image.rect());
+  left_ = area.left();
+  top_ = area.top();
+  right_ = area.right() + 1;
+  bottom_ = area.bottom() + 1;
+  if (area.isEmpty()) {
+    right_ = left_;
+    bottom_ = top_;
+    return;
+  }
+  pixels_ = reinterpret_cast<QRgb*>(image.bits());
+  stride_ = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+}
 
 void Rasterizer::Plot(int x, int y, QRgb color) {
-  if (!clip_.contains(x, y)) return;
-  reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = color;
+  if (Inside(x, y)) pixels_[y * stride_ + x] = color;
 }
 
 void Rasterizer::Fill(int left, int top, int right, int bottom, QRgb color) {
-  int x0 = std::max(left, clip_.left());
-  int x1 = std::min(right, clip_.right() + 1);
-  int y0 = std::max(top, clip_.top());
-  int y1 = std::min(bottom, clip_.bottom() + 1);
+  int x0 = std::max(left, left_);
+  int x1 = std::min(right, right_);
+  int y0 = std::max(top, top_);
+  int y1 = std::min(bottom, bottom_);
+  if (x0 >= x1) return;
   for (int y = y0; y < y1; ++y) {
-    QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
-    std::fill(row + x0, row + std::max(x0, x1), color);
+    QRgb* row = pixels_ + y * stride_;
+    std::fill(row + x0, row + x1, color);
   }
 }
 
@@ -34,6 +46,15 @@ void Rasterizer::Line(QPoint from, QPoint to, QRgb color, int width) {
   int steps = std::max(dx, dy);
   int error = (dx > dy ? dx : -dy) / 2;
   int before = (width - 1) / 2;
+  if (steps > 0 && (dx == 0 || dy == 0)) {
+    // A level or upright line: its points, each stamped, make one rectangle.
+    const int stamp = std::max(width, 1);
+    const int lastX = x + sx * (dx == 0 ? 0 : dx - 1);
+    const int lastY = y + sy * (dy == 0 ? 0 : dy - 1);
+    Fill(std::min(x, lastX) - before, std::min(y, lastY) - before,
+         std::max(x, lastX) - before + stamp, std::max(y, lastY) - before + stamp, color);
+    return;
+  }
   for (int i = 0; i < steps; ++i) {
     if (width <= 1) {
       Plot(x, y, color);

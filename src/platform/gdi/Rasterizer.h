@@ -26,6 +26,10 @@ class Rasterizer {
              std::optional<QRgb> brush);
 
  private:
-  QImage& image_;
-  QRect clip_;
+  bool Inside(int x, int y) const { return x >= left_ && x < right_ && y >= top_ && y < bottom_; }
+
+  // The clip as half-open bounds, and the image's pixels, looked up once per drawing.
+  int left_, top_, right_, bottom_;
+  QRgb* pixels_ = nullptr;
+  qsizetype stride_ = 0;  // pixels from one row to the next
 };

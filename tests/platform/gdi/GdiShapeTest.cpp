@@ -116,9 +116,24 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{
             "LeftwardHorizontal", {4, 1}, {1, 1}, {".....", "..###", ".....", ".....", "....."}},
         LineCase{"Vertical", {2, 0}, {2, 3}, {"..#..", "..#..", "..#..", ".....", "....."}},
+        LineCase{"Upward", {1, 4}, {1, 1}, {".....", ".....", ".#...", ".#...", ".#..."}},
         LineCase{"Diagonal", {0, 0}, {4, 4}, {"#....", ".#...", "..#..", "...#.", "....."}},
         LineCase{"Point", {2, 2}, {2, 2}, {".....", ".....", ".....", ".....", "....."}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GdiShapeTest, AWidePenStampsASquareOnEachPointOfTheLine) {
+  GdiCanvas canvas(7, 6);
+  HPEN pen = CreatePen(PS_SOLID, 3, RGB(0, 0, 0));
+  HGDIOBJ old = SelectObject(canvas.Dc(), pen);
+  MoveTo(canvas.Dc(), 4, 1);
+  LineTo(canvas.Dc(), 2, 1);  // level, leftward: points 4 and 3
+  MoveTo(canvas.Dc(), 6, 5);
+  LineTo(canvas.Dc(), 6, 3);  // upright, upward, into the edge: points 5 and 4
+  EXPECT_EQ(canvas.Picture(),
+            (Picture{"..####.", "..####.", "..####.", ".....##", ".....##", ".....##"}));
+  SelectObject(canvas.Dc(), old);
+  DeleteObject(pen);
+}
 
 TEST_F(GdiShapeTest, MoveToReportsThePreviousPosition) {
   GdiCanvas canvas(2, 2);
