@@ -24,6 +24,9 @@ COLORREF ToColorRef(QRgb rgb) {
 
 // Applies a ternary raster operation to 24-bit colours: bit n of the operation's index byte is
 // the result for pattern, source and destination bits forming the number n = P*4 + S*2 + D.
+// The raster operation that copies the source, by far the most common one.
+constexpr BYTE kSourceCopy = 0xCC;
+
 QRgb Rop3(BYTE op, QRgb p, QRgb s, QRgb d) {
   QRgb result = 0;
   for (int n = 0; n < 8; ++n) {
@@ -271,18 +274,26 @@ bool DeviceContext::Blit(int x, int y, int width, int height, const DeviceContex
   std::optional<QRgb> brushColor = BrushColor();
   QRgb pattern = brushColor ? *brushColor : 0;
   QRect area = QRect(x, y, width, height).intersected(clip);
+  // Pixels from outside the source leave the destination as it is.
+  if (usesSource) area = area.intersected(sourceArea.translated(x - sourceX, y - sourceY));
+  // The 32-bit formats are read straight from their rows: only the colour bits count, and
+  // those are the stored ones.
+  const bool direct = from.format() == QImage::Format_RGB32 ||
+                      from.format() == QImage::Format_ARGB32 ||
+                      from.format() == QImage::Format_ARGB32_Premultiplied;
   for (int row = area.top(); row <= area.bottom(); ++row) {
     QRgb* line = reinterpret_cast<QRgb*>(image->scanLine(row));
+    const QRgb* sourceLine =
+        usesSource && direct ? reinterpret_cast<const QRgb*>(from.constScanLine(row - y)) : nullptr;
     for (int column = area.left(); column <= area.right(); ++column) {
       QRgb s = 0;
-      if (usesSource) {
-        int fx = column - x;
-        int fy = row - y;
-        // Pixels from outside the source leave the destination as it is.
-        if (!sourceArea.contains(sourceX + fx, sourceY + fy)) continue;
-        s = from.pixel(fx, fy);
+      if (sourceLine) {
+        s = sourceLine[column - x];
+      } else if (usesSource) {
+        s = from.pixel(column - x, row - y);
       }
-      line[column] = Rop3(op, pattern, s, line[column]);
+      line[column] =
+          op == kSourceCopy ? (s & 0x00FFFFFF) | 0xFF000000 : Rop3(op, pattern, s, line[column]);
     }
   }
   return true;
