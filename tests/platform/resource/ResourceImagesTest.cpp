@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QResource>
 #include <QString>
 #include <algorithm>
 #include <array>
 #include <ostream>
 #include <string>
+
+#include "platform/resource/ResourceImage.h"
 
 namespace {
 
@@ -92,6 +95,16 @@ TEST_P(ResourceImages, HaveTheirSizeAndOnlyStandardColours) {
   if (c.kind == Kind::Picture) {
     EXPECT_EQ(image.pixel(0, 0), kLightGrey);
   }
+}
+
+// The bitmaps are loaded from a stored form made at build time: pixel for pixel the picture.
+TEST_P(ResourceImages, LoadAsBitmapsPixelForPixel) {
+  const ImageCase& c = GetParam();
+  EXPECT_TRUE(QResource(QString(":/res/%1.pixels").arg(c.name)).isValid());
+  const QImage loaded = ResourceImage::LoadBitmap(c.name);
+  EXPECT_EQ(loaded.format(), QImage::Format_RGB32);
+  EXPECT_EQ(loaded,
+            QImage(QString(":/res/%1.png").arg(c.name)).convertToFormat(QImage::Format_RGB32));
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ResourceImages, testing::ValuesIn(kImages),
