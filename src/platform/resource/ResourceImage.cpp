@@ -4,13 +4,14 @@
 #include <QImageReader>
 #include <QResource>
 #include <QtEndian>
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
-// A bitmap in its stored form (tools/PackBitmap.cpp): width and height, then 32-bit RGB
-// pixels. Used where it lies in the binary; drawing into it makes a copy.
+// A bitmap in its stored form (tools/PackBitmap.cpp): width, height and the number of colours,
+// the colours, then a byte per pixel that picks its colour. A few kilobytes, read where they lie
+// in the binary.
 QImage FromPacked(const QString& path) {
   QResource resource(path);
   if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
@@ -18,18 +19,24 @@ QImage FromPacked(const QString& path) {
   }
   const uchar* data = resource.data();
   const qint64 size = resource.size();
-  if (!data || size < 8) return {};
+  if (!data || size < 12) return {};
   const quint32 width = qFromLittleEndian<quint32>(data);
   const quint32 height = qFromLittleEndian<quint32>(data + 4);
-  if (width == 0 || height == 0 || width > 0x4000 || height > 0x4000 ||
-      size != 8 + qint64{width} * height * 4) {
+  const quint32 count = qFromLittleEndian<quint32>(data + 8);
+  if (width == 0 || height == 0 || width > 0x4000 || height > 0x4000 || count == 0 || count > 256 ||
+      size != 12 + qint64{count} * 4 + qint64{width} * height) {
     return {};
   }
-  const uchar* pixels = data + 8;
-  QImage image(pixels, static_cast<int>(width), static_cast<int>(height),
-               static_cast<qsizetype>(width) * 4, QImage::Format_RGB32);
-  // Rows that do not start on a 32-bit boundary are copied, as a pixel must.
-  if (reinterpret_cast<std::uintptr_t>(pixels) % alignof(quint32) != 0) return image.copy();
+  QRgb colours[256];
+  for (quint32 i = 0; i < count; ++i) colours[i] = qFromLittleEndian<quint32>(data + 12 + i * 4);
+  std::fill(colours + count, colours + 256, colours[0]);
+  const uchar* index = data + 12 + count * 4;
+  QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+  if (image.isNull()) return {};
+  for (int y = 0; y < image.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) row[x] = colours[*index++];
+  }
   return image;
 }
 
