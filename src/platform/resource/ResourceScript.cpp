@@ -5,8 +5,6 @@
 #include <QResource>
 #include <QStringList>
 #include <cstdlib>
-#include <iterator>
-#include <string_view>
 
 namespace {
 
@@ -35,38 +33,19 @@ bool IsAlnum(char c) {
   return IsAlpha(c) || IsDigit(c);
 }
 
-// The text of a string whose opening quote is at i; i ends past the closing quote.
-std::string ReadString(std::string_view text, size_t& i) {
-  std::string value;
-  ++i;
-  while (i < text.size()) {
-    // The plain run up to the next quote or escape, in one piece.
-    size_t stop = text.find_first_of("\"\\", i);
-    if (stop == std::string_view::npos) stop = text.size();
-    value.append(text.substr(i, stop - i));
-    i = stop;
-    if (i >= text.size()) break;
-    if (text[i] == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-      value += '"';
-      i += 2;
-    } else if (text[i] == '"') {
-      ++i;
-      break;
-    } else if (i + 1 < text.size()) {
-      char e = text[i + 1];
-      value += e == 'n' ? '\n' : e == 't' ? '\t' : e;
-      i += 2;
-    } else {
-      value += text[i++];
-    }
-  }
-  return value;
-}
+// A token as it stands in the script, not yet copied out: a string's text is what lies between
+// its quotes, escapes still in it.
+struct Piece {
+  Token::Kind kind;
+  std::string_view text;
+};
 
-std::vector<Token> Tokenize(std::string_view text) {
-  std::vector<Token> tokens;
-  // Room for a token every four characters, more than a script has.
-  tokens.reserve(text.size() / 4);
+// The pieces of a script. A string runs to its closing quote ("" and a backslash escape the
+// character after them), or to the end of the script.
+std::vector<Piece> Scan(std::string_view text) {
+  std::vector<Piece> pieces;
+  // Room for a piece every four characters, more than a script has.
+  pieces.reserve(text.size() / 4);
   size_t i = 0;
   const auto skipLine = [&] {
     size_t end = text.find('\n', i);
@@ -81,73 +60,131 @@ std::vector<Token> Tokenize(std::string_view text) {
     } else if (c == '#') {  // preprocessor lines are not used
       skipLine();
     } else if (c == '"') {
-      tokens.push_back({Token::Kind::String, ReadString(text, i)});
+      const size_t start = ++i;
+      size_t end = text.size();
+      while (i < text.size()) {
+        i = text.find_first_of("\"\\", i);
+        if (i == std::string_view::npos) {
+          i = text.size();
+        } else if (text[i] == '"' && (i + 1 >= text.size() || text[i + 1] != '"')) {
+          end = i++;
+          break;
+        } else {
+          i = std::min(i + 2, text.size());
+        }
+      }
+      pieces.push_back({Token::Kind::String, text.substr(start, end - start)});
     } else if (IsDigit(c) || (c == '-' && i + 1 < text.size() && IsDigit(text[i + 1]))) {
-      size_t start = i;
-      ++i;
+      const size_t start = i++;
       while (i < text.size() && IsAlnum(text[i])) ++i;
-      std::string word(text.substr(start, i - start));
-      const long number = std::strtol(word.c_str(), nullptr, 0);
-      tokens.push_back({Token::Kind::Number, std::move(word), number});
+      pieces.push_back({Token::Kind::Number, text.substr(start, i - start)});
     } else if (IsAlpha(c) || c == '_') {
-      size_t start = i;
+      const size_t start = i;
       while (i < text.size() && (IsAlnum(text[i]) || text[i] == '_')) ++i;
-      tokens.push_back({Token::Kind::Word, std::string(text.substr(start, i - start))});
+      pieces.push_back({Token::Kind::Word, text.substr(start, i - start)});
     } else {
-      tokens.push_back({Token::Kind::Symbol, std::string(1, c)});
-      ++i;
+      pieces.push_back({Token::Kind::Symbol, text.substr(i++, 1)});
     }
   }
-  return tokens;
+  return pieces;
 }
 
-bool IsWord(const Token& t, const char* word) {
-  return t.kind == Token::Kind::Word && strcasecmp(t.text.c_str(), word) == 0;
+// A string's text with its escapes resolved.
+std::string Unescape(std::string_view raw) {
+  std::string value;
+  value.reserve(raw.size());
+  size_t i = 0;
+  while (i < raw.size()) {
+    // The plain run up to the next quote or escape, in one piece.
+    size_t stop = raw.find_first_of("\"\\", i);
+    if (stop == std::string_view::npos) stop = raw.size();
+    value.append(raw.substr(i, stop - i));
+    i = stop;
+    if (i >= raw.size()) break;
+    if (raw[i] == '"') {  // the first of a doubled quote
+      value += '"';
+      i += 2;
+    } else if (i + 1 < raw.size()) {
+      char e = raw[i + 1];
+      value += e == 'n' ? '\n' : e == 't' ? '\t' : e;
+      i += 2;
+    } else {
+      value += raw[i++];
+    }
+  }
+  return value;
+}
+
+long NumberOf(std::string_view text) {
+  return std::strtol(std::string(text).c_str(), nullptr, 0);
+}
+
+Token ToToken(const Piece& piece) {
+  switch (piece.kind) {
+    case Token::Kind::String:
+      return {piece.kind, Unescape(piece.text)};
+    case Token::Kind::Number:
+      return {piece.kind, std::string(piece.text), NumberOf(piece.text)};
+    default:
+      return {piece.kind, std::string(piece.text)};
+  }
+}
+
+bool IsWord(const Piece& p, std::string_view word) {
+  return p.kind == Token::Kind::Word && p.text.size() == word.size() &&
+         strncasecmp(p.text.data(), word.data(), word.size()) == 0;
+}
+
+bool IsSymbol(const Piece& p, char symbol) {
+  return p.kind == Token::Kind::Symbol && p.text[0] == symbol;
 }
 
 // Index one past the END that closes the BEGIN at or after start.
-size_t SkipBlock(const std::vector<Token>& tokens, size_t start) {
+size_t SkipBlock(const std::vector<Piece>& pieces, size_t start) {
   int depth = 0;
-  for (size_t i = start; i < tokens.size(); ++i) {
-    if (IsWord(tokens[i], "BEGIN") ||
-        (tokens[i].kind == Token::Kind::Symbol && tokens[i].text == "{")) {
+  for (size_t i = start; i < pieces.size(); ++i) {
+    if (IsWord(pieces[i], "BEGIN") || IsSymbol(pieces[i], '{')) {
       ++depth;
-    } else if (IsWord(tokens[i], "END") ||
-               (tokens[i].kind == Token::Kind::Symbol && tokens[i].text == "}")) {
+    } else if (IsWord(pieces[i], "END") || IsSymbol(pieces[i], '}')) {
       if (--depth == 0) return i + 1;
     }
   }
-  return tokens.size();
+  return pieces.size();
 }
 
 }  // namespace
 
 ResourceScript ResourceScript::Parse(const std::string& text) {
   ResourceScript script;
-  std::vector<Token> tokens = Tokenize(text);
+  script.text_ = text;
+  const std::string_view all = script.text_;
+  const std::vector<Piece> pieces = Scan(all);
   size_t i = 0;
-  while (i < tokens.size()) {
-    if (IsWord(tokens[i], "STRINGTABLE")) {
-      size_t end = SkipBlock(tokens, i);
+  while (i < pieces.size()) {
+    if (IsWord(pieces[i], "STRINGTABLE")) {
+      size_t end = SkipBlock(pieces, i);
       for (size_t j = i + 1; j + 1 < end; ++j) {
-        if (tokens[j].kind == Token::Kind::Number) {
+        if (pieces[j].kind == Token::Kind::Number) {
           size_t k = j + 1;
-          if (k < end && tokens[k].kind == Token::Kind::Symbol && tokens[k].text == ",") ++k;
-          if (k < end && tokens[k].kind == Token::Kind::String) {
-            script.strings_[static_cast<unsigned>(tokens[j].number)] = tokens[k].text;
+          if (k < end && IsSymbol(pieces[k], ',')) ++k;
+          if (k < end && pieces[k].kind == Token::Kind::String) {
+            script.strings_[static_cast<unsigned>(NumberOf(pieces[j].text))] =
+                Unescape(pieces[k].text);
             j = k;
           }
         }
       }
       i = end;
-    } else if (i + 1 < tokens.size() &&
-               (IsWord(tokens[i + 1], "MENU") || IsWord(tokens[i + 1], "DIALOG"))) {
-      size_t end = SkipBlock(tokens, i);
-      std::string name = tokens[i].text;
-      // The tokens are not looked at again: the block takes them over.
-      script.blocks_[name] = std::vector<Token>(
-          std::make_move_iterator(tokens.begin() + static_cast<std::ptrdiff_t>(i)),
-          std::make_move_iterator(tokens.begin() + static_cast<std::ptrdiff_t>(end)));
+    } else if (i + 1 < pieces.size() &&
+               (IsWord(pieces[i + 1], "MENU") || IsWord(pieces[i + 1], "DIALOG"))) {
+      size_t end = SkipBlock(pieces, i);
+      // The block's place in the script: its tokens are made when it is first asked for.
+      const std::string_view last = pieces[end - 1].text;
+      const size_t from = static_cast<size_t>(pieces[i].text.data() - all.data());
+      size_t to = static_cast<size_t>(last.data() - all.data()) + last.size();
+      // A string's closing quote belongs to it.
+      if (pieces[end - 1].kind == Token::Kind::String && to < all.size()) ++to;
+      script.blocks_[std::string(pieces[i].text)] = Block{from, to, std::nullopt};
       i = end;
     } else {
       ++i;
@@ -181,5 +218,14 @@ const std::string* ResourceScript::FindString(unsigned id) const {
 
 const std::vector<ResourceScript::Token>* ResourceScript::FindBlock(const std::string& name) const {
   auto it = blocks_.find(name);
-  return it == blocks_.end() ? nullptr : &it->second;
+  if (it == blocks_.end()) return nullptr;
+  const Block& block = it->second;
+  if (!block.tokens) {
+    const std::vector<Piece> pieces =
+        Scan(std::string_view(text_).substr(block.begin, block.end - block.begin));
+    block.tokens.emplace();
+    block.tokens->reserve(pieces.size());
+    for (const Piece& piece : pieces) block.tokens->push_back(ToToken(piece));
+  }
+  return &*block.tokens;
 }
