@@ -20,8 +20,11 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # The libraries come from dpkg-shlibdeps; the fonts are ones the drawing relies on for its
 # text metrics; the X platform plug-in is a mere recommendation of Qt's own package, and the
-# icons are found by their name only where their theme's index is installed.
+# icons are found by their name only where their theme's index is installed. libcanberra is
+# opened at the first sound rather than linked (the bell stands in without it), so it is
+# recommended with its sound server's plug-in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins, hicolor-icon-theme")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "sound-theme-freedesktop, libcanberra-pulse, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+  "libcanberra0, sound-theme-freedesktop, libcanberra-pulse, qt6-wayland")
 include(CPack)
