@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 Rasterizer::Rasterizer(QImage& image, const QRect& clip) {
@@ -28,10 +29,12 @@ void Rasterizer::Fill(int left, int top, int right, int bottom, QRgb color) {
   int x1 = std::min(right, right_);
   int y0 = std::max(top, top_);
   int y1 = std::min(bottom, bottom_);
-  if (x0 >= x1) return;
-  for (int y = y0; y < y1; ++y) {
-    QRgb* row = pixels_ + y * stride_;
-    std::fill(row + x0, row + x1, color);
+  if (x0 >= x1 || y0 >= y1) return;
+  // The first row is filled, the others copied from it (the library's copy is the faster).
+  const QRgb* first = pixels_ + y0 * stride_ + x0;
+  std::fill(pixels_ + y0 * stride_ + x0, pixels_ + y0 * stride_ + x1, color);
+  for (int y = y0 + 1; y < y1; ++y) {
+    std::memcpy(pixels_ + y * stride_ + x0, first, static_cast<size_t>(x1 - x0) * sizeof(QRgb));
   }
 }
 
