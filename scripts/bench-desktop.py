@@ -258,15 +258,21 @@ def cpu(zellwart, speed, minutes, real_seconds):
 
 class FakeBattery:
     """The end-to-end tests' battery stand-ins (UPower through dbusmock, or a umockdev sysfs),
-    run in Debian's Python where their libraries are."""
+    run in Debian's Python where their libraries are: charging at 80 %, or with full, on mains
+    and fully charged."""
 
-    def __init__(self, kind):
+    def __init__(self, kind, full=False):
         script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e",
                               "battery_fakes.py")
         wrapper = ["umockdev-wrapper"] if kind == "sysfs" else []
         self.process = subprocess.Popen(wrapper + ["/usr/bin/python3", script, kind], text=True,
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE)
         self.env = json.loads(self.process.stdout.readline())
+        if full:
+            self.process.stdin.write("full\n")
+            self.process.stdin.flush()
+            if self.process.stdout.readline().strip() != "ok":
+                raise RuntimeError(f"the {kind} stand-in did not become full")
 
     def stop(self):
         self.process.stdin.write("quit\n")
@@ -310,15 +316,18 @@ def battery_env(fake):
 
 def wakeups(zellwart, minimal, seconds):
     """How often the main thread wakes at rest: the returns of its event loop's poll over
-    `seconds` once the window has settled, with no battery, with UPower (dbusmock), with the
-    kernel's power supplies (umockdev) and for the minimal window, all four at the same time.
-    strace follows the main thread alone (the process id, without -f)."""
+    `seconds` once the window has settled, with no battery, with UPower (dbusmock) and with the
+    kernel's power supplies (umockdev), each with a battery charging and with a full one, and
+    for the minimal window, all six at the same time. strace follows the main thread alone (the
+    process id, without -f)."""
     manager = start_window_manager()
     runs = []
     tracers = []
     try:
-        for source in ("none", "upower", "sysfs", "minimal"):
-            fake = FakeBattery(source) if source in ("upower", "sysfs") else None
+        for source in ("none", "upower", "upower_full", "sysfs", "sysfs_full", "minimal"):
+            kind = source.split("_")[0]
+            fake = FakeBattery(kind, source.endswith("_full")) \
+                if kind in ("upower", "sysfs") else None
             box = Sandbox(1)
             process = box.start([minimal if source == "minimal" else zellwart],
                                 extra_env=battery_env(fake))
