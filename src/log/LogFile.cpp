@@ -311,6 +311,27 @@ class LogText {
   std::unique_ptr<char[]> text_;
 };
 
+// The text of log's entries. Every minute of a run rewrites the whole log, though only the
+// running entry that follows these has changed: the text made for the log's version before is
+// used again, not written out digit by digit.
+std::string_view TextOfEntries(const TPerformanceArray& log) {
+  static std::uint64_t version = 0;
+  static std::string made;
+  if (version != 0 && version == log.Version()) return made;
+  const int count = log.GetItemsInContainer();
+  LogText text(static_cast<size_t>(count));
+  char* out = text.Room();
+  for (int i = 0; i < count; ++i) {
+    std::int16_t stored = 0;
+    LogDate date;
+    log.GetRecord(i, stored, date);
+    out = PutEntry(text.Room(out), stored, date.Day, date.Month, date.Year);
+  }
+  made.assign(text.Written(out));
+  version = log.Version();
+  return made;
+}
+
 // Reads the entries of a log file's text into RunLog. Text after the last counted entry is not
 // read, and the load then counts as damaged as a bad entry does: a line added by hand without
 // raising the count would otherwise vanish at the next rewrite.
@@ -360,24 +381,23 @@ std::int16_t LoadLogFile(const char* path) {
 
 std::int16_t SaveLogFile(const char* path, std::int16_t minutes, const char* backup) {
   if (!path) return CannotWrite;
-  int count = RunLog->GetItemsInContainer();
-  // The text goes straight into a buffer sized for the usual entries (three-digit fields), and
-  // grows where longer ones take more.
-  LogText text(static_cast<size_t>(count) + 1);
-  char* out = PutNumber(text.Room(), minutes >= 0 ? static_cast<long long>(count) + 1 : count);
-  *out++ = '\r';
-  *out++ = '\n';
-  for (int i = 0; i < count; ++i) {
-    std::int16_t stored = 0;
-    LogDate date;
-    RunLog->GetRecord(i, stored, date);
-    out = PutEntry(text.Room(out), stored, date.Day, date.Month, date.Year);
-  }
+  const int count = RunLog->GetItemsInContainer();
+  const std::string_view entries = TextOfEntries(*RunLog);
+  // The count, the entries, and the running run's entry after them.
+  char head[24 + 2];
+  char* headEnd = PutNumber(head, minutes >= 0 ? static_cast<long long>(count) + 1 : count);
+  *headEnd++ = '\r';
+  *headEnd++ = '\n';
+  char running[MaxEntryText + 24];
+  char* runningEnd = running;
   if (minutes >= 0) {
     Clock::Date today = CurrentDate();
-    out = PutEntry(text.Room(out), minutes, today.Day, today.Month, today.Year - 1900);
+    runningEnd = PutEntry(running, minutes, today.Day, today.Month, today.Year - 1900);
   }
-  const std::string_view bytes = text.Written(out);
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(headEnd - head) + entries.size() +
+                static_cast<size_t>(runningEnd - running));
+  bytes.append(head, headEnd).append(entries).append(running, runningEnd);
   const bool backupAllowed = backup && KeepDamagedLogAside(backup);
   if (!KeepDamagedLogAside(path)) return CannotWrite;
   return Written(path, backupAllowed ? WriteFileKeepingBackup(path, backup, bytes)

@@ -17,9 +17,9 @@
 #include "log/LogFile.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceRecord.h"
-#include "platform/kernel/ManualClock.h"
 #include "platform/context/Platform.h"
 #include "platform/file/FileCalls.h"
+#include "platform/kernel/ManualClock.h"
 
 namespace fs = std::filesystem;
 
@@ -134,6 +134,43 @@ TEST_F(LogFileTest, SaveFormatsEdgeValues) {
     ASSERT_EQ(SaveLogFile(Path("log.txt").c_str(), c.minutes), 1);
     EXPECT_EQ(Read("log.txt"), c.expected);
     EXPECT_EQ(Entries(), c.stored);
+  }
+}
+
+// A minute record writes the stored entries again each minute: whatever changed the log since
+// the save before shows in the next file, whichever way it changed.
+TEST_F(LogFileTest, EachSaveWritesTheLogAsItIsNow) {
+  struct Case {
+    const char* name;
+    void (*change)();
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, "2\r\n120\r\n14.03.95\r\n42\r\n15.03.95\r\n"},
+      {"an entry added", [] { Add(7, 1, 2, 95); },
+       "3\r\n120\r\n14.03.95\r\n7\r\n01.02.95\r\n42\r\n15.03.95\r\n"},
+      {"an entry deleted", [] { RunLog->Destroy(0); }, "1\r\n42\r\n15.03.95\r\n"},
+      {"all deleted and one added",
+       [] {
+         RunLog->Flush();
+         Add(121, 14, 3, 95);
+       },
+       "2\r\n121\r\n14.03.95\r\n42\r\n15.03.95\r\n"},
+      {"a new log of the same size",
+       [] {
+         RunLog = std::make_unique<TPerformanceArray>(10, 0, 10);
+         Add(99, 14, 3, 95);
+       },
+       "2\r\n99\r\n14.03.95\r\n42\r\n15.03.95\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunLog = std::make_unique<TPerformanceArray>(10, 0, 10);
+    Add(120, 14, 3, 95);
+    ASSERT_EQ(SaveLogFile(Path("log.txt").c_str(), 41), 1);
+    c.change();
+    ASSERT_EQ(SaveLogFile(Path("log.txt").c_str(), 42), 1);
+    EXPECT_EQ(Read("log.txt"), c.expected);
   }
 }
 

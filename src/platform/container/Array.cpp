@@ -1,12 +1,24 @@
 #include "platform/container/Array.h"
 
 #include <algorithm>
+#include <atomic>
 #include <ostream>
 #include <stdexcept>
+
+namespace {
+
+std::atomic<std::uint64_t> lastVersion{0};
+
+}  // namespace
 
 Array::Array(int upper, int lower, int delta)
     : lower_(lower), delta_(delta), capacity_(upper >= lower ? upper - lower + 1 : 0) {
   items_.reserve(static_cast<size_t>(capacity_));
+  Changed();
+}
+
+void Array::Changed() {
+  version_ = ++lastVersion;
 }
 
 Array::~Array() = default;
@@ -34,16 +46,19 @@ void Array::Add(Object* item) {
   std::unique_ptr<Object> owned(item);
   if (GetItemsInContainer() >= capacity_) Grow(GetItemsInContainer() + 1);
   items_.push_back(std::move(owned));
+  Changed();
 }
 
 void Array::Destroy(int index) {
   int position = index - lower_;
   if (position < 0 || position >= GetItemsInContainer()) return;
   items_.erase(items_.begin() + position);
+  Changed();
 }
 
 void Array::Flush() {
   items_.clear();
+  Changed();
 }
 
 void Array::Reserve(int count) {

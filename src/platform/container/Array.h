@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -35,15 +36,21 @@ class Array : public Object {
   // the capacity stays on the array's growth steps.
   void Reserve(int count);
 
+  // A number that changes with every Add, Destroy and Flush and that no other array has had:
+  // whoever keeps something made from the entries knows by it whether that is still theirs.
+  std::uint64_t Version() const { return version_; }
+
   // The entry at index; throws std::out_of_range outside the array.
   Object& At(int index) const;
   Object& operator[](int index) const { return At(index); }
 
  private:
   void Grow(int needed);
+  void Changed();
 
   std::vector<std::unique_ptr<Object>> items_;
   int lower_;
   int delta_;
   int capacity_;
+  std::uint64_t version_ = 0;
 };
