@@ -67,16 +67,23 @@ def painted(pixels):
 
 def wait_painted(window, settle=0.4, timeout=30.0):
     """Time at which the window first showed what it shows once it has settled."""
+    return wait_settled(window, settle, timeout)[0]
+
+
+def wait_settled(window, settle, timeout, note=lambda: None):
+    """The time of the first frame that showed what the window shows once it has settled, and
+    what note() returned right after that frame was taken: whatever note() finds then was done
+    before the frame could be seen."""
     frames = []
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         taken = time.monotonic()
         pixels = shot(window)
-        frames.append((taken, pixels))
+        frames.append((taken, pixels, note()))
         if painted(pixels):
-            first = next(t for t, p in frames if p == pixels)
+            first, _, noted = next(f for f in frames if f[1] == pixels)
             if taken - first >= settle:
-                return first
+                return first, noted
     raise RuntimeError("window never settled")
 
 
@@ -251,15 +258,21 @@ def cpu(zellwart, speed, minutes, real_seconds):
 
 class FakeBattery:
     """The end-to-end tests' battery stand-ins (UPower through dbusmock, or a umockdev sysfs),
-    run in Debian's Python where their libraries are."""
+    run in Debian's Python where their libraries are: charging at 80 %, or with full, on mains
+    and fully charged."""
 
-    def __init__(self, kind):
+    def __init__(self, kind, full=False):
         script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e",
                               "battery_fakes.py")
         wrapper = ["umockdev-wrapper"] if kind == "sysfs" else []
         self.process = subprocess.Popen(wrapper + ["/usr/bin/python3", script, kind], text=True,
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE)
         self.env = json.loads(self.process.stdout.readline())
+        if full:
+            self.process.stdin.write("full\n")
+            self.process.stdin.flush()
+            if self.process.stdout.readline().strip() != "ok":
+                raise RuntimeError(f"the {kind} stand-in did not become full")
 
     def stop(self):
         self.process.stdin.write("quit\n")
@@ -303,15 +316,18 @@ def battery_env(fake):
 
 def wakeups(zellwart, minimal, seconds):
     """How often the main thread wakes at rest: the returns of its event loop's poll over
-    `seconds` once the window has settled, with no battery, with UPower (dbusmock), with the
-    kernel's power supplies (umockdev) and for the minimal window, all four at the same time.
-    strace follows the main thread alone (the process id, without -f)."""
+    `seconds` once the window has settled, with no battery, with UPower (dbusmock) and with the
+    kernel's power supplies (umockdev), each with a battery charging and with a full one, and
+    for the minimal window, all six at the same time. strace follows the main thread alone (the
+    process id, without -f)."""
     manager = start_window_manager()
     runs = []
     tracers = []
     try:
-        for source in ("none", "upower", "sysfs", "minimal"):
-            fake = FakeBattery(source) if source in ("upower", "sysfs") else None
+        for source in ("none", "upower", "upower_full", "sysfs", "sysfs_full", "minimal"):
+            kind = source.split("_")[0]
+            fake = FakeBattery(kind, source.endswith("_full")) \
+                if kind in ("upower", "sysfs") else None
             box = Sandbox(1)
             process = box.start([minimal if source == "minimal" else zellwart],
                                 extra_env=battery_env(fake))
@@ -350,11 +366,42 @@ def wakeups(zellwart, minimal, seconds):
     print(f"wakeups_seconds {seconds}")
 
 
+# Callgrind dumps its counts each time a top-level window's paint returns: Qt's widgets paint
+# and put the pixels on the screen in one call for both programs, Zellwart and the minimal window.
+PAINT_DUMP = "--dump-after=QWidgetRepaintManager::paintAndFlush*"
+
+
+def dumped_parts(out):
+    """The numbers of the parts that callgrind has begun to write to out.N so far."""
+    folder, name = os.path.split(out)
+    return sorted(int(f[len(name) + 1:]) for f in os.listdir(folder)
+                  if re.fullmatch(re.escape(name) + r"\.\d+", f))
+
+
+def read_part(out, number):
+    """(trigger, instructions) of a part, once callgrind has written it whole."""
+    deadline = time.monotonic() + 60
+    while True:
+        with open(f"{out}.{number}") as text:
+            lines = text.read().splitlines()
+        trigger = next((line.split(":", 2)[2].strip() for line in lines
+                        if line.startswith("desc: Trigger:")), None)
+        total = next((int(line.split()[1]) for line in lines if line.startswith("totals:")), None)
+        if total is not None:
+            return trigger, total
+        if time.monotonic() > deadline:
+            raise RuntimeError(f"callgrind part {number} never finished")
+        time.sleep(0.2)
+
+
 def instructions(zellwart, minimal, history):
-    """Instructions (callgrind) from the start to the first settled paint: the counts are
-    dumped once the window has shown the same pixels for two seconds. Zellwart without a
-    battery, with UPower, with UPower and a history of ten years (the file `history`), and the
-    minimal window."""
+    """Instructions (callgrind) from the start to the first settled paint: the sum of the parts
+    that callgrind dumped after each paint, up to the last part that had begun when the bench
+    first saw the settled pixels (a paint returns before its pixels can be seen, and its part
+    begins as it returns). Beside it the whole, dumped (callgrind_control --dump) once the
+    window has shown the same pixels for two seconds, as the bench counted before. Zellwart
+    without a battery, with UPower, with UPower and a history of ten years (the file
+    `history`), and the minimal window."""
     manager = start_window_manager()
     try:
         for name, source, db in (("minimal", None, None), ("none", None, None),
@@ -365,25 +412,35 @@ def instructions(zellwart, minimal, history):
                 shutil.copy(db, os.path.join(box.folder, "zellwart.db"))
             out = os.path.join(box.folder, "callgrind.out")
             process = box.start(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}",
-                                 minimal if name == "minimal" else zellwart],
+                                 PAINT_DUMP, minimal if name == "minimal" else zellwart],
                                 extra_env=battery_env(fake))
             try:
-                wait_painted(find_window(process.pid, timeout=300), settle=2.0, timeout=300)
+                window = find_window(process.pid, timeout=300)
+                _, seen = wait_settled(window, 2.0, 300, lambda: dumped_parts(out))
+                if not seen:
+                    raise RuntimeError(f"{name}: no paint was dumped ({PAINT_DUMP})")
+                painted_parts = max(seen)
                 sh("callgrind_control", "--dump", str(process.pid))
-                dump = f"{out}.1"
                 deadline = time.monotonic() + 60
-                while not os.path.exists(dump) and time.monotonic() < deadline:
+                whole_parts = None
+                while whole_parts is None:
+                    if time.monotonic() > deadline:
+                        raise RuntimeError(f"{name}: callgrind_control --dump wrote nothing")
                     time.sleep(0.2)
-                time.sleep(1.0)
-                with open(dump) as text:
-                    total = next(int(line.split()[1]) for line in text
-                                 if line.startswith(("summary:", "totals:")))
+                    for number in dumped_parts(out):
+                        if number > painted_parts and \
+                                not read_part(out, number)[0].startswith("--dump-after"):
+                            whole_parts = number
+                            break
+                counts = [read_part(out, number)[1] for number in range(1, whole_parts + 1)]
             finally:
                 stop(process)
                 if fake:
                     fake.stop()
                 box.remove()
-            print(f"instructions_{name} {total}")
+            print(f"instructions_{name} {sum(counts[:painted_parts])}")
+            print(f"instructions_{name}_paints {painted_parts}")
+            print(f"instructions_{name}_whole {sum(counts)}")
     finally:
         stop(manager)
 

@@ -74,6 +74,14 @@ def ratio_lines(path):
     return values
 
 
+def paints(values, name):
+    """How many paints the count to the first settled paint took in, as " (N paints)"."""
+    count = number(values, f"instructions_{name}_paints")
+    if count is None:
+        return ""
+    return f" ({count:.0f} {'paint' if count == 1 else 'paints'})"
+
+
 def cost_rows(folder):
     """Wake-ups at rest, instructions to the first paint, the minute record and the history's
     reads, each with its baseline."""
@@ -81,8 +89,11 @@ def cost_rows(folder):
     wake = pairs(os.path.join(folder, "wakeups.txt"))
     seconds = wake.get("wakeups_seconds", ["?"])[0]
     bare = number(wake, "wakeups_minimal")
-    for source, label, goal in (("none", "no battery", 0), ("upower", "UPower (dbusmock)", 1),
-                                ("sysfs", "kernel (umockdev)", None)):
+    for source, label, goal in (("none", "no battery", 0),
+                                ("upower_full", "UPower (dbusmock), full on mains", 1),
+                                ("upower", "UPower (dbusmock), charging", None),
+                                ("sysfs_full", "kernel (umockdev), full on mains", None),
+                                ("sysfs", "kernel (umockdev), charging", None)):
         value = number(wake, f"wakeups_{source}")
         shown = f"{value:.0f}" if value is not None else "n/a"
         goal_text = f"≤ {goal}: {verdict(value, goal)}" if goal is not None else "reported"
@@ -90,15 +101,21 @@ def cost_rows(folder):
         rows.append(f"| Wake-ups of the main thread at rest, {seconds} s, {label} | {shown} | "
                     f"{base} | {goal_text} |")
     ins = pairs(os.path.join(folder, "instructions.txt"))
-    bare = number(ins, "instructions_minimal")
-    for source, label, goal in (("none", "no battery", 1.15), ("upower", "UPower", 1.2),
-                                ("history", "UPower and ten years of history", 1.2)):
-        value = number(ins, f"instructions_{source}")
-        shown = f"{value / 1e6:.1f} M" if value is not None else "n/a"
-        r = value / bare if value is not None and bare else None
-        base = f"bare window {bare / 1e6:.1f} M: {ratio(value, bare)}" if bare else ""
-        rows.append(f"| Instructions to the first settled paint, {label} | {shown} | {base} | "
-                    f"≤ {goal} x: {verdict(r, goal)} |")
+    for suffix, measure in (("", "Instructions to the first settled paint"),
+                            ("_whole", "Instructions to two seconds after the settled paint")):
+        bare = number(ins, f"instructions_minimal{suffix}")
+        for source, label, goal in (("none", "no battery", 1.15), ("upower", "UPower", 1.2),
+                                    ("history", "UPower and ten years of history", 1.2)):
+            value = number(ins, f"instructions_{source}{suffix}")
+            shown = f"{value / 1e6:.1f} M" if value is not None else "n/a"
+            r = value / bare if value is not None and bare else None
+            base = f"bare window {bare / 1e6:.1f} M" if bare else ""
+            if suffix == "":
+                shown += paints(ins, source)
+                base += paints(ins, "minimal")
+            base += f": {ratio(value, bare)}" if bare else ""
+            goal_text = f"≤ {goal} x: {verdict(r, goal)}" if suffix == "" else "reported"
+            rows.append(f"| {measure}, {label} | {shown} | {base} | {goal_text} |")
     minute = ratio_lines(os.path.join(folder, "minute.txt"))
     for entries, goal in (("10", None), ("1000", 2), ("100000", None)):
         value = minute.get(f"minute record {entries} / write and sync")

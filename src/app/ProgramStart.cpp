@@ -111,10 +111,14 @@ bool InitProgramState() {
   Randomize(static_cast<std::uint32_t>(CurrentTime()));
 
   LoadRunLog(CurrentMode);
-  OpenHistory(ProgramDir + "zellwart.db", [](HWND owner, const std::string& text) {
-    MessageBox(owner, text.c_str(), "Verlauf speichern", MB_OK | MB_ICONEXCLAMATION);
-  });
-  CompleteCutOffRuns();
+  // Nothing of it is read before the main window shows; the runs a power loss cut off are
+  // completed from the logs as it starts, before any list or chart can show them.
+  OpenHistory(
+      ProgramDir + "zellwart.db",
+      [](HWND owner, const std::string& text) {
+        MessageBox(owner, text.c_str(), "Verlauf speichern", MB_OK | MB_ICONEXCLAMATION);
+      },
+      CompleteCutOffRuns);
   return true;
 }
 

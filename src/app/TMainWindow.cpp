@@ -120,6 +120,7 @@ const ResponseTable& TMainWindow::Table() {
                                        OnMessage(WM_MENUSELECT, &TMainWindow::WMMenuSelect),
                                        OnMessage(WM_TOOLBARHINT, &TMainWindow::WMToolBarHint),
                                        OnMessage(WM_CHARTSHOWN, &TMainWindow::WMChartShown),
+                                       OnMessage(WM_FIRSTPAINTED, &TMainWindow::WMFirstPainted),
                                        OnMessage(WM_TIMER, &TMainWindow::WMTimer),
                                        OnMessage(WM_POWERBROADCAST, &TMainWindow::WMPowerBroadcast),
                                    });
@@ -147,8 +148,8 @@ void TMainWindow::SetupWindow() {
 
   SetBatteryNotifyWindow(HWindow);
   SetSleepNotifyWindow(HWindow);
-  LearnFromHistory();
   FollowBattery();
+  PostAfterFirstPaint(HWindow, WM_FIRSTPAINTED);
   if (ProgramFolder::Current() && ProgramFolder::Current()->Locked()) {
     OfferThisCopy(ProgramFolder::Current()->Path(), HWindow);
   }
@@ -869,6 +870,13 @@ void TMainWindow::ShowBattery(const BatteryState& state) {
     KillTimer(HWindow, kEstimateTimer);
     EstimateTimerSet = false;
   }
+}
+
+void TMainWindow::WMFirstPainted(TMessage&) {
+  // The history waits until the window shows: it opens, and the remaining time learns from the
+  // earlier runs, well within the minutes its first figure takes to settle.
+  if (RunHistory* history = CurrentHistory()) history->Start(HWindow);
+  LearnFromHistory();
 }
 
 void TMainWindow::LearnFromHistory() {

@@ -58,6 +58,8 @@ class TMainWindow : public TWindow {
   void WMMenuSelect(TMessage& msg);
   void WMToolBarHint(TMessage& msg);
   void WMChartShown(TMessage& msg);
+  // The window has first been painted on the screen: the history starts.
+  void WMFirstPainted(TMessage& msg);
   void WMTimer(TMessage& msg);
   // The battery's state changed: the status bar, the battery dialog and the runs that start
   // and stop with the mains follow it. Or the machine goes to sleep or has woken: a run's

@@ -25,3 +25,6 @@ inline constexpr UINT CM_ABOUT = 192;
 // Sent by the chart window to its owner: wParam 1 when it opens, 0 when it closes, so that the
 // owner blocks its chart command while one is open.
 inline constexpr UINT WM_CHARTSHOWN = WM_USER + 2;
+// Posted to the main window once it has first been painted on the screen (the views use
+// WM_USER + 3): what the start can leave until then follows.
+inline constexpr UINT WM_FIRSTPAINTED = WM_USER + 4;

@@ -14,9 +14,9 @@ std::unique_ptr<RunHistory>& TheHistory() {
 
 }  // namespace
 
-void OpenHistory(const std::string& path, RunHistory::Report report) {
-  TheHistory() = std::make_unique<RunHistory>(path, std::move(report));
-  TheHistory()->ProgramStarted();
+void OpenHistory(const std::string& path, RunHistory::Report report,
+                 std::function<void()> started) {
+  TheHistory() = std::make_unique<RunHistory>(path, std::move(report), std::move(started));
 }
 
 void CloseHistory() {

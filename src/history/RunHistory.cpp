@@ -9,8 +9,12 @@
 #include "platform/kernel/TimeApi.h"
 #include "platform/kernel/WinConstants.h"
 
-RunHistory::RunHistory(std::string path, Report report, int busyTimeoutMs)
-    : path_(std::move(path)), report_(std::move(report)), busyTimeoutMs_(busyTimeoutMs) {}
+RunHistory::RunHistory(std::string path, Report report, std::function<void()> started,
+                       int busyTimeoutMs)
+    : path_(std::move(path)),
+      report_(std::move(report)),
+      started_(std::move(started)),
+      busyTimeoutMs_(busyTimeoutMs) {}
 
 bool RunHistory::EnsureOpen(const BatteryState& battery) {
   if (store_.IsOpen()) return true;
@@ -68,11 +72,26 @@ void RunHistory::Tell(HWND owner) {
   if (report_) report_(owner, text);
 }
 
-void RunHistory::ProgramStarted() {
+void RunHistory::EnsureStarted() {
+  if (hasStarted_) return;
+  // Noted first: started reads the history through the calls that come here.
+  hasStarted_ = true;
   const BatteryState battery = GetBatteryState();
-  if (!EnsureOpen(battery)) return;
-  if (!store_.MarkUnfinishedRunsCutOff(cutOffModes_)) Failed();
-  if (store_.IsOpen()) SampleWear(battery);
+  if (EnsureOpen(battery)) {
+    if (!store_.MarkUnfinishedRunsCutOff(cutOffModes_)) Failed();
+    if (store_.IsOpen()) SampleWear(battery);
+  }
+  if (started_) started_();
+}
+
+void RunHistory::Start(HWND owner) {
+  EnsureStarted();
+  BatteryRead(owner);
+}
+
+HistoryStore* RunHistory::Store() {
+  EnsureStarted();
+  return store_.IsOpen() ? &store_ : nullptr;
 }
 
 void RunHistory::CompleteRun(std::int64_t runId, int minutes) {
@@ -80,6 +99,7 @@ void RunHistory::CompleteRun(std::int64_t runId, int minutes) {
 }
 
 void RunHistory::BatteryRead(HWND owner) {
+  if (!hasStarted_) return;
   const BatteryState battery = GetBatteryState();
   if (!battery.Present) return;
   if (EnsureOpen(battery)) SampleWear(battery);
@@ -87,6 +107,7 @@ void RunHistory::BatteryRead(HWND owner) {
 }
 
 void RunHistory::ProgramEnded() {
+  EnsureStarted();
   RunEnded(0, RunEnd::Quit);
   if (!pendingEnds_.empty() && store_.IsOpen()) {
     // The last chance: a longer wait for the lock, still short enough not to hold up the end.
@@ -106,6 +127,7 @@ bool RunHistory::WritePendingEnds() {
 }
 
 void RunHistory::RunStarted(HWND owner, int mode) {
+  EnsureStarted();
   const BatteryState battery = GetBatteryState();
   if (EnsureOpen(battery)) WritePendingEnds();
   runActive_ = true;
@@ -189,6 +211,7 @@ void RunHistory::RanToEmpty(HWND owner) {
 }
 
 void RunHistory::RunsDeleted(HWND owner, const std::vector<std::int64_t>& ids) {
+  EnsureStarted();
   // Only a database that exists has runs to forget: none is made for a deletion.
   if (!EnsureOpen(BatteryState{})) return;
   WritePendingEnds();

@@ -19,6 +19,8 @@
 // (a failed start is made up at the next minute, a database that would not open is tried again
 // at the next run). The database is made only on a machine with a battery; once it exists it
 // follows every run. How the user is told is the caller's: the history hands it the text.
+// Nothing is opened before Start (once the main window shows) or the first call that needs the
+// history (a run, a read of it, the end of the program), whichever comes first.
 class RunHistory {
  public:
   static constexpr int kDefaultBusyTimeoutMs = 250;
@@ -27,13 +29,17 @@ class RunHistory {
   // Told the owner window and the text of a failure, once per program run.
   using Report = std::function<void(HWND owner, const std::string& text)>;
 
-  RunHistory(std::string path, Report report, int busyTimeoutMs = kDefaultBusyTimeoutMs);
+  // started is called once the history has started (the caller completes the cut-off runs).
+  RunHistory(std::string path, Report report, std::function<void()> started = {},
+             int busyTimeoutMs = kDefaultBusyTimeoutMs);
 
-  // At start-up, before there is a window: ends runs left unfinished as cut off and takes the
-  // day's wear sample. A failure is told at the next call that has a window.
-  void ProgramStarted();
+  // Once the main window shows: opens the database (made now when there is a battery), ends
+  // runs left unfinished as cut off, takes the day's wear sample and calls started. A failure
+  // is told over the owner as at a reading of the battery, else at the next call with a window.
+  void Start(HWND owner);
   // A reading of the battery came: the database is made when it is the first battery seen,
-  // and the day's wear sample is taken when the day has none yet.
+  // and the day's wear sample is taken when the day has none yet. Before the start, nothing:
+  // the start does the same.
   void BatteryRead(HWND owner);
   // At the end of the program: a run still going on ends as quit, and an end that could not be
   // written yet is tried once more, waiting a little longer for a lock.
@@ -67,9 +73,11 @@ class RunHistory {
   void RunsDeleted(HWND owner, const std::vector<std::int64_t>& ids);
 
   // The store for reading, or null while there is no open database.
-  HistoryStore* Store() { return store_.IsOpen() ? &store_ : nullptr; }
+  HistoryStore* Store();
 
  private:
+  // What Start does but telling: once, at the first call that needs the history.
+  void EnsureStarted();
   // Opens the database when it is not open: an existing one always, a new one only with a
   // battery. False when there is none to write to.
   bool EnsureOpen(const BatteryState& battery);
@@ -89,7 +97,9 @@ class RunHistory {
 
   std::string path_;
   Report report_;
+  std::function<void()> started_;
   int busyTimeoutMs_;
+  bool hasStarted_ = false;
   HistoryStore store_;
   bool openFailed_ = false;
   bool failurePending_ = false;

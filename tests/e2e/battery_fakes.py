@@ -15,6 +15,7 @@ prints the program's environment as one line of JSON, then plugs and unplugs on 
 "battery" and "mains" from its input (logind: waits for the program's delay lock on "locked",
 announces "sleep" and "wake"; UPower: "critical", "leave" the bus and "return"), answering each with "ok", until "quit" or the end of input.
 The kernel's battery also takes "level PERCENT WATTS": its charge and current as they would be.
+"full" (UPower and the kernel): on mains, fully charged at 100 %, nothing flowing.
 
 "load" is a battery on its own, discharging, whose power follows a process's use of the
 processor: once a second its power_now is the idle power plus the full-load power times the
@@ -79,6 +80,18 @@ class UPowerMock:
             self._mock_iface.SetDeviceProperties(path, {"State": state})
         self._props.Set("org.freedesktop.UPower", "OnBattery", dbus.Boolean(on_battery))
         self._on_battery = on_battery
+
+    def set_full(self):
+        dbus = self._dbus
+        self._props.Set("org.freedesktop.UPower", "OnBattery", dbus.Boolean(False))
+        self._on_battery = False
+        self._mock_iface.SetDeviceProperties(self._battery, {
+            "State": dbus.UInt32(4, variant_level=1),
+            "Percentage": dbus.Double(100.0, variant_level=1),
+            "TimeToFull": dbus.Int64(0, variant_level=1),
+        })
+        self._mock_iface.SetupDisplayDevice(2, 4, 100.0, 50.0, 50.0, 0.0, 0, 0, True,
+                                            "battery-full-charged", 1)
 
     def command(self, command):
         if command == "critical":
@@ -220,6 +233,13 @@ class SysfsBattery:
         self.testbed.set_attribute(self.battery, "current_now", str(round(watts / 12.3 * 1e6)))
         self.testbed.uevent(self.battery, "change")
 
+    def set_full(self):
+        self.testbed.set_attribute(self.adapter, "online", "1")
+        for name, value in (("status", "Full"), ("capacity", "100"), ("charge_now", "4500000"),
+                            ("current_now", "0")):
+            self.testbed.set_attribute(self.battery, name, value)
+        self.testbed.uevent(self.battery, "change")
+
     def stop(self):
         self.testbed = None
 
@@ -240,6 +260,10 @@ class UPowerOverKernel:
     def set_on_battery(self, on_battery):
         self.kernel.set_on_battery(on_battery)
         self.upower.set_on_battery(on_battery)
+
+    def set_full(self):
+        self.kernel.set_full()
+        self.upower.set_full()
 
     def command(self, command):
         self.upower.command(command)
@@ -352,6 +376,8 @@ def main():
                 break
             if command in ("battery", "mains"):
                 fake.set_on_battery(command == "battery")
+            elif command == "full":
+                fake.set_full()
             elif command.startswith("level "):
                 fake.set_level(*(float(word) for word in command.split()[1:]))
             else:

@@ -7,9 +7,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/ProgramStart.h"
+#include "app/TMainApp.h"
 #include "history/History.h"
 #include "history/HistoryStore.h"
 #include "history/HistoryText.h"
@@ -399,6 +403,86 @@ TEST_F(RunHistoryTest, ARunCutOffBetweenTheLogAndTheHistoryIsCompletedFromTheLog
     RunLog.reset();
     std::filesystem::remove(folder.File("zellwart.db"));
   }
+}
+
+// The main window, with a look at the folder as it paints for the first time.
+class FirstPaintWatch : public TMainWindow {
+ public:
+  explicit FirstPaintWatch(std::function<void()> atFirstPaint)
+      : TMainWindow(nullptr, "Zellwart"), atFirstPaint_(std::move(atFirstPaint)) {}
+  void Paint(HDC dc, PAINTSTRUCT& ps) override {
+    if (atFirstPaint_) std::exchange(atFirstPaint_, nullptr)();
+    TMainWindow::Paint(dc, ps);
+  }
+
+ private:
+  std::function<void()> atFirstPaint_;
+};
+
+class HistoryStartTest : public RunHistoryTest {
+ protected:
+  // A run of 2 minutes in the history whose minute 3 reached the log before the power went.
+  void CutOffBetweenTheLogAndTheHistory() {
+    SetBatteryOverride(Reading(0));
+    StartIn(Discharge, "", kThreeEntries);
+    StartRun();
+    RunWithBatteryTo(2);
+    folder.Write("dischrge.txt", ThreeEntriesAnd(3));
+    app.reset();
+    RunLog.reset();
+  }
+};
+
+// The main window shows before anything of the history is opened. Right after its first paint
+// the history starts: the database is made for the battery with the day's wear sample, and a run
+// the power cut off is ended and completed from its log before a list or chart can show it.
+TEST_F(HistoryStartTest, TheHistoryWaitsForTheMainWindowsFirstPaint) {
+  SetBatteryOverride(Reading(0));
+  WriteSetting("StartMode", "1");
+  bool painted = false;
+  StartProgram(new FirstPaintWatch([&] {
+    painted = true;
+    EXPECT_FALSE(folder.Exists("zellwart.db"));
+  }));
+  ASSERT_TRUE(painted);
+  {
+    HistoryStore store;
+    ASSERT_TRUE(store.Open(folder.File("zellwart.db"), false, 0));
+    EXPECT_EQ(store.WearSamples().size(), 1u);
+  }
+  app.reset();
+
+  CutOffBetweenTheLogAndTheHistory();
+  painted = false;
+  StartProgram(new FirstPaintWatch([&] {
+    painted = true;
+    const std::vector<HistoryRun> runs = Runs(Discharge);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_FALSE(runs[0].End.has_value());
+    EXPECT_EQ(runs[0].Minutes, 2);
+  }));
+  ASSERT_TRUE(painted);
+  const std::vector<HistoryRun> runs = Runs(Discharge);
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].End, RunEnd::CutOff);
+  EXPECT_EQ(runs[0].Minutes, 3);
+  EXPECT_EQ(AskedBoxes(), "");
+}
+
+// A window the screen never shows still keeps its runs: the first run starts the history.
+TEST_F(HistoryStartTest, ARunBeforeTheFirstPaintStartsTheHistoryFirst) {
+  CutOffBetweenTheLogAndTheHistory();
+  app = std::make_unique<TMainApp>("Zellwart", nullptr, nullptr, "", SW_SHOWNORMAL);
+  InitProgramState();
+  app->InitMainWindow();
+  ASSERT_NE(app->MakeWindow(app->MainWindow), nullptr);
+  SendMessage(Main()->HWindow, WM_COMMAND, 121, 0);
+  ASSERT_TRUE(Running());
+  const std::vector<HistoryRun> runs = Runs(Discharge);
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].End, RunEnd::CutOff);
+  EXPECT_EQ(runs[0].Minutes, 3);
+  EXPECT_FALSE(runs[1].End.has_value());
 }
 
 }  // namespace

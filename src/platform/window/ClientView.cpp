@@ -20,6 +20,8 @@ void ClientView::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QImage& image = window_->GetSurface()->Image();
   painter.drawImage(QRect(0, 0, image.width(), image.height()), image);
+  // Shown on the screen only once the window has painted its surface.
+  if (!window_->IsInvalid()) window_->FirstPaintDone();
 }
 
 void ClientView::SendMouse(UINT message, QMouseEvent* event) {

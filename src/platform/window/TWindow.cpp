@@ -303,6 +303,23 @@ void TWindow::WMPaint(TMessage&) {
   HDC dc = BeginPaint(HWindow, &ps);
   Paint(dc, ps);
   EndPaint(HWindow, &ps);
+  // Without a screen (a scripted user) the window's own paint is all there is to see.
+  if (Kernel::Current().ScriptedUser()) FirstPaintDone();
+}
+
+void TWindow::HoldForFirstPaint(UINT message) {
+  if (firstPaintDone_) {
+    PostMessage(HWindow, message, 0, 0);
+  } else {
+    afterFirstPaint_ = message;
+  }
+}
+
+void TWindow::FirstPaintDone() {
+  if (firstPaintDone_) return;
+  firstPaintDone_ = true;
+  if (afterFirstPaint_ != 0) PostMessage(HWindow, afterFirstPaint_, 0, 0);
+  afterFirstPaint_ = 0;
 }
 
 void TWindow::WMClose(TMessage&) {

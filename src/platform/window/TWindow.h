@@ -86,6 +86,11 @@ class TWindow : public MessageTarget {
   // The client area changed size: the surface follows, the window gets WM_SIZE and, as its
   // class asks, a repaint of the whole area or of the new strips.
   void ClientResized(int width, int height);
+  // Holds the message back until FirstPaintDone (see PostAfterFirstPaint).
+  void HoldForFirstPaint(UINT message);
+  // The window has been painted on the screen, or shown where nothing paints it (hidden,
+  // minimised): the message held back, if any, is posted.
+  void FirstPaintDone();
 
  protected:
   virtual void DefWndProc(TMessage& msg);
@@ -113,4 +118,6 @@ class TWindow : public MessageTarget {
   RECT invalidRect_;
   HMENU menu_ = 0;
   HMENU systemMenu_ = 0;
+  bool firstPaintDone_ = false;
+  UINT afterFirstPaint_ = 0;
 };

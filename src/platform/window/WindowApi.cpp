@@ -29,6 +29,13 @@ BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return TheKernel().Post(window, message, wParam, lParam) ? TRUE : FALSE;
 }
 
+BOOL PostAfterFirstPaint(HWND window, UINT message) {
+  TWindow* target = TWindow::FromHandle(window);
+  if (!target) return FALSE;
+  target->HoldForFirstPaint(message);
+  return TRUE;
+}
+
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return TheKernel().Send(window, message, wParam, lParam);
 }
@@ -45,6 +52,7 @@ BOOL ShowWindow(HWND window, int showCommand) {
   switch (showCommand) {
     case SW_HIDE:
       top->hide();
+      target->FirstPaintDone();
       // What it owns stays on screen; a minimised owned window would leave nothing to click.
       for (TWindow* owned : target->Children()) {
         if (owned->GetPeer() && owned->GetPeer()->Frame() &&
@@ -55,6 +63,7 @@ BOOL ShowWindow(HWND window, int showCommand) {
     case SW_SHOWMINIMIZED:
     case SW_MINIMIZE:
       top->showMinimized();
+      target->FirstPaintDone();
       break;
     case SW_RESTORE:
       top->showNormal();

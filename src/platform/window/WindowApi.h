@@ -8,6 +8,11 @@
 // harmlessly (FALSE, 0, or nothing done).
 
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Posts the message (without parameters) to a window once the window has first been painted on
+// the screen, so that work that can wait comes after it: right after that paint, at once when it
+// has been painted already, and when the window is shown hidden or minimised, where no paint
+// comes. Without a screen (a scripted user) the window's own first paint counts.
+BOOL PostAfterFirstPaint(HWND window, UINT message);
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL IsWindow(HWND window);
 BOOL ShowWindow(HWND window, int showCommand);
