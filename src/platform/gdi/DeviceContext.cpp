@@ -22,12 +22,13 @@ COLORREF ToColorRef(QRgb rgb) {
   return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
-// Applies a ternary raster operation to 24-bit colours: bit n of the operation's index byte is
-// the result for pattern, source and destination bits forming the number n = P*4 + S*2 + D.
 // The raster operation that copies the source, by far the most common one.
 constexpr BYTE kSourceCopy = 0xCC;
 
+// Applies a ternary raster operation to 24-bit colours: bit n of the operation's index byte is
+// the result for pattern, source and destination bits forming the number n = P*4 + S*2 + D.
 QRgb Rop3(BYTE op, QRgb p, QRgb s, QRgb d) {
+  if (op == kSourceCopy) return (s & 0x00FFFFFF) | 0xFF000000;
   QRgb result = 0;
   for (int n = 0; n < 8; ++n) {
     if (!(op & (1 << n))) continue;
@@ -292,8 +293,7 @@ bool DeviceContext::Blit(int x, int y, int width, int height, const DeviceContex
       } else if (usesSource) {
         s = from.pixel(column - x, row - y);
       }
-      line[column] =
-          op == kSourceCopy ? (s & 0x00FFFFFF) | 0xFF000000 : Rop3(op, pattern, s, line[column]);
+      line[column] = Rop3(op, pattern, s, line[column]);
     }
   }
   return true;
