@@ -61,12 +61,13 @@ QStringList ResourceImage::IconPaths(const QString& stem) {
 QImage ResourceImage::LoadBitmap(const QString& stem) {
   if (stem.isEmpty()) return {};
   for (const QString& path : BitmapPaths(stem)) {
-    if (!QFile::exists(path)) continue;
     if (path.endsWith(".pixels")) {
+      // A stored form that is missing or damaged reads as null: the picture itself follows.
       QImage image = FromPacked(path);
       if (image.isNull()) continue;
       return image;
     }
+    if (!QFile::exists(path)) continue;
     // Read by the format its name gives: asked to guess, the reader would load and ask every
     // image format plug-in first.
     QImageReader reader(path, path.endsWith(".png") ? "png" : "bmp");
