@@ -157,9 +157,23 @@ class Desktop:
         self.xdotool("key", "--delay", "40", *keys)
 
     def screenshot(self, window, path, frame=True):
-        """Writes a window as PNG; with frame, the window manager's frame is included."""
+        """Writes a window as PNG; with frame, the window manager's frame is included, once it
+        holds the whole window (a window manager that animates a window being restored draws
+        its frame small for a moment)."""
         target = self._frame_of(window) if frame else window
+        if target != window:
+            inside = self.geometry(window)
+            try:
+                wait_for("the frame around the whole window",
+                         lambda: self._frame_holds(target, inside), timeout=5)
+            except TimeoutFailure:
+                pass  # the picture shows what there is
         self.run("import", "-window", str(target), path)
+
+    def _frame_holds(self, frame, inside):
+        outside = self.geometry(frame)
+        return inside is None or (outside is not None and outside[2] >= inside[2]
+                                  and outside[3] >= inside[3])
 
     def _frame_of(self, window):
         # The frame is the child of the root window that holds the program's window.
