@@ -46,6 +46,8 @@ TListDialog::TListDialog(TWindow* mainWindow, const char* name, const char* capt
   ListBox = std::make_unique<TListBox>(this, kListBox);
   AverageText = std::make_unique<TStatic>(this, kAverageText, 256);
   DeleteButton = std::make_unique<TButton>(this, kDeleteButton);
+  // Its picture says "Entf"; the text is what a screen reader reads.
+  DeleteButton->Title = "Entf";
 }
 
 TListDialog::~TListDialog() = default;

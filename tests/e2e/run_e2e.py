@@ -19,6 +19,7 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import accessibility  # noqa: E402
 import bar_clock  # noqa: E402
 import battery  # noqa: E402
 import estimate  # noqa: E402
@@ -64,6 +65,7 @@ SCENARIOS = {
     "one-window": one_window,
     "tray": tray,
     "sound-hang": sound_hang,
+    "accessibility": accessibility,
 }
 
 # Windows that other branches are still building; the session uses each once its class is in

@@ -197,14 +197,18 @@ void TDialog::SetFocusControl(TControl* control) {
   if (previous && previous->HWindow) previous->FocusChanged();
   if (focus_ && focus_->HWindow) {
     focus_->FocusChanged();
-    // Controls with a Qt widget inside take the keyboard themselves.
+    // Controls with a Qt widget inside take the keyboard themselves. The others' views take
+    // Qt's focus, so that assistive technology hears where the focus is; their keys go on to
+    // the dialog's frame.
     if (WindowPeer* peer = focus_->GetPeer(); peer && peer->View()) {
+      QWidget* taker = peer->View();
       for (QWidget* inner : peer->View()->findChildren<QWidget*>()) {
         if (inner->focusPolicy() != Qt::NoFocus) {
-          inner->setFocus();
+          taker = inner;
           break;
         }
       }
+      taker->setFocus();
     }
   }
 }

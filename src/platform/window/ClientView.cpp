@@ -1,7 +1,9 @@
 #include "platform/window/ClientView.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 #include "platform/gdi/Surface.h"
 #include "platform/kernel/Kernel.h"
@@ -20,8 +22,20 @@ void ClientView::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QImage& image = window_->GetSurface()->Image();
   painter.drawImage(QRect(0, 0, image.width(), image.height()), image);
+  AnnounceText();
   // Shown on the screen only once the window has painted its surface.
   if (!window_->IsInvalid()) window_->FirstPaintDone();
+}
+
+void ClientView::AnnounceText() {
+  const QString text = window_->GetSurface()->Text();
+  if (text == shownText_) return;
+  const QString old = std::exchange(shownText_, text);
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent named(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&named);
+  QAccessibleTextUpdateEvent changed(this, 0, old, text);
+  QAccessible::updateAccessibility(&changed);
 }
 
 void ClientView::SendMouse(UINT message, QMouseEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 #include "platform/kernel/WinTypes.h"
@@ -11,6 +12,7 @@ class ClientView : public QWidget {
  public:
   ClientView(TWindow* window, QWidget* parent);
   void Detach() { window_ = nullptr; }
+  TWindow* Window() const { return window_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -20,5 +22,8 @@ class ClientView : public QWidget {
 
  private:
   void SendMouse(UINT message, QMouseEvent* event);
+  // A text that changed on the surface is told to assistive technology once it is shown.
+  void AnnounceText();
   TWindow* window_;
+  QString shownText_;
 };
