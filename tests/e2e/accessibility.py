@@ -1,6 +1,7 @@
 """A screen reader's view: the program on a private session bus with the accessibility bus of
 at-spi2-core; its windows' trees read with pyatspi (roles, names, states, values), focus events
-while Tab walks a dialog, and a setting changed and a dialog closed without the mouse."""
+while Tab walks a dialog, a setting changed and a dialog closed without the mouse, a run started
+from the toolbar with the status bar's change heard, and the clock window read."""
 
 import os
 import subprocess
@@ -42,8 +43,10 @@ def run(ctx):
                          "status bar 'bereit'"):
             assert expected in main, main
 
+        # The menu's keys open the settings; the status bar's new text is heard.
         ctx.desktop.activate(app.main)
-        app.menu("Einstellungen")
+        heard = _probe(env, "hear", "object:property-change:accessible-name", "alt+o", "e")
+        assert "status bar" in heard, heard
         dialog = app.wait_window("^Einstellungen$")
         settings = _probe(env, "tree", "Einstellungen")
         for expected in ("dialog 'Einstellungen'", "push button 'OK' focused default",
@@ -51,7 +54,7 @@ def run(ctx):
                          "spin button 'Countdown-Zeit' disabled =120"):
             assert expected in settings, settings
         ctx.desktop.activate(dialog)
-        heard = _probe(env, "focus", "Tab", "Tab", "Tab")
+        heard = _probe(env, "hear", "object:state-changed:focused", "Tab", "Tab", "Tab")
         assert heard.split("\n")[:3] == ["push button 'Abbrechen'", "push button 'Hilfe'",
                                          "radio button 'Farben'"], heard
         _probe(env, "act", "Einstellungen", "nach oben", "Toggle")
@@ -60,6 +63,13 @@ def run(ctx):
         wait_for("the setting written", lambda: "AlwaysOnTop=0" in open(
             os.path.join(config, "zellwart.ini"), encoding="utf-8").read()
             if os.path.exists(os.path.join(config, "zellwart.ini")) else False, timeout=10)
+
+        # A run started from the toolbar; the clock window tells its time.
+        _probe(env, "act", "Zellwart", "Start", "Press")
+        title = wait_for("the clock window", app.clock_title, timeout=10)
+        assert _probe(env, "tree", title).startswith(f"frame '{title}'"), title
+        status = _probe(env, "tree", "Zellwart")
+        assert "push button 'Stop'\n" in status and "push button 'Start' disabled" in status, status
     finally:
         stop_process(launcher)
         stop_process(daemon)

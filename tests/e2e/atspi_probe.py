@@ -2,8 +2,8 @@
 system's Python (pyatspi), on the bus the program is on.
 
     atspi_probe.py tree TITLE            the tree of the window titled TITLE, one line each
-    atspi_probe.py focus KEYS...         types the keys (xdotool) and prints the focus events
     atspi_probe.py act TITLE NAME ACTION runs an action of a window's child (or sets =VALUE)
+    atspi_probe.py hear EVENT KEYS...    types the keys and prints the events of that type heard
 """
 
 import subprocess
@@ -12,7 +12,7 @@ import sys
 import pyatspi
 from gi.repository import GLib
 
-SKIPPED = {"menu"}
+SKIPPED = {"menu", "menu bar"}
 
 
 def app():
@@ -56,29 +56,38 @@ def tree(node, depth=0):
             tree(child, depth + 1)
 
 
-def focus(keys):
+def descendants(node):
+    for child in node:
+        if child is not None:
+            yield child
+            if child.getRoleName() not in SKIPPED:
+                yield from descendants(child)
+
+
+def hear(event_type, *keys):
     heard = []
 
-    def on_focus(event):
-        if event.detail1:
+    def on_event(event):
+        # A state's change is heard when the state comes, not when it goes.
+        if "state-changed" not in event.type or event.detail1:
             heard.append(f"{event.source.getRoleName()} {event.source.name!r}")
 
-    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(on_event, event_type)
     loop = GLib.MainLoop()
 
-    def type_keys():
+    def do():
         subprocess.run(["xdotool", "key", "--delay", "150", *keys], check=True)
-        GLib.timeout_add(800, loop.quit)
+        GLib.timeout_add(1500, loop.quit)
         return False
 
-    GLib.timeout_add(300, type_keys)
+    GLib.timeout_add(300, do)
     loop.run()
     print("\n".join(heard))
 
 
 def act(title, name, action):
-    for child in window(title):
-        if child is not None and child.name == name:
+    for child in descendants(window(title)):
+        if child.name == name:
             if action.startswith("="):
                 child.queryValue().currentValue = float(action[1:])
                 return
@@ -95,7 +104,7 @@ if __name__ == "__main__":
     command, *args = sys.argv[1:]
     if command == "tree":
         tree(window(args[0]))
-    elif command == "focus":
-        focus(args)
     elif command == "act":
         act(*args)
+    elif command == "hear":
+        hear(*args)

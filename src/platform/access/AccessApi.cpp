@@ -16,7 +16,12 @@ AccessNotes* NotesOf(HWND window) {
 }  // namespace
 
 void SetAccessRole(HWND window, int role) {
-  if (AccessNotes* notes = NotesOf(window)) notes->role = role;
+  AccessNotes* notes = NotesOf(window);
+  if (!notes) return;
+  notes->role = role;
+  // What a status bar says changes as the program goes on, and a user wants to hear it.
+  if (auto* view = static_cast<ClientView*>(notes->parent()))
+    view->SetAnnounced(role == ACCESS_STATUSBAR);
 }
 
 void SetAccessButton(HWND window, int index, const RECT& rect, UINT command, BOOL enabled) {

@@ -46,7 +46,8 @@ QList<QObject*> ChildrenOf(TWindow* window) {
   }
   for (TWindow* child : windows) {
     WindowPeer* inner = child->GetPeer();
-    if (!inner || !inner->View() || inner->View()->isHidden()) continue;
+    // An owned window (the clock, a dialog) is a window of its own, not a part of this one.
+    if (!inner || inner->Frame() || !inner->View() || inner->View()->isHidden()) continue;
     // A static text with nothing to show yet says nothing.
     if (auto* label = dynamic_cast<TStatic*>(child);
         label && label->Title.empty() && (label->ControlStyle() & 0x0F) != SS_ICON) {

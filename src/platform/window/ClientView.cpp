@@ -28,6 +28,7 @@ void ClientView::paintEvent(QPaintEvent*) {
 }
 
 void ClientView::AnnounceText() {
+  if (!announced_) return;
   const QString text = window_->GetSurface()->Text();
   if (text == shownText_) return;
   const QString old = std::exchange(shownText_, text);

@@ -13,6 +13,8 @@ class ClientView : public QWidget {
   ClientView(TWindow* window, QWidget* parent);
   void Detach() { window_ = nullptr; }
   TWindow* Window() const { return window_; }
+  // Whether a change of the texts drawn is announced (a status bar's), not only read on request.
+  void SetAnnounced(bool announced) { announced_ = announced; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -26,4 +28,5 @@ class ClientView : public QWidget {
   void AnnounceText();
   TWindow* window_;
   QString shownText_;
+  bool announced_ = false;
 };
