@@ -59,8 +59,18 @@ const ResponseTable& TListDialog::Table() {
                                        OnChild(kListBox, &TListDialog::HandleListBox),
                                        OnChild(IDOK, &TListDialog::Ok),
                                        OnChild(IDHELP, &TListDialog::HandleHelp),
+                                       OnMessage(WM_KEYDOWN, &TListDialog::WMKeyDown),
                                    });
   return table;
+}
+
+void TListDialog::WMKeyDown(TMessage& msg) {
+  // Delete does what "Entf" does, question included, where the button can.
+  if (msg.WParam == VK_DELETE && DeleteButton->IsEnabled()) {
+    DeleteButton->Click();
+  } else {
+    TDialog::WMKeyDown(msg);
+  }
 }
 
 void TListDialog::SetupWindow() {

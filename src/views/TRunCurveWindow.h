@@ -42,6 +42,7 @@ class TRunCurveWindow : public TWindow {
 
  protected:
   void WMGetMinMaxInfo(TMessage& msg);
+  void WMKeyDown(TMessage& msg);
 
  private:
   void ComputeRange();

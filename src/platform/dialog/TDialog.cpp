@@ -201,6 +201,9 @@ void TDialog::SetFocusControl(TControl* control) {
     // Qt's focus, so that assistive technology hears where the focus is; their keys go on to
     // the dialog's frame.
     if (WindowPeer* peer = focus_->GetPeer(); peer && peer->View()) {
+      // Controls may overlap by a row (check boxes ten units high, nine apart): the focused
+      // one lies on top, so that its focus mark is not painted over.
+      peer->View()->raise();
       QWidget* taker = peer->View();
       for (QWidget* inner : peer->View()->findChildren<QWidget*>()) {
         if (inner->focusPolicy() != Qt::NoFocus) {
@@ -278,6 +281,10 @@ void TDialog::WMKeyDown(TMessage& msg) {
     }
     case VK_ESCAPE:
       PressButton(IDCANCEL);
+      break;
+    case VK_F1:
+      // F1 asks for the dialog's help, as its Help button does.
+      if (Control(IDHELP)) PressButton(IDHELP);
       break;
     case VK_TAB:
       MoveFocus(GetKeyState(VK_SHIFT) < 0 ? -1 : 1);

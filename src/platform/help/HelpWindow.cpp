@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -53,6 +54,9 @@ void HelpWindow::Build() {
   QObject::connect(contentsButton_, &QPushButton::clicked, window_, [this] { GoContents(); });
   QObject::connect(backButton_, &QPushButton::clicked, window_, [this] { GoBack(); });
   QObject::connect(closeButton_, &QPushButton::clicked, window_, [this] { Close(); });
+  // Escape closes the help, as it closes a dialog.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window_);
+  QObject::connect(escape, &QShortcut::activated, window_, [this] { Close(); });
   QObject::connect(browser_, &QTextBrowser::anchorClicked, window_, [this](const QUrl& url) {
     // Only the window's own "link:N" addresses lead anywhere.
     if (url.scheme() != "link") return;
