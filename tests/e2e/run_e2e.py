@@ -33,6 +33,7 @@ import power_loss  # noqa: E402
 import recent_log  # noqa: E402
 import session  # noqa: E402
 import sleep  # noqa: E402
+import text_scale  # noqa: E402
 import tray  # noqa: E402
 import steady_load  # noqa: E402
 import sound_hang  # noqa: E402
@@ -66,6 +67,7 @@ SCENARIOS = {
     "tray": tray,
     "sound-hang": sound_hang,
     "accessibility": accessibility,
+    "text-scale": text_scale,
 }
 
 # Windows that other branches are still building; the session uses each once its class is in
