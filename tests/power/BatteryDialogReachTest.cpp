@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <string>
 
 #include "commands/CommandIds.h"
 #include "platform/battery/BatteryApi.h"
@@ -12,20 +13,21 @@
 #include "platform/window/ClientView.h"
 #include "platform/window/WindowPeer.h"
 #include "power/TBatteryDialog.h"
+#include "support/AccessTreeText.h"
 #include "support/BatteryReading.h"
 #include "support/ProgramFixture.h"
 
 namespace {
 
-class BatteryFocusMarkTest : public ProgramFixture {
+class BatteryDialogReachTest : public ProgramFixture {
  protected:
-  BatteryFocusMarkTest() { SetBatteryOverride(BatteryReading().OnMains()); }
+  BatteryDialogReachTest() { SetBatteryOverride(BatteryReading().OnMains()); }
 };
 
 // The check boxes of "Akku…" are ten units high and nine apart, so each box's view overlaps the
 // next one's by a row. The one with the focus lies on top: its dotted mark under the text is
 // seen on the screen, not covered by the box below.
-TEST_F(BatteryFocusMarkTest, TheFocusedCheckBoxShowsItsMarkAboveTheNextBox) {
+TEST_F(BatteryDialogReachTest, TheFocusedCheckBoxShowsItsMarkAboveTheNextBox) {
   StartProgram();
   platform.SetModalHook([&](HWND dialog) {
     auto* owner = static_cast<TDialog*>(TWindow::FromHandle(dialog));
@@ -50,6 +52,30 @@ TEST_F(BatteryFocusMarkTest, TheFocusedCheckBoxShowsItsMarkAboveTheNextBox) {
     DialogDriver::PressKey(dialog, VK_ESCAPE);
   });
   Command(CM_BATTERY);
+}
+
+// What a screen reader hears of "Akku…": the state, the switches, and the two scroll bars as
+// spin buttons named by the text beside them or their group's heading.
+TEST_F(BatteryDialogReachTest, AScreenReaderHearsTheStateAndEverySwitch) {
+  StartProgram();
+  std::string tree;
+  platform.SetModalHook([&](HWND dialog) {
+    tree = AccessTreeText(TWindow::FromHandle(dialog)->GetPeer()->Frame());
+    DialogDriver::PressKey(dialog, VK_ESCAPE);
+  });
+  Command(CM_BATTERY);
+  for (const char* line : {
+           "dialog \"Akku\"\n",
+           "  label \"am Netz · lädt\"\n",
+           "  check box \"starten, wenn der Netzstecker gezogen wird\"\n",
+           "  spin button \"nur behalten ab\" =5 (0..60)\n",
+           "  radio \"Bilder\" checked\n",
+           "  spin button \"Last einer Entladung\" disabled =10 (3..60)\n",
+           "  check box \"im Hintergrund bleiben\" disabled\n",
+           "  label \"Der Desktop hat keinen Infobereich.\"\n",
+       }) {
+    EXPECT_NE(tree.find(line), std::string::npos) << line << tree;
+  }
 }
 
 }  // namespace
