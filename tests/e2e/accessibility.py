@@ -1,7 +1,8 @@
 """A screen reader's view: the program on a private session bus with the accessibility bus of
-at-spi2-core; its windows' trees read with pyatspi (roles, names, states, values), focus events
-while Tab walks a dialog, a setting changed and a dialog closed without the mouse, a run started
-from the toolbar with the status bar's change heard, and the clock window read."""
+at-spi2-core; its windows' trees read with pyatspi (roles, names, states, values), the status
+bar's change heard, focus events while Tab walks a dialog, F1's help closed by Escape, a setting
+changed and the dialog closed without the mouse, a run started from the toolbar and the clock
+window read."""
 
 import os
 import subprocess
@@ -57,6 +58,12 @@ def run(ctx):
         heard = _probe(env, "hear", "object:state-changed:focused", "Tab", "Tab", "Tab")
         assert heard.split("\n")[:3] == ["push button 'Abbrechen'", "push button 'Hilfe'",
                                          "radio button 'Farben'"], heard
+        # F1 opens the dialog's help topic; Escape closes the help again.
+        ctx.desktop.key("F1")
+        help_window = app.wait_window("^Zellwart-Hilfe – Die Einstellungen$")
+        ctx.desktop.activate(help_window)
+        ctx.desktop.key("Escape")
+        app.wait_gone("^Zellwart-Hilfe – Die Einstellungen$")
         _probe(env, "act", "Einstellungen", "nach oben", "Toggle")
         _probe(env, "act", "Einstellungen", "OK", "Press")
         app.wait_gone("^Einstellungen$")
