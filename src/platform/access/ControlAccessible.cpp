@@ -15,9 +15,8 @@
 
 namespace {
 
-int RoleNote(const QObject* view) {
-  const AccessNotes* notes =
-      AccessNotes::Of(const_cast<QWidget*>(static_cast<const QWidget*>(view)), false);
+int RoleNote(QWidget* view) {
+  const AccessNotes* notes = AccessNotes::Of(view, false);
   return notes ? notes->role : 0;
 }
 
@@ -46,7 +45,7 @@ QAccessible::Role ControlAccessible::role() const {
   if (dynamic_cast<TCheckBox*>(window)) return QAccessible::CheckBox;
   if (IsIcon(window)) return QAccessible::Graphic;
   if (dynamic_cast<TStatic*>(window)) return QAccessible::StaticText;
-  switch (RoleNote(object())) {
+  switch (RoleNote(widget())) {
     case ACCESS_TOOLBAR:
       return QAccessible::ToolBar;
     case ACCESS_STATUSBAR:
