@@ -27,7 +27,7 @@ class ControlAccessible : public QAccessibleWidget, public ReadableText {
   QStringList actionNames() const override;
   void doAction(const QString& actionName) override;
 
-  using QAccessibleWidget::text;
+  using ReadableText::text;
 
  protected:
   QString Content() const override;
