@@ -38,6 +38,7 @@
 #include "power/BatteryOptions.h"
 #include "power/BatteryText.h"
 #include "power/TBatteryDialog.h"
+#include "report/SaveReport.h"
 #include "runs/ExportRuns.h"
 #include "runs/LoggedRuns.h"
 #include "state/ProgramState.h"
@@ -109,6 +110,7 @@ const ResponseTable& TMainWindow::Table() {
                                        OnCommand(CM_CHART, &TMainWindow::CMChart),
                                        OnCommand(CM_STATISTICS, &TMainWindow::CMStatistics),
                                        OnCommand(CM_EXPORT, &TMainWindow::CMExport),
+                                       OnCommand(CM_REPORT, &TMainWindow::CMReport),
                                        OnCommand(CM_SETTINGS, &TMainWindow::CMSettings),
                                        OnCommand(CM_HIDEMAINWINDOW, &TMainWindow::CMHideMainWindow),
                                        OnCommand(CM_BATTERY, &TMainWindow::CMBattery),
@@ -693,6 +695,12 @@ void TMainWindow::CMExport() {
       MessageBox(HWindow, text.c_str(), "Entleerungen exportieren", MB_OK | MB_ICONEXCLAMATION);
     }
   }
+  EndCommand();
+}
+
+void TMainWindow::CMReport() {
+  BeginCommand(CM_REPORT);
+  SaveReport(HWindow, HistoryToRead(), GetBatteryState(), LoadWatts);
   EndCommand();
 }
 
