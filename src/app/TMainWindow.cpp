@@ -38,6 +38,7 @@
 #include "power/BatteryOptions.h"
 #include "power/BatteryText.h"
 #include "power/TBatteryDialog.h"
+#include "report/ReportMenuItem.h"
 #include "report/SaveReport.h"
 #include "runs/ExportRuns.h"
 #include "runs/LoggedRuns.h"
@@ -885,6 +886,7 @@ void TMainWindow::WMFirstPainted(TMessage&) {
   // earlier runs, well within the minutes its first figure takes to settle.
   if (RunHistory* history = CurrentHistory()) history->Start(HWindow);
   LearnFromHistory();
+  if (HistoryToRead()) AddReportItem(MenuHandle);
 }
 
 void TMainWindow::LearnFromHistory() {
@@ -912,6 +914,7 @@ void TMainWindow::ShowBatteryItem(bool show) {
     DeleteMenu(MenuHandle, CM_BATTERY, MF_BYCOMMAND);
     return;
   }
+  AddReportItem(MenuHandle);
   // In the pull-down menu of the settings, right after them.
   for (int i = 0; i < GetMenuItemCount(MenuHandle); ++i) {
     HMENU popup = GetSubMenu(MenuHandle, i);

@@ -15,6 +15,8 @@
 #include "history/HistoryStore.h"
 #include "history/RunStatistics.h"
 #include "history/RuntimeAtLoad.h"
+#include "platform/menu/MenuApi.h"
+#include "platform/window/WindowApi.h"
 #include "report/HtmlText.h"
 #include "report/WriteReport.h"
 #include "runs/ExportRuns.h"
@@ -329,6 +331,9 @@ TEST_F(ReportTest, TheMenuSavesTheReportAndHandsItToTheDesktop) {
   // The program's own folder is the logs' folder here.
   std::filesystem::current_path(ProgramDir);
   StartProgram();
+  platform.ProcessMessages();
+  // With a history the menu "Log" offers the report after its other items.
+  EXPECT_EQ(GetMenuItemID(GetSubMenu(GetMenu(Main()->HWindow), 2), 4), CM_REPORT);
   platform.SetFileDialogResponder(
       [&](FileDialogRequest&) -> std::optional<std::string> { return folder.File("menu.html"); });
   Command(CM_REPORT);
