@@ -84,7 +84,8 @@ std::string FactRow(const char* label, const std::string& value) {
          "</td></tr>\n";
 }
 
-std::string Figure(const std::string& chart, const std::string& caption) {
+// A chart with its caption below it.
+std::string ChartFigure(const std::string& chart, const std::string& caption) {
   return "<figure>" + chart + "<figcaption>" + EscapeHtml(caption) + "</figcaption></figure>\n";
 }
 
@@ -126,15 +127,20 @@ std::string MachineSection(const ReportFacts& facts) {
 std::string WearSection(const ReportFacts& facts) {
   const std::string chart = WearChart(facts.Wear, facts.Capacities, facts.Battery.EnergyDesignWh);
   if (chart.empty()) return "";
-  const RunStatistics& figures = facts.Modes.front().Statistics;
-  std::string text =
-      "Volle Ladung heute: " + Figure(figures.WearNowPercent, 1, "%") +
-      " der Nennkapazität; vor einem Jahr: " + Figure(figures.WearYearAgoPercent, 1, "%") + ".";
+  // The wear is the battery's, the same in each mode's statistics.
+  const RunStatistics figures =
+      facts.Modes.empty() ? RunStatistics{} : facts.Modes.front().Statistics;
+  std::string text;
+  if (figures.WearNowPercent) {
+    text = "Volle Ladung heute: " + Figure(figures.WearNowPercent, 1, "%") + " der Nennkapazität";
+    if (figures.WearYearAgoPercent)
+      text += "; vor einem Jahr: " + Figure(figures.WearYearAgoPercent, 1, "%");
+    text = "<p>" + EscapeHtml(text + ".") + "</p>\n";
+  }
   return Section("zustand", "Zustand über die Zeit",
-                 "<p>" + EscapeHtml(text) + "</p>\n" +
-                     Figure(chart,
-                            "Die volle Ladung des Akkus in Prozent seiner "
-                            "Nennkapazität, an jedem Tag, an dem der Zellwart lief."));
+                 text + ChartFigure(chart,
+                                    "Die volle Ladung des Akkus in Prozent seiner "
+                                    "Nennkapazität, an jedem Tag, an dem der Zellwart lief."));
 }
 
 // A run's row: start, mode, minutes, charge from and to, energy, average power, its end.
@@ -195,8 +201,8 @@ std::string RunsSection(const ReportFacts& facts) {
   for (size_t i = 1; i < rows.size(); ++i) table += Row(rows[i], 2);
   table += "</tbody>\n</table>\n";
   return Section("laeufe", "Entleerungen der letzten 30 Tage",
-                 Figure(DailyMinutesChart(all, facts.Today),
-                        "Die Minuten aller Entleerungen an jedem der letzten 30 Tage.") +
+                 ChartFigure(DailyMinutesChart(all, facts.Today),
+                             "Die Minuten aller Entleerungen an jedem der letzten 30 Tage.") +
                      table);
 }
 
@@ -262,7 +268,7 @@ std::string RemainingSection(const ReportFacts& facts) {
                             (run.Minutes == 1 ? " Minute" : " Minuten");
       if (run.PercentStart)
         caption += ", von " + GermanNumber(*run.PercentStart, 0) + " % bis leer";
-      body += Figure(chart, caption + ".");
+      body += ChartFigure(chart, caption + ".");
     }
   }
   if (body.empty()) return "";
@@ -291,9 +297,9 @@ std::string SteadyLoadSection(const ReportFacts& facts) {
   }
   table += "</tbody>\n</table>\n";
   return Section("last", "Läufe mit gleichmäßiger Last",
-                 Figure(SteadyLoadChart(series),
-                        "Wie lange eine volle Ladung bei jedem Ziel gereicht hätte, Lauf für "
-                        "Lauf: vergleichbar über die Jahre.") +
+                 ChartFigure(SteadyLoadChart(series),
+                             "Wie lange eine volle Ladung bei jedem Ziel gereicht hätte, Lauf für "
+                             "Lauf: vergleichbar über die Jahre.") +
                      table);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/menu/MenuApi.h"
 #include "platform/window/WindowApi.h"
 #include "report/HtmlText.h"
+#include "report/ReportHtml.h"
 #include "report/WriteReport.h"
 #include "runs/ExportRuns.h"
 #include "runs/LoggedRuns.h"
@@ -284,6 +285,43 @@ TEST_F(ReportTest, TextsFromOutsideComeOutEscapedAndExactlyAsTheyWere) {
       {"\xe2\x82", "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // cut short
   };
   for (const auto& c : cases) EXPECT_EQ(EscapeHtml(c.text), c.html) << c.text;
+}
+
+TEST_F(ReportTest, WhatTheMachineTellsOfItsBatteryShowsWhereItIsKnown) {
+  ReportFacts facts;
+  facts.MadeAt = kStart;
+  facts.Today = CivilDays(2026, 12, 16);
+  facts.Battery = {.MachineVendor = "LENOVO",
+                   .MachineModel = "20XW",
+                   .Vendor = "SMP",
+                   .Model = "5B10W13975",
+                   .Serial = "1234",
+                   .Technology = "Li-poly",
+                   .CycleCount = 412,
+                   .EnergyFullWh = 41.5,
+                   .EnergyDesignWh = 57.0,
+                   .ChargeStartPercent = 40,
+                   .ChargeLimitPercent = 80};
+  facts.Wear = {{"2026-06-01", "2026-06-01T08:00:00", 47.0, 57.0, 300},
+                {"2026-12-16", "2026-12-16T08:00:00", 41.5, 57.0, 412}};
+  facts.Capacities = {{"2026-09-01", 44.0}};
+  folder.Write("identity.html", ReportHtml(facts));
+  const ReadReport read = ReadStrictly(folder.File("identity.html"));
+  ASSERT_TRUE(read.Ok) << read.Errors;
+  const std::map<std::string, std::string> expected = {
+      {"Rechner", "LENOVO 20XW"},
+      {"Hersteller des Akkus", "SMP"},
+      {"Modell", "5B10W13975"},
+      {"Seriennummer", "1234"},
+      {"Technik", "Li-poly"},
+      {"Ladezyklen", "412"},
+      {"Nennkapazität", "57,0 Wh"},
+      {"Volle Ladung", "41,5 Wh (72,8 % der Nennkapazität)"},
+      {"Ladegrenze", "lädt ab 40 % bis 80 %"},
+  };
+  EXPECT_EQ(read.Facts, expected);
+  // The measured capacity stands on the wear chart as a dot of its own.
+  EXPECT_NE(folder.Read("identity.html").find("class=\"measured\""), std::string::npos);
 }
 
 TEST_F(ReportTest, EachPartWithoutDataIsLeftOut) {
