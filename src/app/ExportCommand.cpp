@@ -124,8 +124,9 @@ int RunReportCommand(const std::string& path, const std::string& logFolder) {
   ReadBatteryOptions();
   const auto now = static_cast<std::int64_t>(std::time(nullptr));
   const BatteryState battery = ReadPowerSupplies("/sys/class/power_supply", now);
-  return ExportExitCode(WriteReport(path, history.Readable(), now, IdentityOf(battery), LoadWatts),
-                        history, path);
+  return ExportExitCode(
+      WriteReport(path, history.Readable(), now, IdentityOf(battery, ReadMachineName()), LoadWatts),
+      history, path);
 }
 
 int RunExportMetricsCommand(const std::string& path, const std::string& logFolder) {

@@ -33,7 +33,8 @@ void SaveReport(HWND owner, HistoryStore* store, const BatteryState& battery, in
   request.lpstrDefExt = "html";
   request.Flags = OFN_OVERWRITEPROMPT;
   if (!GetSaveFileName(&request)) return;
-  const ExportResult result = WriteReport(path, store, CurrentTime(), IdentityOf(battery), targetW);
+  const ExportResult result =
+      WriteReport(path, store, CurrentTime(), IdentityOf(battery, ReadMachineName()), targetW);
   if (!result.Written) {
     Tell(owner, "Die Datei " + std::string(path) +
                     " konnte nicht geschrieben werden.\nPrüfen Sie, ob der Datenträger voll oder "

@@ -4,8 +4,10 @@
 #include "report/CollectReportFacts.h"
 #include "report/ReportHtml.h"
 
-BatteryIdentity IdentityOf(const BatteryState& battery) {
+BatteryIdentity IdentityOf(const BatteryState& battery, const MachineName& machine) {
   BatteryIdentity identity;
+  identity.MachineVendor = machine.Vendor;
+  identity.MachineModel = machine.Model;
   if (!battery.Present) return identity;
   identity.CycleCount = battery.CycleCount;
   identity.EnergyFullWh = battery.EnergyFullWh;
