@@ -1,5 +1,6 @@
 #include "report/ChartFrame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
