@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/ExportCommand.h"
 #include "commands/CommandIds.h"
 #include "history/CivilDays.h"
@@ -341,6 +342,14 @@ TEST_F(ReportTest, EachPartWithoutDataIsLeftOut) {
   ASSERT_TRUE(read.Ok) << read.Errors;
   EXPECT_EQ(read.Sections, (std::vector<std::string>{"akku"}));
   EXPECT_TRUE(read.Charts.empty());
+}
+
+TEST(ReportCommandLineTest, TheReportsOptionTakesAFile) {
+  EXPECT_EQ(ParseCommandLine({"--report", "a b.html"}).Options.Report, "a b.html");
+  EXPECT_EQ(ParseCommandLine({"--report=x.html", "--data-home"}).Options.Report, "x.html");
+  EXPECT_FALSE(ParseCommandLine({"--report"}).Error.empty());
+  EXPECT_FALSE(ParseCommandLine({"--report="}).Error.empty());
+  EXPECT_FALSE(ParseCommandLine({"--report", "x.html", "--mode", "countdown"}).Error.empty());
 }
 
 TEST_F(ReportTest, TheCommandLinesExitCodesAreTheExports) {
