@@ -710,7 +710,7 @@ void TMainWindow::CMAbout() {
 
 void TMainWindow::CMBattery() {
   BeginCommand(CM_BATTERY);
-  auto* dialog = new TBatteryDialog(this, "BATTERYDIALOG", Remaining.Shown());
+  auto* dialog = new TBatteryDialog(this, "BATTERYDIALOG", Remaining.Shown(), &ChargeKeeper);
   BatteryDialog = dialog;
   GetApplication()->ExecDialog(dialog);
   BatteryDialog = nullptr;
@@ -741,6 +741,7 @@ void TMainWindow::GoingToSleep() {
 }
 
 void TMainWindow::WokeUp() {
+  ChargeKeeper.Woke();
   BatteryWoke();
   if (!Stopwatch.Sleeping()) return;
   Stopwatch.EndSleep();
@@ -765,6 +766,7 @@ void TMainWindow::FollowBattery() {
   Remaining.Feed(state, CurrentTime());
   ShowBattery(state);
   if (RunHistory* history = CurrentHistory()) history->BatteryRead(HWindow);
+  ChargeKeeper.BatteryRead(state);
   FollowWarning(state);
   UpdateTray();
 

@@ -12,6 +12,7 @@
 #include "metrics/MetricsRefresh.h"
 #include "platform/battery/BatteryState.h"
 #include "platform/window/TWindow.h"
+#include "power/ChargeLimitKeeper.h"
 #include "state/ProgramState.h"
 
 class LoadMeter;
@@ -172,6 +173,7 @@ class TMainWindow : public TWindow {
   static constexpr UINT kMainsHoldMs = 3000;
   TBatteryDialog* BatteryDialog = nullptr;
   RemainingTime Remaining;
+  ChargeLimitKeeper ChargeKeeper;
   bool EstimateTimerSet = false;
   bool BatteryItemShown = false;
   // Counts the runs started, so that what belongs to one run can tell it from the next.

@@ -76,20 +76,62 @@ bool HistoryStore::Commit() {
   return false;
 }
 
+std::optional<std::int64_t> HistoryStore::SeenBattery(std::int64_t at,
+                                                      const BatteryState& battery) {
+  if (!battery.Present) return std::nullopt;
+  const BatteryIdentity& id = battery.Identity;
+  const std::string when = LocalIsoTime(at);
+  SqliteStatement upsert(
+      db_,
+      "INSERT INTO batteries (vendor, model, serial, technology, voltage_min_design_v, "
+      "energy_design_wh, first_seen_at, last_seen_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?) "
+      "ON CONFLICT (vendor, model, serial) DO UPDATE SET last_seen_at = excluded.last_seen_at, "
+      "technology = CASE WHEN excluded.technology <> '' THEN excluded.technology "
+      "ELSE technology END, "
+      "voltage_min_design_v = coalesce(excluded.voltage_min_design_v, voltage_min_design_v), "
+      "energy_design_wh = coalesce(excluded.energy_design_wh, energy_design_wh) RETURNING id");
+  upsert.Bind(1, id.Vendor)
+      .Bind(2, id.Model)
+      .Bind(3, id.Serial)
+      .Bind(4, id.Technology)
+      .Bind(5, id.VoltageMinDesignV)
+      .Bind(6, battery.EnergyDesignWh)
+      .Bind(7, when)
+      .Bind(8, when);
+  if (!upsert.Next()) return std::nullopt;
+  const std::int64_t batteryId = upsert.Int(0);
+  // The statement is stepped to its end, so that the write is whole.
+  while (upsert.Next()) {
+  }
+  if (!upsert.Succeeded()) return std::nullopt;
+  return batteryId;
+}
+
 std::int64_t HistoryStore::BeginRun(int mode, std::int64_t at, const BatteryState& battery) {
+  if (!db_.Exec("BEGIN IMMEDIATE")) return 0;
+  const std::optional<std::int64_t> batteryId = SeenBattery(at, battery);
+  if (battery.Present && !batteryId) {
+    db_.Rollback();
+    return 0;
+  }
   SqliteStatement insert(db_,
                          "INSERT INTO runs (mode, started_at, percent_start, energy_start_wh, "
-                         "energy_full_wh, energy_design_wh, cycle_count) "
-                         "VALUES (?, ?, ?, ?, ?, ?, ?)");
+                         "energy_full_wh, energy_design_wh, cycle_count, battery_id) "
+                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
   insert.Bind(1, std::int64_t{mode})
       .Bind(2, LocalIsoTime(at))
       .Bind(3, battery.Percent)
       .Bind(4, battery.EnergyWh)
       .Bind(5, battery.EnergyFullWh)
       .Bind(6, battery.EnergyDesignWh)
-      .Bind(7, battery.CycleCount);
-  if (!insert.Run()) return 0;
-  return sqlite3_last_insert_rowid(db_.Handle());
+      .Bind(7, battery.CycleCount)
+      .Bind(8, batteryId);
+  if (!insert.Run()) {
+    db_.Rollback();
+    return 0;
+  }
+  const std::int64_t runId = sqlite3_last_insert_rowid(db_.Handle());
+  return Commit() ? runId : 0;
 }
 
 bool HistoryStore::RecordMinute(std::int64_t runId, int minute, std::int64_t at,
@@ -225,15 +267,37 @@ bool HistoryStore::CompleteRunMinutes(std::int64_t runId, int minutes) {
 
 bool HistoryStore::RecordWear(std::int64_t at, const BatteryState& battery) {
   const std::string when = LocalIsoTime(at);
+  if (!db_.Exec("BEGIN IMMEDIATE")) return false;
+  const std::optional<std::int64_t> batteryId = SeenBattery(at, battery);
+  if (battery.Present && !batteryId) {
+    db_.Rollback();
+    return false;
+  }
+  // A day keeps its first sample, unless another battery was put in since.
   SqliteStatement insert(db_,
-                         "INSERT OR IGNORE INTO wear_samples (day, recorded_at, energy_full_wh, "
-                         "energy_design_wh, cycle_count) VALUES (?, ?, ?, ?, ?)");
+                         "INSERT INTO wear_samples (day, recorded_at, energy_full_wh, "
+                         "energy_design_wh, cycle_count, battery_id) VALUES (?, ?, ?, ?, ?, ?) "
+                         "ON CONFLICT (day) DO UPDATE SET recorded_at = excluded.recorded_at, "
+                         "energy_full_wh = excluded.energy_full_wh, "
+                         "energy_design_wh = excluded.energy_design_wh, "
+                         "cycle_count = excluded.cycle_count, battery_id = excluded.battery_id "
+                         "WHERE battery_id IS NOT excluded.battery_id");
   insert.Bind(1, when.substr(0, 10))
       .Bind(2, when)
       .Bind(3, battery.EnergyFullWh)
       .Bind(4, battery.EnergyDesignWh)
-      .Bind(5, battery.CycleCount);
-  return insert.Run();
+      .Bind(5, battery.CycleCount)
+      .Bind(6, batteryId);
+  if (!insert.Run()) {
+    db_.Rollback();
+    return false;
+  }
+  return Commit();
+}
+
+bool HistoryStore::RecordMeasuredCapacity(std::int64_t runId, double energyWh) {
+  SqliteStatement update(db_, "UPDATE runs SET measured_capacity_wh = ? WHERE id = ?");
+  return update.Bind(1, std::optional<double>(energyWh)).Bind(2, runId).Run();
 }
 
 bool HistoryStore::DeleteRuns(const std::vector<std::int64_t>& runIds) {
@@ -268,7 +332,9 @@ constexpr const char* kRunColumns =
     "SELECT id, mode, started_at, ended_at, end_reason, minutes, last_record_at, percent_start, "
     "energy_start_wh, percent_end, energy_end_wh, energy_full_wh, energy_design_wh, cycle_count, "
     "average_power_w, ran_to_empty, load_kind, load_target_w, energy_used_wh, measured_power_w, "
-    "minute_deviation_w FROM runs ";
+    "minute_deviation_w, battery_id, measured_capacity_wh, "
+    "coalesce((SELECT model FROM batteries b WHERE b.id = runs.battery_id), ''), "
+    "coalesce((SELECT serial FROM batteries b WHERE b.id = runs.battery_id), '') FROM runs ";
 
 HistoryRun RunOfRow(const SqliteStatement& query) {
   HistoryRun run;
@@ -295,6 +361,10 @@ HistoryRun RunOfRow(const SqliteStatement& query) {
   run.Load.EnergyUsedWh = query.OptionalDouble(18);
   run.Load.MeasuredPowerW = query.OptionalDouble(19);
   run.Load.MinuteDeviationW = query.OptionalDouble(20);
+  run.BatteryId = query.OptionalInt64(21);
+  run.MeasuredCapacityWh = query.OptionalDouble(22);
+  run.BatteryModel = query.Text(23);
+  run.BatterySerial = query.Text(24);
   return run;
 }
 
@@ -367,12 +437,35 @@ std::vector<RunSleep> HistoryStore::Sleeps(std::int64_t runId) {
 std::vector<WearSample> HistoryStore::WearSamples() {
   std::vector<WearSample> samples;
   SqliteStatement query(db_,
-                        "SELECT day, recorded_at, energy_full_wh, energy_design_wh, cycle_count "
-                        "FROM wear_samples ORDER BY day");
+                        "SELECT day, recorded_at, energy_full_wh, energy_design_wh, cycle_count, "
+                        "battery_id FROM wear_samples ORDER BY day");
   while (query.Next()) {
     samples.push_back({query.Text(0), query.Text(1), query.OptionalDouble(2),
-                       query.OptionalDouble(3), query.OptionalInt(4)});
+                       query.OptionalDouble(3), query.OptionalInt(4), query.OptionalInt64(5)});
   }
   if (!query.Succeeded()) samples.clear();
   return samples;
+}
+
+std::vector<BatteryRecord> HistoryStore::Batteries() {
+  std::vector<BatteryRecord> batteries;
+  if (empty_) return batteries;
+  SqliteStatement query(db_,
+                        "SELECT id, vendor, model, serial, technology, voltage_min_design_v, "
+                        "energy_design_wh, first_seen_at, last_seen_at FROM batteries ORDER BY id");
+  while (query.Next()) {
+    batteries.push_back({query.Int(0), query.Text(1), query.Text(2), query.Text(3), query.Text(4),
+                         query.OptionalDouble(5), query.OptionalDouble(6), query.Text(7),
+                         query.Text(8)});
+  }
+  if (!query.Succeeded()) batteries.clear();
+  return batteries;
+}
+
+std::optional<std::int64_t> HistoryStore::CurrentBatteryId() {
+  if (empty_) return std::nullopt;
+  SqliteStatement query(db_,
+                        "SELECT id FROM batteries ORDER BY last_seen_at DESC, id DESC LIMIT 1");
+  if (!query.Next()) return std::nullopt;
+  return query.Int(0);
 }

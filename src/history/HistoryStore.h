@@ -55,6 +55,8 @@ class HistoryStore {
   bool CompleteRunMinutes(std::int64_t runId, int minutes);
   // The battery's wear of the local day of `at`, unless that day has one already.
   bool RecordWear(std::int64_t at, const BatteryState& battery);
+  // The capacity a run measured (the energy it drew from 95 % or more to the cut-off).
+  bool RecordMeasuredCapacity(std::int64_t runId, double energyWh);
   // Deletes the runs with their minutes, all or none.
   bool DeleteRuns(const std::vector<std::int64_t>& runIds);
 
@@ -68,6 +70,10 @@ class HistoryStore {
   std::vector<RunSleep> Sleeps(std::int64_t runId);  // oldest first
   std::vector<MinuteSample> MinuteSamples(std::int64_t runId);
   std::vector<WearSample> WearSamples();  // oldest first
+  // Every battery seen, oldest first; the current one is the battery seen last, empty before
+  // any was.
+  std::vector<BatteryRecord> Batteries();
+  std::optional<std::int64_t> CurrentBatteryId();
 
   int LastCode() const { return db_.LastCode(); }
   const std::string& LastError() const { return db_.LastError(); }
@@ -75,6 +81,9 @@ class HistoryStore {
 
  private:
   bool Commit();
+  // The battery of the reading, made when it is new, with the time it was seen; empty when it
+  // cannot be written.
+  std::optional<std::int64_t> SeenBattery(std::int64_t at, const BatteryState& battery);
   // The count that sql (one parameter, key) gives; 0 when it fails.
   std::int64_t CountOf(const char* sql, std::int64_t key);
 

@@ -1,5 +1,7 @@
 #include "views/TChartWindow.h"
 
+#include "history/BatteryFilter.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -120,7 +122,8 @@ void TChartWindow::ReadRuns(const std::vector<LogEntryKey>& entries) {
     AppendMenu(system, MF_STRING, SC_STEADYONLY, "Nur gleichmäßige Last");
     SteadyItemAdded = true;
   }
-  if (store) Wear.SetSamples(store->WearSamples());
+  // The wear line is the current battery's.
+  if (store) Wear.SetSamples(WearOfBattery(store->WearSamples(), BatteryFilter::Current(*store)));
 }
 
 void TChartWindow::WMRunsChanged(TMessage&) {

@@ -1,5 +1,7 @@
 #include "views/TStatisticsDialog.h"
 
+#include "history/BatteryFilter.h"
+
 #include <optional>
 
 #include "commands/CommandIds.h"
@@ -120,8 +122,11 @@ void TStatisticsDialog::WMRunsChanged(TMessage&) {
 
 void TStatisticsDialog::ShowFigures() {
   HistoryStore* store = HistoryToRead();
-  const std::vector<LoggedRun> runs = ReadLoggedRuns(CurrentMode, store);
-  const std::vector<WearSample> wear = store ? store->WearSamples() : std::vector<WearSample>{};
+  // The current battery's runs and wear; a battery put in later starts afresh.
+  const BatteryFilter battery = store ? BatteryFilter::Current(*store) : BatteryFilter{};
+  const std::vector<LoggedRun> runs = RunsOfBattery(ReadLoggedRuns(CurrentMode, store), battery);
+  const std::vector<WearSample> wear =
+      store ? WearOfBattery(store->WearSamples(), battery) : std::vector<WearSample>{};
   const Clock::Date today = CurrentDate();
   RunStatistics figures =
       ComputeRunStatistics(runs, wear, CivilDays(today.Year, today.Month, today.Day));
