@@ -94,7 +94,7 @@ struct WearSample {
   std::optional<double> EnergyFullWh;
   std::optional<double> EnergyDesignWh;
   std::optional<int> CycleCount;
-  std::optional<std::int64_t> BatteryId;  // empty for a sample of an older program
+  std::optional<std::int64_t> BatteryId = std::nullopt;  // empty for a sample of an older program
 };
 
 // One entry of a log file as the history matches it: its minutes and its date.

@@ -77,8 +77,11 @@ TEST_P(ChargeLimitHelperTest, ChecksEverythingBeforeItWritesInTheOrderTheDriverN
   ChargeLimitHelper helper(folder.Root(), [&](int fd, const std::string& text) {
     writes.push_back(FileOf(fd) + "=" + text);
     if (text == "55") return EINVAL;
+    // An attribute takes the whole text, as a sysfs file does.
     const std::string kept = text == "57" ? "55" : text;
-    return ::pwrite(fd, kept.data(), kept.size(), 0) == static_cast<ssize_t>(kept.size()) ? 0 : EIO;
+    const bool wrote = ::ftruncate(fd, 0) == 0 && ::pwrite(fd, kept.data(), kept.size(), 0) ==
+                                                      static_cast<ssize_t>(kept.size());
+    return wrote ? 0 : EIO;
   });
   EXPECT_EQ(helper.Run(c.args), c.code);
   EXPECT_EQ(writes, c.writes);
