@@ -18,6 +18,15 @@ std::optional<RunEnd> EndOfName(const std::optional<std::string>& name) {
   return std::nullopt;
 }
 
+// The capacity a run measured: one that began at 95 % or more and ran until the battery was
+// empty drew the battery's energy, counted from its power (else from the fall of its energy),
+// taken to the whole charge by the share of it the run went through.
+constexpr const char* kMeasuredCapacity =
+    "UPDATE runs SET measured_capacity_wh = coalesce(energy_used_wh, energy_start_wh - "
+    "energy_end_wh) * 100 / (percent_start - coalesce(percent_end, 0)) WHERE ran_to_empty = 1 "
+    "AND percent_start >= 95 AND percent_start - coalesce(percent_end, 0) > 50 AND "
+    "coalesce(energy_used_wh, energy_start_wh - energy_end_wh) > 0 AND ";
+
 }  // namespace
 
 bool HistoryStore::Open(const std::string& path, bool create, int busyTimeoutMs) {
@@ -201,7 +210,9 @@ bool HistoryStore::EndRun(std::int64_t runId, RunEnd how, std::int64_t at,
       .Bind(7, battery.CycleCount)
       .Bind(8, runId)
       .Bind(9, runId);
-  return end.Run();
+  if (!end.Run()) return false;
+  SqliteStatement measured(db_, (std::string(kMeasuredCapacity) + "id = ?").c_str());
+  return measured.Bind(1, runId).Run();
 }
 
 bool HistoryStore::BeginSleep(std::int64_t runId, int minute, std::int64_t at) {
@@ -251,6 +262,7 @@ bool HistoryStore::MarkUnfinishedRunsCutOff(std::vector<int>& modes) {
                 "m.power_w > 0 AND m.energy_wh / m.power_w * 60 <= 3)")) {
     return false;
   }
+  if (!db_.Exec((std::string(kMeasuredCapacity) + "ended_at IS NULL").c_str())) return false;
   return db_.Exec(
       "UPDATE runs SET ended_at = coalesce(last_record_at, started_at), end_reason = 'cut_off', "
       "average_power_w = (SELECT avg(power_w) FROM run_minutes WHERE run_id = runs.id) "

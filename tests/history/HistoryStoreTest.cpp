@@ -406,3 +406,59 @@ TEST_F(HistoryStoreTest, ANewSerialStartsANewBattery) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run from 95 % or more to empty measures the battery's capacity: the energy drawn by its
+// power (else the fall of its energy), taken to the whole charge it went through. Runs that
+// began lower or did not reach empty measure nothing; a run cut off by the power is measured at
+// the next start.
+TEST_F(HistoryStoreTest, ARunFromFullToEmptyMeasuresTheCapacity) {
+  struct Case {
+    const char* name;
+    double percentStart;
+    std::optional<double> usedWh;  // integrated from the power
+    bool empty;
+    std::optional<double> measured;
+  };
+  const Case cases[] = {
+      {"ByPower", 100, 41.2, true, 41.2},
+      {"FromNinetyFive", 95, 38.95, true, 41.0},
+      {"ByTheEnergysFall", 100, std::nullopt, true, 45.0},
+      {"StartedTooLow", 90, 40.0, true, std::nullopt},
+      {"NotEmpty", 100, 40.0, false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::int64_t id =
+        store.BeginRun(1, kNoon, BatteryReading().Percent(c.percentStart).Energy(45).Full(45.6));
+    RunLoad load;
+    load.EnergyUsedWh = c.usedWh;
+    ASSERT_TRUE(store.RecordLoad(id, load));
+    if (c.empty) {
+      ASSERT_TRUE(store.MarkRanToEmpty(id));
+    }
+    ASSERT_TRUE(
+        store.EndRun(id, RunEnd::CutOff, kNoon + 3600, BatteryReading().Percent(0).Energy(0)));
+    const HistoryRun run = store.RunsOfMode(1).back();
+    ASSERT_EQ(run.Id, id);
+    ASSERT_EQ(run.MeasuredCapacityWh.has_value(), c.measured.has_value()) << c.name;
+    if (c.measured) {
+      EXPECT_NEAR(*run.MeasuredCapacityWh, *c.measured, 1e-9) << c.name;
+    }
+  }
+  // Cut off by the power: the next start ends it and measures it.
+  const std::int64_t cut = store.BeginRun(1, kNoon, BatteryReading().Percent(98).Energy(45));
+  ASSERT_TRUE(
+      store.RecordMinute(cut, 60, kNoon + 3600, BatteryReading().Percent(2).Energy(0.1).Power(6)));
+  RunLoad load;
+  load.EnergyUsedWh = 43.2;
+  ASSERT_TRUE(store.RecordLoad(cut, load));
+  std::vector<int> modes;
+  ASSERT_TRUE(store.MarkUnfinishedRunsCutOff(modes));
+  const HistoryRun run = store.RunsOfMode(1).back();
+  EXPECT_TRUE(run.RanToEmpty);
+  ASSERT_TRUE(run.MeasuredCapacityWh);
+  EXPECT_NEAR(*run.MeasuredCapacityWh, 45.0, 1e-9);  // 43.2 Wh over 96 % of the charge
+}
+
+}  // namespace
