@@ -395,7 +395,8 @@ bool HistoryStore::ReadRuns(int mode, std::vector<HistoryRun>& runs) {
   return query.Succeeded();
 }
 
-std::vector<RunMinuteLevel> HistoryStore::MinuteLevelsOfLatestEndedRuns(int count) {
+std::vector<RunMinuteLevel> HistoryStore::MinuteLevelsOfLatestEndedRuns(
+    int count, std::optional<std::int64_t> battery, std::optional<std::int64_t> firstBattery) {
   std::vector<RunMinuteLevel> levels;
   if (empty_ || count <= 0) return levels;
   // One statement for all the runs: a query per run costs more in preparing than in reading. The
@@ -405,9 +406,10 @@ std::vector<RunMinuteLevel> HistoryStore::MinuteLevelsOfLatestEndedRuns(int coun
                         "SELECT m.run_id, m.minute, m.percent, m.energy_wh, r.energy_full_wh "
                         "FROM run_minutes m JOIN runs r ON r.id = m.run_id WHERE m.run_id IN "
                         "(SELECT id FROM runs WHERE +mode IN (0, 1) AND discarded = 0 AND "
-                        "ended_at IS NOT NULL ORDER BY id DESC LIMIT ?) "
+                        "ended_at IS NOT NULL AND (?2 IS NULL OR battery_id = ?2 OR "
+                        "(battery_id IS NULL AND ?2 = ?3)) ORDER BY id DESC LIMIT ?1) "
                         "ORDER BY m.run_id, m.minute");
-  query.Bind(1, std::int64_t{count});
+  query.Bind(1, std::int64_t{count}).Bind(2, battery).Bind(3, firstBattery);
   while (query.Next()) {
     levels.push_back({query.Int(0), static_cast<int>(query.Int(1)), query.OptionalDouble(2),
                       query.OptionalDouble(3), query.OptionalDouble(4)});

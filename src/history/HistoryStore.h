@@ -66,7 +66,10 @@ class HistoryStore {
   bool ReadRuns(int mode, std::vector<HistoryRun>& runs);
   // The minutes of the latest `count` finished runs of both modes (discarded runs left out), in
   // one read: by run (oldest first), then by minute.
-  std::vector<RunMinuteLevel> MinuteLevelsOfLatestEndedRuns(int count);
+  // With a battery, only its runs (and those of an older program where it is the first).
+  std::vector<RunMinuteLevel> MinuteLevelsOfLatestEndedRuns(
+      int count, std::optional<std::int64_t> battery = std::nullopt,
+      std::optional<std::int64_t> firstBattery = std::nullopt);
   std::vector<RunSleep> Sleeps(std::int64_t runId);  // oldest first
   std::vector<MinuteSample> MinuteSamples(std::int64_t runId);
   std::vector<WearSample> WearSamples();  // oldest first
