@@ -802,13 +802,27 @@ void TMainWindow::MainsSettled() {
   // The new state is kept first, because starting or stopping may wait in a message box while
   // further readings arrive.
   LastOnMains = state.OnMains;
-  if (!state.OnMains && StartOnBattery && !Stopwatch.IsRunning()) {
+  if (!state.OnMains && MeasureCapacityOnUnplug && !Stopwatch.IsRunning() && state.Percent &&
+      *state.Percent >= 95) {
+    StartCapacityMeasurement();
+  } else if (!state.OnMains && StartOnBattery && !Stopwatch.IsRunning()) {
     CMStart();
     StartedByUnplug = Stopwatch.IsRunning();
   } else if (state.OnMains && StopOnMains && Stopwatch.IsRunning()) {
     StopRun(RunEnd::MainsBack);
     CloseRunQuestions();
   }
+}
+
+void TMainWindow::StartCapacityMeasurement() {
+  // A discharge run at the steady load, whatever the mode and load chosen: the chosen load
+  // stays the user's for later runs.
+  MeasureCapacityOnUnplug = false;
+  if (CurrentMode != Discharge) SwitchMode(Discharge);
+  const std::int16_t chosen = SteadyLoad;
+  SteadyLoad = 1;
+  CMStart();
+  SteadyLoad = chosen;
 }
 
 void TMainWindow::FollowWarning(const BatteryState& state) {

@@ -138,6 +138,7 @@ class TMainWindow : public TWindow {
   void CloseRunQuestions();
   void GoingToSleep();
   void WokeUp();
+  void StartCapacityMeasurement();
   // A sleep that was not announced shows in the stopwatch's time left out: the history keeps it.
   void NoteUnannouncedSleep();
   // The battery dialog's menu item is there only while the machine has a battery; the menu

@@ -16,6 +16,7 @@ std::int16_t ChargeLimitOn = 0;
 std::int16_t ChargeStart = kDefaultChargeStart;
 std::int16_t ChargeEnd = kDefaultChargeEnd;
 std::int16_t ReapplyChargeLimit = 0;
+bool MeasureCapacityOnUnplug = false;
 
 namespace {
 
@@ -61,6 +62,7 @@ void ReadBatteryOptions() {
   ChargeEnd = ReadBounded("ChargeEnd", kDefaultChargeEnd, 1, 100);
   ChargeStart = ReadBounded("ChargeStart", kDefaultChargeStart, 0, ChargeEnd - 1);
   ReapplyChargeLimit = ReadFlag("ReapplyChargeLimit");
+  MeasureCapacityOnUnplug = false;
 }
 
 bool WriteBatteryOptions() {

@@ -42,6 +42,10 @@ extern std::int16_t ReapplyChargeLimit;
 inline constexpr std::int16_t kDefaultChargeStart = 75;
 inline constexpr std::int16_t kDefaultChargeEnd = 80;
 
+// Asked for in "Kapazität messen…" and never stored: the next unplug of a battery at 95 % or
+// more starts a discharge run with the steady load, which measures the battery's capacity.
+extern bool MeasureCapacityOnUnplug;
+
 // Reads the keys (missing means off, and 10 W); once at start-up. A target outside 3 to 60 W
 // is taken to its nearest end.
 void ReadBatteryOptions();

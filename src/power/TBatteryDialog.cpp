@@ -178,8 +178,11 @@ void TBatteryDialog::HandleChargeLimit(TMessage&) {
 }
 
 void TBatteryDialog::HandleMeasureCapacity(TMessage&) {
-  MessageBox(HWindow, CapacityMeasureText(Shown, LoadWatts).c_str(), "Kapazität messen",
-             MB_OK | MB_ICONEXCLAMATION);
+  const std::string text = CapacityMeasureText(Shown, LoadWatts) +
+                           "\n\nSoll die Messung von selbst beginnen, sobald der Netzstecker "
+                           "bei vollem Akku gezogen wird?";
+  MeasureCapacityOnUnplug =
+      MessageBox(HWindow, text.c_str(), "Kapazität messen", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 void TBatteryDialog::HandleHelp(TMessage&) {

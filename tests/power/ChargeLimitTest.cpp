@@ -9,6 +9,7 @@
 #include "power/BatteryOptions.h"
 #include "power/TBatteryDialog.h"
 #include "power/TChargeLimitDialog.h"
+#include "state/ProgramState.h"
 #include "support/BatteryReading.h"
 #include "support/ProgramFixture.h"
 #include "ui/TStatusBar.h"
@@ -141,6 +142,33 @@ TEST_F(ChargeLimitTest, OneFullChargeAndTheLimitAgainAfterAWakeOnlyWhenAsked) {
   ASSERT_EQ(asked.size(), 3u);
   EXPECT_TRUE(asked[2].On);
   answers[2]({true, "", 75, 80});
+}
+
+}  // namespace
+
+namespace {
+
+// "Kapazität messen…" says what to do and, when asked, starts a discharge run at the steady
+// load at the next unplug of a full battery, in whichever mode the program was.
+TEST_F(ChargeLimitTest, TheCapacityMeasurementStartsAtTheNextUnplugOfAFullBattery) {
+  StartWithWriter();
+  Command(111);  // countdown mode
+  AnswerMessageBoxes(IDYES);
+  platform.SetModalHook([&](HWND dialog) {
+    D::Click(dialog, TBatteryDialog::kMeasureCapacity);
+    D::Click(dialog, IDCANCEL);
+  });
+  Command(143);
+  ASSERT_EQ(platform.MessageBoxLog().size(), 1u);
+  EXPECT_NE(platform.MessageBoxLog()[0].Text.find("Das dauert nach der Schätzung etwa 4:45 h."),
+            std::string::npos)
+      << platform.MessageBoxLog()[0].Text;
+  EXPECT_EQ(CurrentMode, Countdown);
+  Supply(LaptopBattery(false).Percent(100));
+  EXPECT_TRUE(Running());
+  EXPECT_EQ(CurrentMode, Discharge);
+  EXPECT_EQ(SteadyLoad, 0);  // the user's choice for later runs
+  EXPECT_FALSE(MeasureCapacityOnUnplug);
 }
 
 }  // namespace
