@@ -122,8 +122,16 @@ void TChartWindow::ReadRuns(const std::vector<LogEntryKey>& entries) {
     AppendMenu(system, MF_STRING, SC_STEADYONLY, "Nur gleichmäßige Last");
     SteadyItemAdded = true;
   }
-  // The wear line is the current battery's.
-  if (store) Wear.SetSamples(WearOfBattery(store->WearSamples(), BatteryFilter::Current(*store)));
+  // The wear line is the current battery's, with the capacities its runs measured.
+  if (store) {
+    const BatteryFilter battery = BatteryFilter::Current(*store);
+    Wear.SetSamples(WearOfBattery(store->WearSamples(), battery));
+    std::vector<HistoryRun> measured;
+    for (const LoggedRun& run : RunsOfBattery(Runs, battery)) {
+      if (run.Run && run.Run->MeasuredCapacityWh) measured.push_back(*run.Run);
+    }
+    Wear.SetMeasurements(measured);
+  }
 }
 
 void TChartWindow::WMRunsChanged(TMessage&) {

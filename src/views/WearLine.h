@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "history/HistoryRecords.h"
@@ -15,7 +16,10 @@ class WearLine {
  public:
   // The samples that know both energies, on the chart's day numbers.
   void SetSamples(const std::vector<WearSample>& samples);
-  bool IsEmpty() const { return Points.empty(); }
+  // The capacities the runs measured, as shares of the design energy, marked with a cross on
+  // the run's day.
+  void SetMeasurements(const std::vector<HistoryRun>& runs);
+  bool IsEmpty() const { return Points.empty() && Measured.empty(); }
   // The day of the newest sample; nothing without samples.
   std::optional<std::int32_t> NewestDay() const;
 
@@ -37,5 +41,8 @@ class WearLine {
     std::int32_t Day;
     double Percent;
   };
+  static std::optional<Point> PointOf(const std::string& date, const std::optional<double>& energy,
+                                      const std::optional<double>& design);
   std::vector<Point> Points;
+  std::vector<Point> Measured;
 };
