@@ -311,3 +311,34 @@ TEST_F(HistoryViewsTest, TheChartDrawsTheWearOverAllItsSamplesOnAScaleThatShowsT
 }
 
 }  // namespace
+
+namespace {
+
+// A capacity a run measured is a cross on the wear line, at its share of the design energy.
+TEST_F(HistoryViewsTest, TheChartMarksAMeasuredCapacityOnTheWearLine) {
+  {
+    SampleHistory history(folder.File("zellwart.db"));
+    history.Wear(kStart - 10 * 24 * 3600, 45.5, 50);  // 91 %
+    const std::int64_t run = history.Run(1, kStart, {{100, 10}, {50, 10}}, 50, 0);
+    const std::string sql =
+        "UPDATE runs SET measured_capacity_wh = 40, energy_design_wh = 50 "
+        "WHERE id = " +
+        std::to_string(run);
+    ASSERT_TRUE(history.Store.Connection().Exec(sql.c_str()));
+  }
+  folder.Write("dischrge.txt", "1\r\n2\r\n16.12.126\r\n");
+  StartProgram();
+  Command(132);
+  auto* chart = dynamic_cast<TChartWindow*>(platform.Core().Find(ChartWindowHandle));
+  ASSERT_NE(chart, nullptr);
+  const RECT plot = chart->GetPlotArea();
+  // From 70 % (the ten below the measured 80 %) to 100 %.
+  const int y = static_cast<int>(plot.bottom - 10.0 * (plot.bottom - plot.top) / 30 + 0.5);
+  const int x = chart->DayToX(DayNumbering::DayNumber(2026, 12, 16));
+  WindowPixels pixels(chart->HWindow);
+  for (const auto& [dx, dy] : {std::pair{-2, -2}, {2, 2}, {-2, 2}, {2, -2}, {0, 0}}) {
+    EXPECT_EQ(pixels.At(x + dx, y + dy), kWear) << dx << "," << dy;
+  }
+}
+
+}  // namespace
