@@ -84,7 +84,20 @@ ALTER TABLE runs ADD COLUMN energy_used_wh REAL;
 ALTER TABLE runs ADD COLUMN measured_power_w REAL;
 ALTER TABLE runs ADD COLUMN minute_deviation_w REAL;
 )",
-    // 6: the batteries by what they tell of themselves (a new serial is a new battery), which
+    // 6: the battery's whole day, run or not: at most one reading a minute (the minute counted
+    // from the epoch), and the machine's sleeps and wakes (event 1 and 2) among them.
+    R"(
+CREATE TABLE battery_readings (
+  minute INTEGER PRIMARY KEY,
+  percent REAL,
+  energy_wh REAL,
+  power_w REAL,
+  on_mains INTEGER NOT NULL,
+  status INTEGER NOT NULL,
+  event INTEGER NOT NULL DEFAULT 0 CHECK (event IN (0, 1, 2))
+);
+)",
+    // 7: the batteries by what they tell of themselves (a new serial is a new battery), which
     // battery each run and each wear sample was taken of, and the capacity a run measured (the
     // energy drawn from full to the cut-off).
     R"(
@@ -166,6 +179,15 @@ CREATE TABLE run_sleeps (
   minute INTEGER NOT NULL,
   PRIMARY KEY (run_id, slept_at)
 ) WITHOUT ROWID;
+CREATE TABLE battery_readings (
+  minute INTEGER PRIMARY KEY,
+  percent REAL,
+  energy_wh REAL,
+  power_w REAL,
+  on_mains INTEGER NOT NULL,
+  status INTEGER NOT NULL,
+  event INTEGER NOT NULL DEFAULT 0 CHECK (event IN (0, 1, 2))
+);
 CREATE TABLE batteries (
   id INTEGER PRIMARY KEY,
   vendor TEXT NOT NULL DEFAULT '',
