@@ -19,11 +19,13 @@ std::optional<RunEnd> EndOfName(const std::optional<std::string>& name) {
 }
 
 // The capacity a run measured: one that began at 95 % or more and ran until the battery was
-// empty drew the battery's energy, counted from its power (else from the fall of its energy),
-// taken to the whole charge by the share of it the run went through.
+// empty or cut off near it (critical, or the power gone at 10 % or less) drew the battery's
+// energy, counted from its power (else from the fall of its energy), taken to the whole charge
+// by the share of it the run went through.
 constexpr const char* kMeasuredCapacity =
     "UPDATE runs SET measured_capacity_wh = coalesce(energy_used_wh, energy_start_wh - "
-    "energy_end_wh) * 100 / (percent_start - coalesce(percent_end, 0)) WHERE ran_to_empty = 1 "
+    "energy_end_wh) * 100 / (percent_start - coalesce(percent_end, 0)) WHERE (ran_to_empty = 1 "
+    "OR ((end_reason = 'cut_off' OR ended_at IS NULL) AND percent_end <= 10)) "
     "AND percent_start >= 95 AND percent_start - coalesce(percent_end, 0) > 50 AND "
     "coalesce(energy_used_wh, energy_start_wh - energy_end_wh) > 0 AND ";
 

@@ -419,14 +419,16 @@ TEST_F(HistoryStoreTest, ARunFromFullToEmptyMeasuresTheCapacity) {
     double percentStart;
     std::optional<double> usedWh;  // integrated from the power
     bool empty;
+    RunEnd how;
     std::optional<double> measured;
   };
   const Case cases[] = {
-      {"ByPower", 100, 41.2, true, 41.2},
-      {"FromNinetyFive", 95, 38.95, true, 41.0},
-      {"ByTheEnergysFall", 100, std::nullopt, true, 45.0},
-      {"StartedTooLow", 90, 40.0, true, std::nullopt},
-      {"NotEmpty", 100, 40.0, false, std::nullopt},
+      {"ByPower", 100, 41.2, true, RunEnd::Stopped, 41.2},
+      {"FromNinetyFive", 95, 38.95, true, RunEnd::Stopped, 41.0},
+      {"ByTheEnergysFall", 100, std::nullopt, true, RunEnd::Stopped, 45.0},
+      {"CutOffNearEmpty", 100, 41.2, false, RunEnd::CutOff, 41.2},
+      {"StartedTooLow", 90, 40.0, true, RunEnd::Stopped, std::nullopt},
+      {"NotEmpty", 100, 40.0, false, RunEnd::Stopped, std::nullopt},
   };
   for (const Case& c : cases) {
     const std::int64_t id =
@@ -437,8 +439,7 @@ TEST_F(HistoryStoreTest, ARunFromFullToEmptyMeasuresTheCapacity) {
     if (c.empty) {
       ASSERT_TRUE(store.MarkRanToEmpty(id));
     }
-    ASSERT_TRUE(
-        store.EndRun(id, RunEnd::CutOff, kNoon + 3600, BatteryReading().Percent(0).Energy(0)));
+    ASSERT_TRUE(store.EndRun(id, c.how, kNoon + 3600, BatteryReading().Percent(0).Energy(0)));
     const HistoryRun run = store.RunsOfMode(1).back();
     ASSERT_EQ(run.Id, id);
     ASSERT_EQ(run.MeasuredCapacityWh.has_value(), c.measured.has_value()) << c.name;
