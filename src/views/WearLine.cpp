@@ -37,8 +37,10 @@ std::optional<WearLine::Point> WearLine::PointOf(const std::string& date,
 void WearLine::SetSamples(const std::vector<WearSample>& samples) {
   Points.clear();
   for (const WearSample& sample : samples) {
-    if (auto point = PointOf(sample.Day, sample.EnergyFullWh, sample.EnergyDesignWh))
+    if (auto point = PointOf(sample.Day, sample.EnergyFullWh, sample.EnergyDesignWh)) {
+      point->Battery = sample.BatteryId;
       Points.push_back(*point);
+    }
   }
 }
 
@@ -99,7 +101,10 @@ void WearLine::Draw(HDC dc, const RECT& plot, std::int32_t minDay, std::int32_t 
     TextOut(dc, x + 6, y + 4, text, length);
   }
   GappedLine line(dc, kColour);
+  const Point* previous = nullptr;
   for (const Point& point : Points) {
+    if (previous && previous->Battery != point.Battery) line.Break();
+    previous = &point;
     if (point.Day < minDay || point.Day > maxDay) {
       line.Break();
     } else {
