@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include "history/HistorySchema.h"
 #include "history/LocalIsoTime.h"
@@ -118,13 +119,27 @@ std::optional<std::int64_t> HistoryStore::SeenBattery(std::int64_t at,
   return batteryId;
 }
 
+bool HistoryStore::WriteAsOne(const std::function<bool()>& write) {
+  // A savepoint rather than a transaction of its own, so that a caller's transaction may hold
+  // it (one that writes many runs at once).
+  if (!db_.Exec("SAVEPOINT as_one")) return false;
+  if (write()) return db_.Exec("RELEASE as_one");
+  sqlite3_exec(db_.Handle(), "ROLLBACK TO as_one; RELEASE as_one", nullptr, nullptr, nullptr);
+  return false;
+}
+
 std::int64_t HistoryStore::BeginRun(int mode, std::int64_t at, const BatteryState& battery) {
-  if (!db_.Exec("BEGIN IMMEDIATE")) return 0;
+  std::int64_t runId = 0;
+  WriteAsOne([&] {
+    runId = InsertRun(mode, at, battery);
+    return runId != 0;
+  });
+  return runId;
+}
+
+std::int64_t HistoryStore::InsertRun(int mode, std::int64_t at, const BatteryState& battery) {
   const std::optional<std::int64_t> batteryId = SeenBattery(at, battery);
-  if (battery.Present && !batteryId) {
-    db_.Rollback();
-    return 0;
-  }
+  if (battery.Present && !batteryId) return 0;
   SqliteStatement insert(db_,
                          "INSERT INTO runs (mode, started_at, percent_start, energy_start_wh, "
                          "energy_full_wh, energy_design_wh, cycle_count, battery_id) "
@@ -137,12 +152,8 @@ std::int64_t HistoryStore::BeginRun(int mode, std::int64_t at, const BatteryStat
       .Bind(6, battery.EnergyDesignWh)
       .Bind(7, battery.CycleCount)
       .Bind(8, batteryId);
-  if (!insert.Run()) {
-    db_.Rollback();
-    return 0;
-  }
-  const std::int64_t runId = sqlite3_last_insert_rowid(db_.Handle());
-  return Commit() ? runId : 0;
+  if (!insert.Run()) return 0;
+  return sqlite3_last_insert_rowid(db_.Handle());
 }
 
 bool HistoryStore::RecordMinute(std::int64_t runId, int minute, std::int64_t at,
@@ -280,13 +291,13 @@ bool HistoryStore::CompleteRunMinutes(std::int64_t runId, int minutes) {
 }
 
 bool HistoryStore::RecordWear(std::int64_t at, const BatteryState& battery) {
+  return WriteAsOne([&] { return InsertWear(at, battery); });
+}
+
+bool HistoryStore::InsertWear(std::int64_t at, const BatteryState& battery) {
   const std::string when = LocalIsoTime(at);
-  if (!db_.Exec("BEGIN IMMEDIATE")) return false;
   const std::optional<std::int64_t> batteryId = SeenBattery(at, battery);
-  if (battery.Present && !batteryId) {
-    db_.Rollback();
-    return false;
-  }
+  if (battery.Present && !batteryId) return false;
   // A day keeps its first sample, unless another battery was put in since.
   SqliteStatement insert(db_,
                          "INSERT INTO wear_samples (day, recorded_at, energy_full_wh, "
@@ -302,11 +313,7 @@ bool HistoryStore::RecordWear(std::int64_t at, const BatteryState& battery) {
       .Bind(4, battery.EnergyDesignWh)
       .Bind(5, battery.CycleCount)
       .Bind(6, batteryId);
-  if (!insert.Run()) {
-    db_.Rollback();
-    return false;
-  }
-  return Commit();
+  return insert.Run();
 }
 
 bool HistoryStore::RecordMeasuredCapacity(std::int64_t runId, double energyWh) {

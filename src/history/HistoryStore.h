@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,6 +85,10 @@ class HistoryStore {
 
  private:
   bool Commit();
+  // Runs the statements of write as one write, all or none; false when it returns false.
+  bool WriteAsOne(const std::function<bool()>& write);
+  std::int64_t InsertRun(int mode, std::int64_t at, const BatteryState& battery);
+  bool InsertWear(std::int64_t at, const BatteryState& battery);
   // The battery of the reading, made when it is new, with the time it was seen; empty when it
   // cannot be written.
   std::optional<std::int64_t> SeenBattery(std::int64_t at, const BatteryState& battery);
