@@ -135,6 +135,7 @@ void BatteryMonitor::LimitSet(const ChargeLimitRequest& request,
   if (!outcome.Done || !reading_.Present || reading_.Limit.Battery != request.Battery.Battery) {
     return;
   }
+  if (first_) first_->LimitChanged();
   const BatteryState before = Merged();
   ChargeLimit& limit = reading_.Limit;
   if (limit.Control == ChargeLimitControl::UPower) {

@@ -27,6 +27,7 @@ class UPowerSource : public QObject, public BatterySource {
   UPowerSource(std::function<void(const BatteryState&)> report, std::function<void()> unavailable,
                std::string powerSupplies = {});
   ~UPowerSource() override;
+  void LimitChanged() override { kernelLimitReadAt_ = 0; }
 
  private slots:
   void PropertiesChanged(const QDBusMessage& message);
