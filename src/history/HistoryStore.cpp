@@ -91,7 +91,7 @@ bool HistoryStore::Commit() {
 std::optional<std::int64_t> HistoryStore::SeenBattery(std::int64_t at,
                                                       const BatteryState& battery) {
   if (!battery.Present) return std::nullopt;
-  const BatteryIdentity& id = battery.Identity;
+  const BatteryDescription& id = battery.Identity;
   const std::string when = LocalIsoTime(at);
   SqliteStatement upsert(
       db_,

@@ -117,7 +117,7 @@ std::string BatteryWearLine(const BatteryState& state) {
 
 std::string BatteryIdentityLine(const BatteryState& state) {
   if (!state.Present) return "";
-  const BatteryIdentity& id = state.Identity;
+  const BatteryDescription& id = state.Identity;
   std::string maker = id.Vendor;
   if (!id.Model.empty()) maker += (maker.empty() ? "" : " ") + id.Model;
   const std::string line =

@@ -354,8 +354,8 @@ namespace {
 // battery, and the views take the current battery's by default, the runs of an older program
 // (no battery) with the first battery.
 TEST_F(HistoryStoreTest, ANewSerialStartsANewBattery) {
-  const BatteryIdentity first{"SMP", "5B10W139", "1234", "Li-ion", 11.52};
-  const BatteryIdentity second{"SMP", "5B10W139", "9876", "Li-ion", 11.52};
+  const BatteryDescription first{"SMP", "5B10W139", "1234", "Li-ion", 11.52};
+  const BatteryDescription second{"SMP", "5B10W139", "9876", "Li-ion", 11.52};
   const std::int64_t old = FinishedRun(1, 30, kNoon - 3 * kDay);
   Sql(path,
       "INSERT INTO wear_samples (day, recorded_at, energy_full_wh, energy_design_wh) "

@@ -362,8 +362,8 @@ TEST_F(HistoryViewsTest, TheChartShowsTheCurrentBatterysWearOrEachBatterysLine) 
   constexpr std::int64_t kDay = 24 * 3600;
   {
     SampleHistory history(folder.File("zellwart.db"));
-    const BatteryIdentity first{"SMP", "5B10W139", "1", "Li-ion", {}};
-    const BatteryIdentity second{"SMP", "5B10W139", "2", "Li-ion", {}};
+    const BatteryDescription first{"SMP", "5B10W139", "1", "Li-ion", {}};
+    const BatteryDescription second{"SMP", "5B10W139", "2", "Li-ion", {}};
     for (const auto& [at, identity, full] : {std::tuple{kStart - 14 * kDay, first, 47.5},
                                              {kStart - 10 * kDay, first, 45.5},
                                              {kStart, second, 42.5},

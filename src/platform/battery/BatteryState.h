@@ -13,13 +13,13 @@ enum class BatteryWarning : std::int8_t { None, Low, Critical, Action };
 
 // What the battery tells of itself: who made it, which one it is and what it is built of. A
 // text it does not tell is empty. A new serial is a new battery.
-struct BatteryIdentity {
+struct BatteryDescription {
   std::string Vendor;
   std::string Model;
   std::string Serial;
   std::string Technology;  // as the kernel names it: "Li-ion", "Li-poly", ...
   std::optional<double> VoltageMinDesignV;
-  bool operator==(const BatteryIdentity&) const = default;
+  bool operator==(const BatteryDescription&) const = default;
 };
 
 // Who can move the charge limit: nobody, UPower (on and off, with its own numbers), or the
@@ -50,7 +50,7 @@ struct BatteryState {
   std::optional<double> VoltageV;
   std::optional<int> CycleCount;
   BatteryWarning Warning = BatteryWarning::None;
-  BatteryIdentity Identity;  // the first battery's
-  ChargeLimit Limit;         // the first battery's
-  std::int64_t ReadAt = 0;   // calendar seconds of the reading
+  BatteryDescription Identity;  // the first battery's
+  ChargeLimit Limit;            // the first battery's
+  std::int64_t ReadAt = 0;      // calendar seconds of the reading
 };

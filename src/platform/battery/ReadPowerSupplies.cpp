@@ -50,11 +50,11 @@ struct Battery {
   BatteryWarning warning = BatteryWarning::None;
   std::optional<double> percent, energy, full, design, power, voltage;
   std::optional<int> cycles;
-  BatteryIdentity identity;
+  BatteryDescription identity;
 };
 
-BatteryIdentity IdentityOf(const fs::path& supply) {
-  BatteryIdentity identity;
+BatteryDescription IdentityOf(const fs::path& supply) {
+  BatteryDescription identity;
   identity.Vendor = SupplyAttribute(supply, "manufacturer").value_or("");
   identity.Model = SupplyAttribute(supply, "model_name").value_or("");
   identity.Serial = SupplyAttribute(supply, "serial_number").value_or("");

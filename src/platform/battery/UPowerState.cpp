@@ -69,8 +69,8 @@ std::string TechnologyOf(unsigned technology) {
   }
 }
 
-BatteryIdentity IdentityOf(const QVariantMap& battery) {
-  BatteryIdentity identity;
+BatteryDescription IdentityOf(const QVariantMap& battery) {
+  BatteryDescription identity;
   identity.Vendor = battery.value(QStringLiteral("Vendor")).toString().toStdString();
   identity.Model = battery.value(QStringLiteral("Model")).toString().toStdString();
   identity.Serial = battery.value(QStringLiteral("Serial")).toString().toStdString();

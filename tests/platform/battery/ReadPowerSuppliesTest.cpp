@@ -235,7 +235,7 @@ TEST(BatteryIdentityAndLimitTest, TheFirstBatteryTellsWhoItIsAndWhereItStopsChar
   EXPECT_EQ(state.Limit.EndPercent, 80);
   // The fast readings of the power leave both alone.
   const BatteryState fast = ReadPowerSupplies(root, 0, false);
-  EXPECT_EQ(fast.Identity, BatteryIdentity{});
+  EXPECT_EQ(fast.Identity, BatteryDescription{});
   EXPECT_EQ(fast.Limit.Control, ChargeLimitControl::None);
 
   TempFolder plain;

@@ -118,7 +118,7 @@ TEST(UPowerIdentityTest, TheFirstBatteryTellsWhoItIsAndUPowersLimit) {
                   {"NativePath", "BAT0"}});
   const QVariantMap display = Display(kPendingCharge, 80, 40, 50, 0);
   BatteryState state = UPowerState({{"OnBattery", false}}, display, {{bat0, battery}}, 1);
-  EXPECT_EQ(state.Identity, (BatteryIdentity{"SMP", "5B10W139", "1234", "Li-ion", 11.52}));
+  EXPECT_EQ(state.Identity, (BatteryDescription{"SMP", "5B10W139", "1234", "Li-ion", 11.52}));
   EXPECT_EQ(state.Limit.Control, ChargeLimitControl::None);
   EXPECT_EQ(state.Limit.Battery, "BAT0");
 
