@@ -88,10 +88,13 @@ bool HistoryStore::Commit() {
   return false;
 }
 
-std::optional<std::int64_t> HistoryStore::SeenBattery(std::int64_t at,
-                                                      const BatteryState& battery) {
-  if (!battery.Present) return std::nullopt;
+bool HistoryStore::SeenBattery(std::int64_t at, const BatteryState& battery,
+                               std::optional<std::int64_t>& batteryId) {
+  batteryId.reset();
   const BatteryDescription& id = battery.Identity;
+  // A battery that tells nothing of itself (or not yet: UPower's first answers) is no battery
+  // of its own: its runs count with the first battery known.
+  if (!battery.Present || (id.Vendor.empty() && id.Model.empty() && id.Serial.empty())) return true;
   const std::string when = LocalIsoTime(at);
   SqliteStatement upsert(
       db_,
@@ -110,13 +113,12 @@ std::optional<std::int64_t> HistoryStore::SeenBattery(std::int64_t at,
       .Bind(6, battery.EnergyDesignWh)
       .Bind(7, when)
       .Bind(8, when);
-  if (!upsert.Next()) return std::nullopt;
-  const std::int64_t batteryId = upsert.Int(0);
+  if (!upsert.Next()) return false;
+  batteryId = upsert.Int(0);
   // The statement is stepped to its end, so that the write is whole.
   while (upsert.Next()) {
   }
-  if (!upsert.Succeeded()) return std::nullopt;
-  return batteryId;
+  return upsert.Succeeded();
 }
 
 bool HistoryStore::WriteAsOne(const std::function<bool()>& write) {
@@ -138,8 +140,8 @@ std::int64_t HistoryStore::BeginRun(int mode, std::int64_t at, const BatteryStat
 }
 
 std::int64_t HistoryStore::InsertRun(int mode, std::int64_t at, const BatteryState& battery) {
-  const std::optional<std::int64_t> batteryId = SeenBattery(at, battery);
-  if (battery.Present && !batteryId) return 0;
+  std::optional<std::int64_t> batteryId;
+  if (!SeenBattery(at, battery, batteryId)) return 0;
   SqliteStatement insert(db_,
                          "INSERT INTO runs (mode, started_at, percent_start, energy_start_wh, "
                          "energy_full_wh, energy_design_wh, cycle_count, battery_id) "
@@ -296,8 +298,8 @@ bool HistoryStore::RecordWear(std::int64_t at, const BatteryState& battery) {
 
 bool HistoryStore::InsertWear(std::int64_t at, const BatteryState& battery) {
   const std::string when = LocalIsoTime(at);
-  const std::optional<std::int64_t> batteryId = SeenBattery(at, battery);
-  if (battery.Present && !batteryId) return false;
+  std::optional<std::int64_t> batteryId;
+  if (!SeenBattery(at, battery, batteryId)) return false;
   // A day keeps its first sample, unless another battery was put in since.
   SqliteStatement insert(db_,
                          "INSERT INTO wear_samples (day, recorded_at, energy_full_wh, "

@@ -89,9 +89,11 @@ class HistoryStore {
   bool WriteAsOne(const std::function<bool()>& write);
   std::int64_t InsertRun(int mode, std::int64_t at, const BatteryState& battery);
   bool InsertWear(std::int64_t at, const BatteryState& battery);
-  // The battery of the reading, made when it is new, with the time it was seen; empty when it
-  // cannot be written.
-  std::optional<std::int64_t> SeenBattery(std::int64_t at, const BatteryState& battery);
+  // The battery of the reading, made when it is new, with the time it was seen; none for a
+  // reading without a battery or one that tells nothing of itself. False when it cannot be
+  // written.
+  bool SeenBattery(std::int64_t at, const BatteryState& battery,
+                   std::optional<std::int64_t>& batteryId);
   // The count that sql (one parameter, key) gives; 0 when it fails.
   std::int64_t CountOf(const char* sql, std::int64_t key);
 

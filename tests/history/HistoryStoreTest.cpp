@@ -463,3 +463,18 @@ TEST_F(HistoryStoreTest, ARunFromFullToEmptyMeasuresTheCapacity) {
 }
 
 }  // namespace
+
+namespace {
+
+// A battery that tells nothing of itself yet (UPower's first answers) makes no battery of its
+// own: its run counts with the first battery known.
+TEST_F(HistoryStoreTest, ABatteryThatTellsNothingOfItselfIsNoBatteryOfItsOwn) {
+  const std::int64_t id = store.BeginRun(1, kNoon, BatteryReading().Percent(80));
+  ASSERT_TRUE(id);
+  ASSERT_TRUE(store.RecordWear(kNoon, BatteryReading().Full(48).Design(57)));
+  EXPECT_TRUE(store.Batteries().empty());
+  EXPECT_FALSE(store.CurrentBatteryId());
+  EXPECT_FALSE(store.RunsOfMode(1).back().BatteryId);
+}
+
+}  // namespace
