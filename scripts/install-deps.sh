@@ -14,7 +14,7 @@ packages=(
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   dbus dbus-daemon dbus-session-bus-common python3-dbusmock python3-dbus python3-gi umockdev
   gir1.2-umockdev-1.0 libumockdev0
-  desktop-file-utils appstream
+  desktop-file-utils appstream lintian
   python3-prometheus-client prometheus-node-exporter
   weston qt6-wayland
 )

@@ -28,6 +28,7 @@ import history_views  # noqa: E402
 import installed  # noqa: E402
 import metrics  # noqa: E402
 import one_window  # noqa: E402
+import package  # noqa: E402
 import power_loss  # noqa: E402
 import recent_log  # noqa: E402
 import session  # noqa: E402
@@ -51,6 +52,7 @@ SCENARIOS = {
     "history-kills": history_kills,
     "history-views": history_views,
     "installed": installed,
+    "package": package,
     "wayland": wayland,
     "battery-upower": battery.run_upower,
     "battery-sysfs": battery.run_sysfs,
