@@ -818,7 +818,7 @@ void TMainWindow::FollowWarning(const BatteryState& state) {
   if (warning >= BatteryWarning::Critical && Stopwatch.IsRunning()) {
     CutOffRun(state);
   } else {
-    NoticeBatteryLow(warning >= BatteryWarning::Critical);
+    NoticeBatteryLow(warning >= BatteryWarning::Critical, state, Remaining.Shown());
   }
 }
 

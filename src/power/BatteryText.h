@@ -12,6 +12,9 @@
 // low battery "schwach · 8 % · 9,4 W", with the remaining time after them: "87 % · 9,4 W ·
 // 3:12 h", "Netz · 80 % · voll in 0:27 h", "87 % · 9,4 W · wird ermittelt".
 std::string BatteryStatusText(const BatteryState& state, const RemainingEstimate& left = {});
+// The charge and the time left of a battery running low, for a notification: "9 % · noch
+// 0:25 h"; empty where neither is known.
+std::string BatteryLowFigures(const BatteryState& state, const RemainingEstimate& left);
 // The remaining time for the dialog: "Restzeit 3:12 h", "voll in 0:27 h", "Restzeit wird
 // ermittelt", or "Restzeit unbekannt".
 std::string RemainingTimeLine(const RemainingEstimate& left);

@@ -12,7 +12,7 @@
 #include "platform/filedialog/FileDialogScript.h"
 #include "platform/kernel/Kernel.h"
 #include "platform/menu/MenuRegistry.h"
-#include "platform/notify/DesktopNotification.h"
+#include "platform/notify/NotifyState.h"
 #include "platform/tray/TrayIcon.h"
 
 class AwakeKeeper;
@@ -70,7 +70,7 @@ class PlatformCore : public Kernel {
   FileDialogScript& FileDialogs() { return fileDialogs_; }
 
   // The desktop notifications asked for, oldest first.
-  const std::vector<DesktopNotification>& NotificationLog() const { return notificationLog_; }
+  const std::vector<DesktopNotification>& NotificationLog() const { return notifications_.log; }
 
   // The file write fault of Platform::SetWriteFaultAfterBytes.
   void SetWriteFault(std::int64_t afterBytes, const std::string& path);
@@ -107,7 +107,7 @@ class PlatformCore : public Kernel {
   MenuRegistry menus_;
   MessageBoxes messageBoxes_;
   FileDialogScript fileDialogs_;
-  std::vector<DesktopNotification> notificationLog_;
+  NotifyState notifications_;
   // −1 when no write fault is set.
   std::int64_t writeFaultAfterBytes_ = -1;
   std::string writeFaultPath_;
