@@ -11,7 +11,7 @@ packages=(
   fonts-liberation
   xvfb xauth
   openbox fluxbox xdotool faketime x11-utils imagemagick python3 strace
-  libcanberra-dev libcanberra-pulse sound-theme-freedesktop
+  libcanberra-dev libcanberra-pulse sound-theme-freedesktop pulseaudio pulseaudio-utils
   dbus dbus-daemon dbus-session-bus-common python3-dbusmock python3-dbus python3-gi umockdev
   gir1.2-umockdev-1.0 libumockdev0
   desktop-file-utils appstream lintian

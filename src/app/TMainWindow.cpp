@@ -400,6 +400,7 @@ void TMainWindow::CMStop() {
 void TMainWindow::StopRun(RunEnd end) {
   KillTimer(HWindow, 0);
   Stopwatch.Stop();
+  DropPendingBeeps();
   delete ClockWindow;
   ClockWindow = nullptr;
   RECT area = ActivityArea();
@@ -581,6 +582,7 @@ void TMainWindow::CountdownTick() {
   const int remaining = CountdownMinutes - (h * 60 + m);
   if (remaining >= 0) {
     if (remaining <= 10) {
+      DropPendingBeeps();  // the last minute's, should its sound server have held them up
       for (int i = 0; i < 11 - remaining; ++i) MessageBeep(0);
       if (!LastMinutesNoticed) NoticeLastMinutes(remaining);
       LastMinutesNoticed = true;

@@ -36,6 +36,7 @@ import sleep  # noqa: E402
 import tray  # noqa: E402
 import steady_load  # noqa: E402
 import sound_hang  # noqa: E402
+import sound_resume  # noqa: E402
 import wayland  # noqa: E402
 import windows  # noqa: E402
 from desktop import Desktop  # noqa: E402
@@ -66,6 +67,7 @@ SCENARIOS = {
     "one-window": one_window,
     "tray": tray,
     "sound-hang": sound_hang,
+    "sound-resume": sound_resume,
 }
 
 # Windows that other branches are still building; the session uses each once its class is in

@@ -217,6 +217,10 @@ void MessageBeep(UINT type) {
   ServiceSlot<Bell>::Get().Ring(type);
 }
 
+void DropPendingBeeps() {
+  ServiceSlot<Bell>::Get().DropPending();
+}
+
 int GetSystemMetrics(int index) {
   return index == SM_CXSCREEN ? ScreenWidth() : ScreenHeight();
 }

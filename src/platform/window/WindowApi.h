@@ -50,6 +50,9 @@ short GetKeyState(int virtualKey);
 
 // Sounds the system bell.
 void MessageBeep(UINT type);
+// The beeps asked for and not yet sounded are dropped: a beep heard after its moment (its
+// minute over, its run ended) would tell something that is no longer true.
+void DropPendingBeeps();
 
 inline constexpr int SM_CXSCREEN = 0;
 inline constexpr int SM_CYSCREEN = 1;
