@@ -8,7 +8,22 @@
 #include <cstdlib>
 #include <string>
 
+namespace {
+
+bool Set(const char* name) {
+  const char* value = std::getenv(name);
+  return value && value[0];
+}
+
+}  // namespace
+
 void QtStartup::BeforeApplication() {
+  // In a Wayland session with XWayland the program is an X client unless asked otherwise
+  // (QT_QPA_PLATFORM=wayland): only there can the clock window keep its place at the top left
+  // and stay above the other windows; a Wayland compositor lets a client do neither.
+  const char* session = std::getenv("XDG_SESSION_TYPE");
+  const bool wayland = Set("WAYLAND_DISPLAY") || (session && std::string(session) == "wayland");
+  if (!Set("QT_QPA_PLATFORM") && wayland && Set("DISPLAY")) setenv("QT_QPA_PLATFORM", "xcb", 1);
   // Surfaces are shown scaled by whole factors only; 1.25 becomes 1 and 1.5 becomes 2.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   if (const char* asked = std::getenv("QT_SCALE_FACTOR"); asked && asked[0]) {
