@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libudev-dev libsqlite3-dev qt6-translations-l10n
+  qt6-base-dev libgl-dev libudev-dev libxcb1-dev libsqlite3-dev qt6-translations-l10n
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation
@@ -16,7 +16,7 @@ packages=(
   gir1.2-umockdev-1.0 libumockdev0
   desktop-file-utils appstream lintian
   python3-prometheus-client prometheus-node-exporter
-  weston qt6-wayland
+  weston qt6-wayland trayer
 )
 if [[ "${1:-}" == bench ]]; then
   packages+=(x11-apps valgrind)

@@ -488,6 +488,11 @@ void TMainWindow::WMClose(TMessage& msg) {
     HideMainWindow();
     return;
   }
+  // Asked to stay in the background while the desktop has no tray (yet): the task bar keeps it.
+  if (StayInTray) {
+    ShowWindow(HWindow, SW_MINIMIZE);
+    return;
+  }
   TWindow::WMClose(msg);
 }
 

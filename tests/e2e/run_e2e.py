@@ -66,6 +66,7 @@ SCENARIOS = {
     "metrics": metrics,
     "one-window": one_window,
     "tray": tray,
+    "tray-late": tray.run_late,
     "sound-hang": sound_hang,
     "sound-resume": sound_resume,
 }

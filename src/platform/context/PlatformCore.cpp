@@ -16,6 +16,7 @@
 #include "platform/sleep/SleepWatch.h"
 #include "platform/sound/Bell.h"
 #include "platform/sound/SoundPlayer.h"
+#include "platform/tray/TrayApi.h"
 #include "platform/tray/TrayState.h"
 #include "platform/window/TApplication.h"
 #include "platform/window/TWindow.h"
@@ -170,6 +171,7 @@ const std::optional<TrayIcon>& PlatformCore::ShownTrayIcon() const {
 
 void PlatformCore::SetTrayForTests(bool available) {
   tray_->availableForTests = available;
+  if (available) TrayCameUp();
 }
 
 void PlatformCore::MenuChanged(HMENU menu) {

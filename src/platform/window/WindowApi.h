@@ -17,6 +17,8 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL IsWindow(HWND window);
 BOOL ShowWindow(HWND window, int showCommand);
 BOOL IsWindowVisible(HWND window);
+// Whether the window is minimised.
+BOOL IsIconic(HWND window);
 void SetWindowText(HWND window, const char* text);
 // Enables or disables mouse and keyboard input to a window; returns whether it was disabled.
 BOOL EnableWindow(HWND window, BOOL enable);
