@@ -69,6 +69,9 @@ class TrayHost:
         return item.Get("org.kde.StatusNotifierItem", name,
                         dbus_interface="org.freedesktop.DBus.Properties")
 
+    def title(self, service):
+        return str(self._property(service, "Title"))
+
     def tooltip(self, service):
         _, _, title, text = self._property(service, "ToolTip")
         return f"{title}\n{text}"
@@ -193,6 +196,8 @@ def run_late(ctx):
         host.start_watcher()
         service = wait_for("the icon in the tray that came", host.item, timeout=10)
         assert host.tooltip(service).startswith("Zellwart"), host.tooltip(service)
+        title = host.title(service)
+        assert title == "Zellwart", title
         host.stop_watcher()
         host.start_watcher()
         wait_for("the icon in the restarted tray", host.item, timeout=10)
