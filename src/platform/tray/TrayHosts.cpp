@@ -7,6 +7,7 @@
 #include <QDBusVariant>
 #include <QGuiApplication>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -33,15 +34,15 @@ bool XEmbedTrayPresent() {
   if (!connection) return false;
   // The tray manager of the first screen owns this selection.
   const char name[] = "_NET_SYSTEM_TRAY_S0";
-  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
+  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
       xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name),
                             nullptr),
-      &free);
+      &std::free);
   if (!atom || atom->atom == XCB_ATOM_NONE) return false;
-  std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&free)> owner(
+  std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
       xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom),
                                     nullptr),
-      &free);
+      &std::free);
   return owner && owner->owner != XCB_NONE;
 }
 
