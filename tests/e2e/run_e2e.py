@@ -19,6 +19,7 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import autostart  # noqa: E402
 import bar_clock  # noqa: E402
 import battery  # noqa: E402
 import estimate  # noqa: E402
@@ -53,6 +54,7 @@ SCENARIOS = {
     "history-kills": history_kills,
     "history-views": history_views,
     "installed": installed,
+    "autostart": autostart,
     "package": package,
     "wayland": wayland,
     "battery-upower": battery.run_upower,
