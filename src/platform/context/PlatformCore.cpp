@@ -67,6 +67,7 @@ void PlatformCore::InstallServices() {
   ServiceSlot<SleepWatch>::Install([this]() -> SleepWatch& { return Sleep(); });
   ServiceSlot<MessageBoxes>::Install([this]() -> MessageBoxes& { return messageBoxes_; });
   ServiceSlot<FileDialogScript>::Install([this]() -> FileDialogScript& { return fileDialogs_; });
+  ServiceSlot<ShellScript>::Install([this]() -> ShellScript& { return shell_; });
   ServiceSlot<NotifyState>::Install([this]() -> NotifyState& { return notifications_; });
   ServiceSlot<std::unique_ptr<ProgramFolder>>::Install(
       [this]() -> std::unique_ptr<ProgramFolder>& { return programFolder_; });
@@ -85,6 +86,7 @@ void PlatformCore::RemoveServices() {
   ServiceSlot<SleepWatch>::Remove();
   ServiceSlot<MessageBoxes>::Remove();
   ServiceSlot<FileDialogScript>::Remove();
+  ServiceSlot<ShellScript>::Remove();
   ServiceSlot<NotifyState>::Remove();
   ServiceSlot<std::unique_ptr<ProgramFolder>>::Remove();
   ServiceSlot<TrayState>::Remove();
