@@ -1,7 +1,8 @@
 #pragma once
 
-// What the Qt application needs around its making: the desktop's scale as it is (fractions
-// too), and Qt's own texts in German.
+// What the Qt application needs around its making: X rather than Wayland where a Wayland
+// session has XWayland, the desktop's scale as it is (fractions too), and Qt's own texts in
+// German.
 class QtStartup {
  public:
   // Before the application object exists.
