@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/RunNotices.h"
 #include "commands/CommandIds.h"
 #include "display/ActivityWindow.h"
 #include "display/DrawDotRow.h"
@@ -15,11 +14,6 @@
 #include "history/History.h"
 #include "history/HistoryStore.h"
 #include "history/RunHistory.h"
-#include "load/LoadMeter.h"
-#include "load/SteadyLoadRun.h"
-#include "log/DamagedLogs.h"
-#include "log/LogFile.h"
-#include "log/LogPaths.h"
 #include "log/RunLog.h"
 #include "log/RunLogLoader.h"
 #include "log/TPerformanceArray.h"
@@ -53,9 +47,6 @@
 
 namespace {
 
-// The run's tick is timer 0; the metrics file has a timer of its own.
-constexpr UINT kMetricsTimerId = 3;
-
 // The toolbar's buttons, in the order they are added.
 struct ButtonSpec {
   const char* picture;
@@ -63,10 +54,6 @@ struct ButtonSpec {
   int left;
   int enabled;
 };
-// The timer that lets the remaining time count down between the battery's readings.
-constexpr UINT kEstimateTimer = 1;
-constexpr UINT kEstimateEveryMs = 60 * 1000;
-
 constexpr ButtonSpec kButtons[] = {
     {"EXIT", CM_EXIT, -1, 1},  {"START", CM_START, 53, 1},  {"STOP", CM_STOP, 107, 0},
     {"LIST", CM_LIST, 161, 1}, {"CHART", CM_CHART, 215, 1}, {"SETTINGS", CM_SETTINGS, 269, 1},
@@ -87,10 +74,9 @@ TMainWindow::TMainWindow(TWindow* parent, const char* title) : TWindow(parent, t
 }
 
 TMainWindow::~TMainWindow() {
-  // A quit during a run ends its load here: the workers stop before the program goes, and the
-  // history keeps the figures so far while it is still open.
-  if (RunMeter) RecordRunLoad();
-  SteadyLoadNow.reset();
+  // A quit during a run ends its load here, while the history is still open.
+  Follower.reset();
+  Engine.reset();
   SetBatteryNotifyWindow(0);
   SetSleepNotifyWindow(0);
   SetRemainingEstimateSource(nullptr);
@@ -146,9 +132,14 @@ void TMainWindow::SetupWindow() {
   StatusBar->SetSeparator(0, -3);
   StatusBar->SetText(0, ReadyText.c_str());
 
+  // The history is the one the start-up opened; the run and the follower are handed it.
+  History = CurrentHistory();
+  RunView& view = *this;
+  Engine = std::make_unique<RunEngine>(HWindow, view, History, Remaining);
+  Follower = std::make_unique<BatteryFollower>(*Engine, view);
   SetBatteryNotifyWindow(HWindow);
   SetSleepNotifyWindow(HWindow);
-  FollowBattery();
+  FollowBattery(ReadBattery());
   PostAfterFirstPaint(HWindow, WM_FIRSTPAINTED);
   if (ProgramFolder::Current() && ProgramFolder::Current()->Locked()) {
     OfferThisCopy(ProgramFolder::Current()->Path(), HWindow);
@@ -156,12 +147,12 @@ void TMainWindow::SetupWindow() {
 
   // The export's remaining time is the time to empty that the status bar shows.
   SetRemainingEstimateSource([this]() -> std::optional<double> {
-    const std::optional<int> minutes = ShownMinutesToEmpty();
+    const std::optional<int> minutes = Engine->ShownMinutesToEmpty();
     return minutes ? std::optional<double>(*minutes) : std::nullopt;
   });
   Metrics = MetricsRefresh(MetricsFileSetting());
   if (Metrics.Enabled()) {
-    SetTimer(HWindow, kMetricsTimerId, MetricsRefresh::kRefreshMilliseconds, nullptr);
+    SetTimer(HWindow, kMetricsTimer, MetricsRefresh::kRefreshMilliseconds, nullptr);
     Metrics.Refresh(HWindow);
   }
 }
@@ -228,12 +219,12 @@ RECT TMainWindow::ActivityArea() const {
 }
 
 BOOL TMainWindow::CanClose() {
-  if (!Stopwatch.IsRunning()) return TRUE;
+  if (!Running()) return TRUE;
   const char* text = CurrentMode == Countdown
                          ? "Ein Countdown läuft.\nWollen Sie den Zellwart trotzdem beenden?"
                          : "Eine Entladung läuft.\nWollen Sie den Zellwart trotzdem beenden?";
   // A run that ended while the question was open no longer stands in the way.
-  return Consent(HWindow, text, "Zellwart beenden") || !Stopwatch.IsRunning() ? TRUE : FALSE;
+  return Consent(HWindow, text, "Zellwart beenden") || !Running() ? TRUE : FALSE;
 }
 
 void TMainWindow::CMCountdownMode() {
@@ -250,12 +241,12 @@ void TMainWindow::CMDischargeMode() {
 
 void TMainWindow::SwitchMode(RunMode mode) {
   const RunMode other = mode == Countdown ? Discharge : Countdown;
-  if (Stopwatch.IsRunning() && CurrentMode == other) {
+  if (Running() && CurrentMode == other) {
     const char* text = mode == Countdown ? "Eine Entladung läuft.\nWollen Sie trotzdem fortfahren?"
                                          : "Ein Countdown läuft.\nWollen Sie trotzdem fortfahren?";
     const char* caption = mode == Countdown ? "Countdown-Modus" : "Entladungs-Modus";
-    if (!Consent(HWindow, text, caption) && Stopwatch.IsRunning()) return;
-    if (Stopwatch.IsRunning()) StopRun();
+    if (!Consent(HWindow, text, caption) && Running()) return;
+    if (Running()) Engine->Stop(ReadBattery());
   }
   const UINT newItem = mode == Countdown ? CM_COUNTDOWNMODE : CM_DISCHARGEMODE;
   const UINT oldItem = mode == Countdown ? CM_DISCHARGEMODE : CM_COUNTDOWNMODE;
@@ -270,119 +261,84 @@ void TMainWindow::SwitchMode(RunMode mode) {
 
 void TMainWindow::CMStart() {
   BeginCommand(CM_START);
-  StartedByUnplug = false;
-  LastMinute = 0;
-  SleepSeen = 0;
-  LastMinutesNoticed = false;
-  ActivityIndex = static_cast<std::int16_t>(static_cast<std::int32_t>(Random()) * 4 / 32768);
-  ActivityRestart = 1;
-  TimerId = static_cast<std::uint16_t>(SetTimer(HWindow, 0, 1000, nullptr));
-  if (TimerId == 0) {
-    if (CurrentMode == Countdown) {
-      MessageBox(HWindow,
-                 "Es wurde kein freier Systemtimer gefunden.\nDer Countdown kann daher nicht "
-                 "gestartet werden.",
-                 "Countdown starten", MB_OK | MB_ICONEXCLAMATION);
-    } else {
-      MessageBox(HWindow,
-                 "Es wurde kein freier Systemtimer gefunden.\nDie Entladung kann daher nicht "
-                 "gestartet werden.",
-                 "Entladung starten", MB_OK | MB_ICONEXCLAMATION);
-    }
-    EndCommand();
-    return;
-  }
-
-  int hours = 0;
-  int minutes = 0;
-  if (CurrentMode == Countdown) {
-    const int count = RunLog->GetItemsInContainer();
-    if (Automatic && CountdownFromEstimate && Remaining.Shown().Kind == EstimateKind::ToEmpty) {
-      CountdownMinutes = static_cast<std::int16_t>(Remaining.Shown().Minutes);
-    } else if (Automatic && count > 0) {
-      long sum = 0;
-      for (int i = 0; i < count; ++i) {
-        std::int16_t entryMinutes;
-        LogDate date;
-        RunLog->GetRecord(i, entryMinutes, date);
-        sum += entryMinutes;
-      }
-      CountdownMinutes = static_cast<std::int16_t>(sum / count);
-    } else if (Automatic) {
-      CountdownMinutes = 300;
-    } else {
-      // A hand-edited value outside what the settings dialog offers is taken to its nearest end.
-      CountdownMinutes = static_cast<std::int16_t>(Downtime < 1     ? 1
-                                                   : Downtime > 999 ? 999
-                                                                    : Downtime);
-    }
-    hours = CountdownMinutes / 60;
-    minutes = CountdownMinutes % 60;
-  }
-
-  RunRecordsWritten = 0;
-  ++RunNumber;
-  auto* clock = new TClockWindow(this, 101);
-  ClockWindow = static_cast<TClockWindow*>(GetApplication()->MakeWindow(clock));
-  if (ClockWindow) {
-    ClockWindow->SetTime(TimeText(hours, minutes).c_str(), static_cast<std::int16_t>(hours),
-                         static_cast<std::int16_t>(minutes));
-  }
-  SetFocus(HWindow);
-  Stopwatch.Start();
-  EnableMenuItem(MenuHandle, CM_START, MF_BYCOMMAND | MF_GRAYED);
-  EnableMenuItem(MenuHandle, CM_STOP, MF_BYCOMMAND | MF_ENABLED);
-  ToolBar->EnableItem(CM_START, 0);
-  ToolBar->EnableItem(CM_STOP, 1);
-  if (RunHistory* history = CurrentHistory()) history->RunStarted(HWindow, CurrentMode);
-  UpdateTray();
-  StartRunLoad();
+  Engine->Start(ReadBattery());
   EndCommand();
 }
 
-void TMainWindow::StartRunLoad() {
-  const BatteryState state = GetBatteryState();
-  if (!state.Present) return;
-  const bool steady = CurrentMode == Discharge && SteadyLoad;
-  // A steady load's first minutes find the target; its spread counts from the fourth minute.
-  RunMeter = std::make_unique<LoadMeter>(static_cast<double>(CurrentTime()), steady ? 180 : 0);
-  if (steady) SteadyLoadNow = std::make_unique<SteadyLoadRun>(LoadWatts);
-  MeasureRun();
-  // The kind of load is known from the start, even for a run that ends within its first minute.
-  RecordRunLoad();
+void TMainWindow::StartRunOnBattery(const BatteryState& battery) {
+  BeginCommand(CM_START);
+  Engine->Start(battery, true);
+  EndCommand();
 }
 
-void TMainWindow::EndRunLoad() {
-  if (RunMeter) RecordRunLoad();
-  RunMeter.reset();
-  SteadyLoadNow.reset();
-  ShowBatteryState(GetBatteryState());
+bool TMainWindow::StartTicks() {
+  ActivityIndex = static_cast<std::int16_t>(static_cast<std::int32_t>(Random()) * 4 / 32768);
+  ActivityRestart = 1;
+  TimerId = static_cast<std::uint16_t>(SetTimer(HWindow, kTickTimer, kTickEveryMs, nullptr));
+  return TimerId != 0;
 }
 
-void TMainWindow::MeasureRun() {
-  const BatteryState state = GetBatteryState();
-  if (SteadyLoadNow) {
-    SteadyLoadNow->Follow(state);
-    ShowBatteryState(state);
-  }
-  // Only the battery's own discharge counts; a reading on mains is the charge going in.
-  if (RunMeter && state.Present && !state.OnMains && state.PowerW) {
-    RunMeter->Add(static_cast<double>(CurrentTime()), *state.PowerW);
-  }
+void TMainWindow::StopTicks() {
+  KillTimer(HWindow, kTickTimer);
 }
 
-void TMainWindow::RecordRunLoad() {
-  RunHistory* history = CurrentHistory();
-  if (!history || !RunMeter) return;
-  RunLoad load;
-  if (CurrentMode == Discharge) load.Kind = SteadyLoadNow ? LoadKind::Steady : LoadKind::Pictures;
-  if (SteadyLoadNow) load.TargetW = SteadyLoadNow->TargetW();
-  if (RunMeter->AveragePowerW()) {
-    load.EnergyUsedWh = RunMeter->EnergyWh();
-    load.MeasuredPowerW = RunMeter->AveragePowerW();
+void TMainWindow::OpenClock(int hours, int minutes) {
+  auto* clock = new TClockWindow(this, 101);
+  ClockWindow = static_cast<TClockWindow*>(GetApplication()->MakeWindow(clock));
+  ShowClock(hours, minutes);
+  SetFocus(HWindow);
+}
+
+void TMainWindow::ShowClock(int hours, int minutes) {
+  if (!ClockWindow) return;
+  ClockWindow->SetTime(TimeText(hours, minutes).c_str(), static_cast<std::int16_t>(hours),
+                       static_cast<std::int16_t>(minutes));
+}
+
+void TMainWindow::ShowRunning(bool running) {
+  if (!running) {
+    delete ClockWindow;
+    ClockWindow = nullptr;
+    RECT area = ActivityArea();
+    InvalidateRect(HWindow, &area, TRUE);
   }
-  load.MinuteDeviationW = RunMeter->MinuteDeviationW();
-  history->LoadMeasured(HWindow, load);
+  EnableMenuItem(MenuHandle, CM_START, MF_BYCOMMAND | (running ? MF_GRAYED : MF_ENABLED));
+  EnableMenuItem(MenuHandle, CM_STOP, MF_BYCOMMAND | (running ? MF_ENABLED : MF_GRAYED));
+  ToolBar->EnableItem(CM_START, running ? 0 : 1);
+  ToolBar->EnableItem(CM_STOP, running ? 1 : 0);
+}
+
+void TMainWindow::DrawActivity() {
+  RunActivity();
+}
+
+void TMainWindow::NextActivity() {
+  RECT area = ActivityArea();
+  ActivityIndex = static_cast<std::int16_t>((ActivityIndex + 1) % 4);
+  InvalidateRect(HWindow, &area, TRUE);
+  ActivityRestart = 1;
+}
+
+void TMainWindow::ShowRunState() {
+  UpdateTray();
+}
+
+void TMainWindow::ShowReading(const BatteryState& battery) {
+  ShowBatteryState(battery);
+}
+
+void TMainWindow::RunEnded() {
+  LearnFromHistory();
+  // The chart and the statistics, where open, take the ended run in.
+  TellLogViews();
+}
+
+void TMainWindow::HoldSupply(bool hold) {
+  if (hold) {
+    SetTimer(HWindow, kMainsTimer, BatteryFollower::kMainsHoldMs, nullptr);
+  } else {
+    KillTimer(HWindow, kMainsTimer);
+  }
 }
 
 void TMainWindow::CMStop() {
@@ -392,62 +348,9 @@ void TMainWindow::CMStop() {
               countdown ? "Wollen Sie den Countdown wirklich abbrechen?"
                         : "Wollen Sie die Entladung wirklich abbrechen?",
               countdown ? "Countdown stoppen" : "Entladung stoppen")) {
-    StopRun();
+    Engine->Stop(ReadBattery());
   }
   EndCommand();
-}
-
-void TMainWindow::StopRun(RunEnd end) {
-  KillTimer(HWindow, 0);
-  Stopwatch.Stop();
-  delete ClockWindow;
-  ClockWindow = nullptr;
-  RECT area = ActivityArea();
-  InvalidateRect(HWindow, &area, TRUE);
-  EnableMenuItem(MenuHandle, CM_START, MF_BYCOMMAND | MF_ENABLED);
-  EnableMenuItem(MenuHandle, CM_STOP, MF_BYCOMMAND | MF_GRAYED);
-  ToolBar->EnableItem(CM_START, 1);
-  ToolBar->EnableItem(CM_STOP, 0);
-  EndRunLoad();
-  const bool tooShort = EndsTooShort();
-  StartedByUnplug = false;
-  if (RunHistory* history = CurrentHistory()) {
-    if (tooShort) history->DiscardRun(HWindow);
-    history->RunEnded(HWindow, end);
-  }
-  UpdateTray();
-  LearnFromHistory();
-  if (tooShort) {
-    TakeOutRunningEntry();
-  } else if (RunRecordsWritten > 0) {
-    // The stopped run's last minute record is in the file; it becomes an ordinary entry now, so
-    // that the next run's first record keeps it.
-    RunRecordsWritten = 0;
-    LoadRunLog(CurrentMode);
-  }
-  // The chart and the statistics, where open, take the ended run in.
-  TellLogViews();
-}
-
-bool TMainWindow::EndsTooShort() {
-  if (!StartedByUnplug) return false;
-  std::int16_t h, m, s;
-  Stopwatch.GetElapsed(h, m, s);
-  return h * 60 + m < MinimumMinutes;
-}
-
-void TMainWindow::TakeOutRunningEntry() {
-  if (RunRecordsWritten == 0) return;
-  RunRecordsWritten = 0;
-  // RunLog holds the stored entries only; the file and its backup go back to them.
-  const std::string log = LogFilePath(CurrentMode);
-  if (SaveLogFile(log.c_str(), -1) == -2) {
-    ShowFileError(HWindow, "Minutendatei schreiben", log.c_str());
-    LoadRunLog(CurrentMode);
-    return;
-  }
-  // The backup gets the same stored entries (the byte copy it was made with is gone).
-  SaveLogFile(BackupFilePath(CurrentMode).c_str(), -1);
 }
 
 void TMainWindow::CMHideMainWindow() {
@@ -495,16 +398,15 @@ void TMainWindow::UpdateTray() {
     RemoveTrayIcon();
     return;
   }
-  const bool running = Stopwatch.IsRunning();
-  std::string tip = "Zellwart\n" + BatteryStatusText(GetBatteryState());
+  const bool running = Running();
+  std::string tip = "Zellwart\n" + BatteryStatusText(Reading);
   if (running) {
-    std::int16_t h, m, s;
-    Stopwatch.GetElapsed(h, m, s);
+    const int elapsed = Engine->ElapsedMinutes();
     if (CurrentMode == Countdown) {
-      const int left = std::max(0, CountdownMinutes - (h * 60 + m));
+      const int left = std::max(0, CountdownMinutes - elapsed);
       tip += "\nCountdown läuft, noch " + TimeText(left / 60, left % 60);
     } else {
-      tip += "\nEntladung läuft seit " + TimeText(h, m);
+      tip += "\nEntladung läuft seit " + TimeText(elapsed / 60, elapsed % 60);
     }
   }
   TrayIcon icon;
@@ -546,65 +448,20 @@ void TMainWindow::WMChartShown(TMessage& msg) {
 }
 
 void TMainWindow::WMTimer(TMessage& msg) {
-  if (msg.WParam == kMainsTimer) {
-    MainsSettled();
-    return;
-  }
-  if (msg.WParam == kMetricsTimerId) {
+  if (msg.WParam == kMetricsTimer) {
     Metrics.Refresh(HWindow);
     return;
   }
-  if (msg.WParam == kEstimateTimer) {
-    const BatteryState state = GetBatteryState();
-    Remaining.Feed(state, CurrentTime());
-    ShowBattery(state);
-    return;
-  }
-  NoteUnannouncedSleep();
-  if (CurrentMode == Countdown) {
-    CountdownTick();
+  // Each tick is read once, and that reading goes to all who need it.
+  const BatteryState battery = ReadBattery();
+  if (msg.WParam == kMainsTimer) {
+    Follower->SupplyHeld(battery);
+  } else if (msg.WParam == kEstimateTimer) {
+    Remaining.Feed(battery, CurrentTime());
+    ShowBattery(battery);
   } else {
-    DischargeTick();
+    Engine->Tick(battery);
   }
-  if (Stopwatch.IsRunning()) MeasureRun();
-}
-
-void TMainWindow::CountdownTick() {
-  std::int16_t h, m, s;
-  Stopwatch.GetElapsed(h, m, s);
-  if (m == LastMinute) return;
-  LastMinute = m;
-  // The record first: the beeps go to the desktop's sound server, and however long that takes,
-  // the minute is on the disk.
-  WriteMinuteRecord(h, m);
-  if (!Stopwatch.IsRunning()) return;
-  const int remaining = CountdownMinutes - (h * 60 + m);
-  if (remaining >= 0) {
-    if (remaining <= 10) {
-      for (int i = 0; i < 11 - remaining; ++i) MessageBeep(0);
-      if (!LastMinutesNoticed) NoticeLastMinutes(remaining);
-      LastMinutesNoticed = true;
-    }
-    if (ClockWindow) {
-      ClockWindow->SetTime(TimeText(remaining / 60, remaining % 60).c_str(),
-                           static_cast<std::int16_t>(remaining / 60),
-                           static_cast<std::int16_t>(remaining % 60));
-    }
-  }
-}
-
-void TMainWindow::DischargeTick() {
-  RunActivity();
-  std::int16_t h, m, s;
-  Stopwatch.GetElapsed(h, m, s);
-  if (m == LastMinute) return;
-  LastMinute = m;
-  if (ClockWindow) ClockWindow->SetTime(TimeText(h, m).c_str(), h, m);
-  RECT area = ActivityArea();
-  ActivityIndex = static_cast<std::int16_t>((ActivityIndex + 1) % 4);
-  InvalidateRect(HWindow, &area, TRUE);
-  ActivityRestart = 1;
-  WriteMinuteRecord(h, m);
 }
 
 void TMainWindow::RunActivity() {
@@ -614,35 +471,6 @@ void TMainWindow::RunActivity() {
   if (ActivityIndex < 0 || ActivityIndex > 3) return;
   const ActivityWindow target = ActivityTarget();
   kActivities[ActivityIndex](target, ActivityRestart);
-}
-
-void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
-  // The timer goes on while the file error is shown; no record of that run is tried until it
-  // is closed, so that one failure shows one message and the run ends when it is answered. A
-  // run started meanwhile (the mains went and came) is another run: it records, and the answer
-  // does not end it.
-  if (TellingOfRecord == RunNumber) return;
-  const std::string log = LogFilePath(CurrentMode);
-  const bool saved = SaveMinuteRecord(static_cast<std::int16_t>(hours * 60 + minutes)) != -2;
-  ShowKeptAsideLogs(HWindow);
-  UpdateTray();
-  if (saved) {
-    if (RunHistory* history = CurrentHistory())
-      history->MinuteRecorded(HWindow, hours * 60 + minutes, ShownMinutesToEmpty());
-    RecordRunLoad();
-    return;
-  }
-  NoticeWriteFailure(log);
-  const std::uint32_t run = RunNumber;
-  const std::uint32_t telling = TellingOfRecord;
-  TellingOfRecord = run;
-  ShowFileError(HWindow, "Minutendatei schreiben", log.c_str());
-  TellingOfRecord = telling;
-  if (Stopwatch.IsRunning() && RunNumber == run) {
-    // The file cannot be written: a short run's entry could not be taken out of it either.
-    StartedByUnplug = false;
-    StopRun();
-  }
 }
 
 void TMainWindow::CMList() {
@@ -719,140 +547,31 @@ void TMainWindow::CMBattery() {
 }
 
 void TMainWindow::WMPowerBroadcast(TMessage& msg) {
+  const BatteryState battery = ReadBattery();
   if (msg.WParam == PBT_APMSUSPEND) {
-    GoingToSleep();
+    Engine->GoingToSleep(battery);
   } else if (msg.WParam == PBT_APMRESUMESUSPEND) {
-    WokeUp();
+    BatteryWoke(battery);
+    Engine->WokeUp(battery);
   } else {
-    FollowBattery();
+    FollowBattery(battery);
   }
 }
 
-void TMainWindow::GoingToSleep() {
-  if (!Stopwatch.IsRunning() || Stopwatch.Sleeping()) return;
-  // The minute reached so far goes into the log before the machine sleeps: it may not wake.
-  TMessage tick{HWindow, WM_TIMER, 0, 0, 0};
-  WMTimer(tick);
-  if (!Stopwatch.IsRunning()) return;  // the record could not be written
-  Stopwatch.BeginSleep();
-  std::int16_t h, m, s;
-  Stopwatch.GetElapsed(h, m, s);
-  if (RunHistory* history = CurrentHistory()) history->SleepBegan(HWindow, h * 60 + m);
-}
-
-void TMainWindow::WokeUp() {
-  BatteryWoke();
-  if (!Stopwatch.Sleeping()) return;
-  Stopwatch.EndSleep();
-  SleepSeen = Stopwatch.SleptMilliseconds();
-  if (RunHistory* history = CurrentHistory()) history->SleepEnded(HWindow);
-}
-
-void TMainWindow::NoteUnannouncedSleep() {
-  if (!Stopwatch.IsRunning() || Stopwatch.Sleeping()) return;
-  const std::int64_t slept = Stopwatch.SleptMilliseconds();
-  if (slept - SleepSeen < 1000) return;
-  const std::int64_t now = CurrentTime();
-  std::int16_t h, m, s;
-  Stopwatch.GetElapsed(h, m, s);
-  if (RunHistory* history = CurrentHistory())
-    history->SleptUnannounced(HWindow, h * 60 + m, now - (slept - SleepSeen) / 1000, now);
-  SleepSeen = slept;
-}
-
-void TMainWindow::FollowBattery() {
-  const BatteryState state = GetBatteryState();
-  Remaining.Feed(state, CurrentTime());
-  ShowBattery(state);
-  if (RunHistory* history = CurrentHistory()) history->BatteryRead(HWindow);
-  FollowWarning(state);
+void TMainWindow::FollowBattery(const BatteryState& battery) {
+  Remaining.Feed(battery, CurrentTime());
+  ShowBattery(battery);
+  if (History) History->BatteryRead(HWindow, battery);
+  const bool seen = Follower->BatterySeen();
+  Follower->Follow(battery);
   UpdateTray();
-
-  // Only a change of the supply counts, never the state found at start: a program started on
-  // battery does not start a run by itself. A change counts once it has held for a few seconds,
-  // so that a plug that flaps makes no runs.
-  const std::optional<bool> now = state.Present ? std::optional<bool>(state.OnMains) : std::nullopt;
-  if (!LastOnMains || !now) {
-    // The first reading of the battery completes the metrics written at start.
-    if (!LastOnMains && now) Metrics.Refresh(HWindow);
-    LastOnMains = now;
-    KillTimer(HWindow, kMainsTimer);
-    MainsChanging = false;
-    return;
-  }
-  if (*now == *LastOnMains) {
-    if (MainsChanging) KillTimer(HWindow, kMainsTimer);
-    MainsChanging = false;
-    return;
-  }
-  if (!MainsChanging) {
-    MainsChanging = true;
-    SetTimer(HWindow, kMainsTimer, kMainsHoldMs, nullptr);
-  }
-}
-
-void TMainWindow::MainsSettled() {
-  KillTimer(HWindow, kMainsTimer);
-  if (!MainsChanging) return;
-  MainsChanging = false;
-  const BatteryState state = GetBatteryState();
-  if (!state.Present || !LastOnMains || state.OnMains == *LastOnMains) return;
-  // The new state is kept first, because starting or stopping may wait in a message box while
-  // further readings arrive.
-  LastOnMains = state.OnMains;
-  if (!state.OnMains && StartOnBattery && !Stopwatch.IsRunning()) {
-    CMStart();
-    StartedByUnplug = Stopwatch.IsRunning();
-  } else if (state.OnMains && StopOnMains && Stopwatch.IsRunning()) {
-    StopRun(RunEnd::MainsBack);
-    CloseRunQuestions();
-  }
-}
-
-void TMainWindow::FollowWarning(const BatteryState& state) {
-  const BatteryWarning warning =
-      state.Present && !state.OnMains ? state.Warning : BatteryWarning::None;
-  const BatteryWarning before = LastWarning;
-  LastWarning = warning;
-  if (warning <= before) return;
-  if (warning >= BatteryWarning::Critical && Stopwatch.IsRunning()) {
-    CutOffRun(state);
-  } else {
-    NoticeBatteryLow(warning >= BatteryWarning::Critical);
-  }
-}
-
-void TMainWindow::CutOffRun(const BatteryState& state) {
-  // The last record holds the minutes so far, even when this minute has its record already.
-  std::int16_t h, m, s;
-  Stopwatch.GetElapsed(h, m, s);
-  if (h * 60 + m > 0) {
-    LastMinute = m;
-    WriteMinuteRecord(h, m);
-    if (!Stopwatch.IsRunning()) return;  // the record could not be written: the run has ended
-  }
-  // Within three minutes of empty at the power drawn now, or empty enough for the system to act.
-  const bool empty = state.EnergyWh && state.PowerW && *state.PowerW > 0
-                         ? *state.EnergyWh / *state.PowerW * 60 <= 3
-                         : state.Warning == BatteryWarning::Action;
-  if (empty) {
-    if (RunHistory* history = CurrentHistory()) history->RanToEmpty(HWindow);
-  }
-  StopRun(RunEnd::CutOff);
-  NoticeCutOff(h * 60 + m);
-  CloseRunQuestions();
-}
-
-void TMainWindow::CloseRunQuestions() {
-  for (const char* caption : {"Countdown stoppen", "Entladung stoppen", "Zellwart beenden",
-                              "Countdown-Modus", "Entladungs-Modus"}) {
-    CloseMessageBox(HWindow, caption);
-  }
+  // The first reading of the battery completes the metrics written at start.
+  if (!seen && Follower->BatterySeen()) Metrics.Refresh(HWindow);
 }
 
 void TMainWindow::ShowBatteryState(const BatteryState& state) {
   std::string text = BatteryStatusText(state, Remaining.Shown());
-  const std::string note = SteadyLoadNow ? SteadyLoadNow->Note() : "";
+  const std::string note = Engine->LoadNote();
   if (!note.empty()) text = text.empty() ? note : text + " · " + note;
   StatusBar->SetStateText(text.c_str());
 }
@@ -875,26 +594,24 @@ void TMainWindow::ShowBattery(const BatteryState& state) {
 void TMainWindow::WMFirstPainted(TMessage&) {
   // The history waits until the window shows: it opens, and the remaining time learns from the
   // earlier runs, well within the minutes its first figure takes to settle.
-  if (RunHistory* history = CurrentHistory()) history->Start(HWindow);
+  if (History) History->Start(HWindow, ReadBattery());
   LearnFromHistory();
 }
 
 void TMainWindow::LearnFromHistory() {
-  RunHistory* history = CurrentHistory();
-  if (HistoryStore* store = history ? history->Store() : nullptr) {
+  if (HistoryStore* store = History ? History->Store() : nullptr) {
     Remaining.SetHistory(EarlierDischarges(*store));
   }
 }
 
-std::optional<int> TMainWindow::ShownMinutesToEmpty() const {
-  const RemainingEstimate left = Remaining.Shown();
-  if (left.Kind != EstimateKind::ToEmpty) return std::nullopt;
-  return left.Minutes;
+BatteryState TMainWindow::ReadBattery() {
+  Reading = GetBatteryState();
+  return Reading;
 }
 
-void TMainWindow::BatteryWoke() {
+void TMainWindow::BatteryWoke(const BatteryState& battery) {
   Remaining.Restart(CurrentTime());
-  ShowBattery(GetBatteryState());
+  ShowBattery(battery);
 }
 
 void TMainWindow::ShowBatteryItem(bool show) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "history/RunHistory.h"
+#include "platform/battery/BatteryApi.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ void OpenHistory(const std::string& path, RunHistory::Report report,
 }
 
 void CloseHistory() {
-  if (TheHistory()) TheHistory()->ProgramEnded();
+  // The end of the program is an event of its own, with its own reading of the battery.
+  if (TheHistory()) TheHistory()->ProgramEnded(GetBatteryState());
   TheHistory().reset();
 }
 

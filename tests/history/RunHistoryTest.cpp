@@ -187,7 +187,7 @@ class RunEndTest : public RunHistoryTest, public ::testing::WithParamInterface<E
   void Stop() { Command(122); }
   void SwitchMode() { Command(111); }
   void MainsBack() {
-    CurrentHistory()->RunEnded(Main()->HWindow, RunEnd::MainsBack);
+    CurrentHistory()->RunEnded(Main()->HWindow, RunEnd::MainsBack, GetBatteryState());
     Command(122);
   }
   // The program's own stop when the battery dialog's switch is on.

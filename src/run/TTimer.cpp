@@ -1,4 +1,4 @@
-#include "app/TTimer.h"
+#include "run/TTimer.h"
 
 #include <algorithm>
 

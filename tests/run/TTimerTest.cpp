@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/TTimer.h"
+#include "run/TTimer.h"
 #include "platform/context/Platform.h"
 #include "platform/kernel/ManualClock.h"
 
