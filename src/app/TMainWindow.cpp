@@ -1,7 +1,8 @@
 #include "app/TMainWindow.h"
 
-#include <algorithm>
-#include <cstdio>
+#include "app/ExportRunsAsked.h"
+#include "app/RunTrayIcon.h"
+#include "app/TimeText.h"
 
 #include "commands/CommandIds.h"
 #include "display/ActivityWindow.h"
@@ -22,7 +23,6 @@
 #include "platform/battery/BatteryApi.h"
 #include "platform/context/Api.h"
 #include "platform/file/ProgramFolder.h"
-#include "platform/filedialog/FileDialogApi.h"
 #include "platform/instance/InstanceApi.h"
 #include "platform/kernel/TimeApi.h"
 #include "platform/menu/MenuApi.h"
@@ -32,8 +32,6 @@
 #include "power/BatteryOptions.h"
 #include "power/BatteryText.h"
 #include "power/TBatteryDialog.h"
-#include "runs/ExportRuns.h"
-#include "runs/LoggedRuns.h"
 #include "state/ProgramState.h"
 #include "ui/TAboutDialog.h"
 #include "ui/TSettingsDialog.h"
@@ -197,12 +195,6 @@ void TMainWindow::WMMenuSelect(TMessage& msg) {
 }
 
 namespace {
-
-std::string TimeText(int hours, int minutes) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d:%02d", hours, minutes);
-  return text;
-}
 
 bool Consent(HWND owner, const char* text, const char* caption) {
   return MessageBox(owner, text, caption, MB_YESNO | MB_ICONSTOP) == IDYES;
@@ -398,24 +390,9 @@ void TMainWindow::UpdateTray() {
     RemoveTrayIcon();
     return;
   }
-  const bool running = Running();
-  std::string tip = "Zellwart\n" + BatteryStatusText(Reading);
-  if (running) {
-    const int elapsed = Engine->ElapsedMinutes();
-    if (CurrentMode == Countdown) {
-      const int left = std::max(0, CountdownMinutes - elapsed);
-      tip += "\nCountdown läuft, noch " + TimeText(left / 60, left % 60);
-    } else {
-      tip += "\nEntladung läuft seit " + TimeText(elapsed / 60, elapsed % 60);
-    }
-  }
-  TrayIcon icon;
-  icon.ToolTip = tip;
-  icon.ClickCommand = CM_SHOWMAINWINDOW;
-  icon.Items = {{CM_SHOWMAINWINDOW, "Zellwart zeigen"},
-                running ? TrayMenuItem{CM_STOP, "Stop"} : TrayMenuItem{CM_START, "Start"},
-                {CM_EXIT, "Beenden"}};
-  ShowTrayIcon(HWindow, icon);
+  const std::optional<int> minutes =
+      Running() ? std::optional<int>(Engine->ElapsedMinutes()) : std::nullopt;
+  ShowTrayIcon(HWindow, RunTrayIcon(Reading, minutes));
 }
 
 void TMainWindow::CMHelpContents() {
@@ -490,37 +467,7 @@ void TMainWindow::CMStatistics() {
 
 void TMainWindow::CMExport() {
   BeginCommand(CM_EXPORT);
-  std::string suggested = ProgramDir + "zellwart.csv";
-  char path[4096];
-  std::snprintf(path, sizeof path, "%s", suggested.c_str());
-  OPENFILENAME request;
-  request.hwndOwner = HWindow;
-  request.lpstrFilter =
-      "CSV-Dateien (*.csv)\0*.csv\0"
-      "CSV für deutsche Tabellenkalkulation (Semikolon, Dezimalkomma)\0*.csv\0"
-      "Alle Dateien (*)\0*\0";
-  request.lpstrFile = path;
-  request.nMaxFile = sizeof path;
-  request.lpstrTitle = "Entleerungen exportieren";
-  request.lpstrDefExt = "csv";
-  request.Flags = OFN_OVERWRITEPROMPT;
-  // Both modes go into one file; its first column tells them apart.
-  if (GetSaveFileName(&request)) {
-    const ExportResult result =
-        ExportRuns(path, {Countdown, Discharge}, HistoryToRead(),
-                   request.nFilterIndex == 2 ? CsvStyle::German : CsvStyle::Standard);
-    if (!result.Written) {
-      const std::string text = "Die Datei " + std::string(path) +
-                               " konnte nicht geschrieben werden.\nPrüfen Sie, ob der Datenträger "
-                               "voll oder der Ordner schreibgeschützt ist.";
-      MessageBox(HWindow, text.c_str(), "Entleerungen exportieren", MB_OK | MB_ICONEXCLAMATION);
-    } else if (result.WithoutHistory) {
-      const std::string text =
-          "Die Datei " + std::string(path) + " wurde ohne Verlauf geschrieben: der Verlauf " +
-          ProgramDir + "zellwart.db konnte nicht gelesen werden (" + result.HistoryError + ").";
-      MessageBox(HWindow, text.c_str(), "Entleerungen exportieren", MB_OK | MB_ICONEXCLAMATION);
-    }
-  }
+  ExportRunsAsked(HWindow);
   EndCommand();
 }
 
