@@ -22,7 +22,6 @@ class TToolBar : public TWindow {
   const char* GetClassName() override { return "TToolBar"; }
   void Paint(HDC dc, PAINTSTRUCT& ps) override;
 
-  virtual void Hide();
   virtual void Show();
   virtual void EnableItem(int commandId, int enable);
   virtual int GetHeight() const { return Height; }

@@ -134,10 +134,9 @@ void TChartWindow::FillPoints() {
   Points->Reserve(static_cast<int>(Runs.size()));
   for (const LoggedRun& run : Runs) {
     if (SteadyOnly && !(run.Run && run.Run->Load.Kind == LoadKind::Steady)) continue;
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d.%02d.%02d", run.Entry.Day, run.Entry.Month,
-                  run.Entry.Year - 1900);
-    Points->Add(new TPoint(DateToDay(text), run.Entry.Minutes));
+    const std::int32_t day =
+        DayNumbering::DayNumber(run.Entry.Year, run.Entry.Month, run.Entry.Day);
+    Points->Add(new TPoint(day, run.Entry.Minutes));
   }
   Bars = std::make_unique<BarSummary>(*Points);
 }
@@ -157,21 +156,6 @@ void TChartWindow::WMSysCommand(TMessage& msg) {
 void TChartWindow::WMGetMinMaxInfo(TMessage& msg) {
   auto* info = reinterpret_cast<MINMAXINFO*>(msg.LParam);
   info->ptMinTrackSize = {220, 150};
-}
-
-std::int32_t TChartWindow::DateToDay(const char* text) {
-  // Dots separate the parts; several in a row count as one.
-  long parts[3] = {0, 0, 0};
-  const char* p = text;
-  for (long& part : parts) {
-    while (*p == '.') ++p;
-    if (!*p) break;
-    part = std::atol(p);
-    while (*p && *p != '.') ++p;
-  }
-  const auto [day, month, year] = parts;
-  return DayNumbering::DayNumber(static_cast<int>(year + 1900), static_cast<int>(month),
-                                 static_cast<int>(day));
 }
 
 void TChartWindow::ComputeRange() {

@@ -37,8 +37,6 @@ class TChartWindow : public TWindow {
   virtual void ComputeRange();
   int DayToX(std::int32_t day) const;
   int MinutesToY(std::int32_t minutes) const;
-  // The day number of a date written as day.month.year, the year counted from 1900.
-  static std::int32_t DateToDay(const char* text);
 
   const TPointArray& GetPoints() const { return *Points; }
   std::int32_t GetMinDay() const { return MinDay; }
