@@ -65,31 +65,31 @@ void TListDialog::SetupWindow() {
   TDialog::SetupWindow();
   // LoadRunLog keeps the running run's provisional entry out of RunLog.
   LoadRunLog(CurrentMode);
-  loaded_.clear();
-  loaded_.reserve(static_cast<size_t>(RunLog->GetItemsInContainer()));
+  Loaded.clear();
+  Loaded.reserve(static_cast<size_t>(RunLog->GetItemsInContainer()));
   for (int i = 0; i < RunLog->GetItemsInContainer(); ++i) {
     std::int16_t minutes;
     LogDate date;
     RunLog->GetRecord(i, minutes, date);
-    loaded_.emplace_back(minutes, date);
+    Loaded.emplace_back(minutes, date);
   }
-  kept_.assign(loaded_.size(), true);
+  Kept.assign(Loaded.size(), true);
   FillList();
 }
 
 std::vector<size_t> TListDialog::Shown() const {
   std::vector<size_t> shown;
-  shown.reserve(loaded_.size());
-  for (size_t i = 0; i < loaded_.size(); ++i) {
-    if (kept_[i]) shown.push_back(i);
+  shown.reserve(Loaded.size());
+  for (size_t i = 0; i < Loaded.size(); ++i) {
+    if (Kept[i]) shown.push_back(i);
   }
   return shown;
 }
 
 std::vector<LogEntryKey> TListDialog::LoadedKeys() const {
   std::vector<LogEntryKey> keys;
-  keys.reserve(loaded_.size());
-  for (const auto& [minutes, date] : loaded_)
+  keys.reserve(Loaded.size());
+  for (const auto& [minutes, date] : Loaded)
     keys.push_back({minutes, date.Year + 1900, date.Month, date.Day});
   return keys;
 }
@@ -102,7 +102,7 @@ void TListDialog::FillList() {
   lines.reserve(shown.size());
   std::int32_t sum = 0;
   for (int i = 0; i < count; ++i) {
-    const auto& [minutes, date] = loaded_[shown[static_cast<size_t>(i)]];
+    const auto& [minutes, date] = Loaded[shown[static_cast<size_t>(i)]];
     char line[64];
     std::snprintf(line, sizeof line, "%3d: %02d.%02d.%02d, %3d %s", i + 1, date.Day, date.Month,
                   date.ShownYear(), minutes, MinutesWord(minutes));
@@ -150,7 +150,7 @@ void TListDialog::HandleDelete(TMessage&) {
   const std::vector<size_t> shown = Shown();
   for (long number : numbers) {
     if (number >= 1 && number <= static_cast<long>(shown.size()))
-      kept_[shown[static_cast<size_t>(number - 1)]] = false;
+      Kept[shown[static_cast<size_t>(number - 1)]] = false;
   }
 
   FillList();
@@ -163,7 +163,7 @@ bool TListDialog::SaveDeletions() {
   // The file as it is now: a run that ended while the dialog was open is in it and stays.
   LoadRunLog(CurrentMode);
   const std::vector<LogEntryKey> now = LogEntryKeys(*RunLog);
-  const std::vector<bool> deleted = DeletedEntries(before, kept_, now);
+  const std::vector<bool> deleted = DeletedEntries(before, Kept, now);
   for (size_t i = deleted.size(); i-- > 0;) {
     if (deleted[i]) RunLog->Destroy(static_cast<int>(i));
   }

@@ -47,7 +47,7 @@ class TListDialog : public TDialog {
   void ShowRunCurve();
 
  private:
-  // The entries the user has kept, as indexes into loaded_, in log order.
+  // The entries the user has kept, as indexes into Loaded, in log order.
   std::vector<size_t> Shown() const;
   // Every entry as loaded, deleted ones included, as the history pairs them.
   std::vector<LogEntryKey> LoadedKeys() const;
@@ -56,6 +56,6 @@ class TListDialog : public TDialog {
   bool SaveDeletions();
 
   // The stored entries of the log as the dialog loaded them, and which of them the user kept.
-  std::vector<std::pair<std::int16_t, LogDate>> loaded_;
-  std::vector<bool> kept_;
+  std::vector<std::pair<std::int16_t, LogDate>> Loaded;
+  std::vector<bool> Kept;
 };

@@ -21,7 +21,7 @@ int PercentToY(const RECT& plot, int bottom, double percent) {
 }  // namespace
 
 void WearLine::SetSamples(const std::vector<WearSample>& samples) {
-  Points.clear();
+  points_.clear();
   for (const WearSample& sample : samples) {
     int year, month, day;
     if (!sample.EnergyFullWh || !sample.EnergyDesignWh || *sample.EnergyDesignWh <= 0 ||
@@ -30,20 +30,20 @@ void WearLine::SetSamples(const std::vector<WearSample>& samples) {
     }
     const double percent =
         std::clamp(*sample.EnergyFullWh / *sample.EnergyDesignWh * 100, 0.0, 100.0);
-    Points.push_back({DayNumbering::DayNumber(year, month, day), percent});
+    points_.push_back({DayNumbering::DayNumber(year, month, day), percent});
   }
 }
 
 std::optional<std::int32_t> WearLine::NewestDay() const {
-  if (Points.empty()) return std::nullopt;
-  return std::max_element(Points.begin(), Points.end(),
+  if (points_.empty()) return std::nullopt;
+  return std::max_element(points_.begin(), points_.end(),
                           [](const Point& a, const Point& b) { return a.Day < b.Day; })
       ->Day;
 }
 
 int WearLine::ScaleBottom(std::int32_t minDay, std::int32_t maxDay) const {
   double lowest = 100;
-  for (const Point& point : Points) {
+  for (const Point& point : points_) {
     if (point.Day >= minDay && point.Day <= maxDay) lowest = std::min(lowest, point.Percent);
   }
   // Strictly below, so that the lowest sample does not lie on the day axis.
@@ -80,7 +80,7 @@ void WearLine::Draw(HDC dc, const RECT& plot, std::int32_t minDay, std::int32_t 
     TextOut(dc, x + 6, y + 4, text, length);
   }
   GappedLine line(dc, kColour);
-  for (const Point& point : Points) {
+  for (const Point& point : points_) {
     if (point.Day < minDay || point.Day > maxDay) {
       line.Break();
     } else {

@@ -15,7 +15,7 @@ class WearLine {
  public:
   // The samples that know both energies, on the chart's day numbers.
   void SetSamples(const std::vector<WearSample>& samples);
-  bool IsEmpty() const { return Points.empty(); }
+  bool IsEmpty() const { return points_.empty(); }
   // The day of the newest sample; nothing without samples.
   std::optional<std::int32_t> NewestDay() const;
 
@@ -37,5 +37,5 @@ class WearLine {
     std::int32_t Day;
     double Percent;
   };
-  std::vector<Point> Points;
+  std::vector<Point> points_;
 };
