@@ -1,5 +1,7 @@
 #include "app/TMainWindow.h"
 
+#include <iterator>
+
 #include "app/ExportRunsAsked.h"
 #include "app/RunTrayIcon.h"
 #include "app/TimeText.h"
@@ -45,6 +47,24 @@
 
 namespace {
 
+// Where the main window opens, and its outer size, which stays.
+constexpr int kFirstX = 130;
+constexpr int kFirstY = 50;
+constexpr int kWidth = 325;
+constexpr int kHeight = 200;
+// Caption, system menu, minimise box; no sizing, no maximise.
+constexpr DWORD kStyle = 0x00CA0000;
+// The toolbar's height and its buttons' size.
+constexpr int kToolBarHeight = 34;
+constexpr int kButtonWidth = 55;
+constexpr int kButtonHeight = 35;
+// The clock window's identifier among the main window's children.
+constexpr int kClockWindowId = 101;
+// The load activities a discharge run takes turns with, a minute each.
+using Activity = void (*)(const ActivityWindow&, std::int16_t&);
+constexpr Activity kActivities[] = {DrawPixelNoise, DrawDotRow, DrawRandomRectangle, DrawVerse};
+constexpr int kActivityCount = static_cast<int>(std::size(kActivities));
+
 // The toolbar's buttons, in the order they are added.
 struct ButtonSpec {
   const char* picture;
@@ -61,12 +81,12 @@ constexpr ButtonSpec kButtons[] = {
 
 TMainWindow::TMainWindow(TWindow* parent, const char* title) : TWindow(parent, title) {
   Attr.Menu = "COMMANDS";
-  Attr.Style = 0x00CA0000;  // caption, system menu, minimise box; no sizing, no maximise
-  Attr.X = 130;
-  Attr.Y = 50;
-  Attr.W = 325;
-  Attr.H = 200;
-  ToolBar = new TToolBar(this, 34, 1);
+  Attr.Style = kStyle;
+  Attr.X = kFirstX;
+  Attr.Y = kFirstY;
+  Attr.W = kWidth;
+  Attr.H = kHeight;
+  ToolBar = new TToolBar(this, kToolBarHeight, 1);
   StatusBar = new TStatusBar(this, "");
   ReadyText = " bereit";
 }
@@ -124,8 +144,8 @@ void TMainWindow::SetupWindow() {
   CheckMenuItem(MenuHandle, modeItem, MF_BYCOMMAND | MF_CHECKED);
 
   for (const ButtonSpec& b : kButtons) {
-    ToolBar->Items.Add(
-        new TToolItem(this, 1, b.command, b.left, -1, 55, 35, b.picture, nullptr, 1, 1, b.enabled));
+    ToolBar->Items.Add(new TToolItem(this, 1, b.command, b.left, -1, kButtonWidth, kButtonHeight,
+                                     b.picture, nullptr, 1, 1, b.enabled));
   }
   StatusBar->SetSeparator(0, -3);
   StatusBar->SetText(0, ReadyText.c_str());
@@ -264,7 +284,9 @@ void TMainWindow::StartRunOnBattery(const BatteryState& battery) {
 }
 
 bool TMainWindow::StartTicks() {
-  ActivityIndex = static_cast<std::int16_t>(static_cast<std::int32_t>(Random()) * 4 / 32768);
+  // Random() gives 0 to 32767: its range falls into kActivityCount equal parts.
+  ActivityIndex =
+      static_cast<std::int16_t>(static_cast<std::int32_t>(Random()) * kActivityCount / 32768);
   ActivityRestart = 1;
   TimerId = static_cast<std::uint16_t>(SetTimer(HWindow, kTickTimer, kTickEveryMs, nullptr));
   return TimerId != 0;
@@ -275,7 +297,7 @@ void TMainWindow::StopTicks() {
 }
 
 void TMainWindow::OpenClock(int hours, int minutes) {
-  auto* clock = new TClockWindow(this, 101);
+  auto* clock = new TClockWindow(this, kClockWindowId);
   ClockWindow = static_cast<TClockWindow*>(GetApplication()->MakeWindow(clock));
   ShowClock(hours, minutes);
   SetFocus(HWindow);
@@ -306,7 +328,7 @@ void TMainWindow::DrawActivity() {
 
 void TMainWindow::NextActivity() {
   RECT area = ActivityArea();
-  ActivityIndex = static_cast<std::int16_t>((ActivityIndex + 1) % 4);
+  ActivityIndex = static_cast<std::int16_t>((ActivityIndex + 1) % kActivityCount);
   InvalidateRect(HWindow, &area, TRUE);
   ActivityRestart = 1;
 }
@@ -442,10 +464,7 @@ void TMainWindow::WMTimer(TMessage& msg) {
 }
 
 void TMainWindow::RunActivity() {
-  using Activity = void (*)(const ActivityWindow&, std::int16_t&);
-  static constexpr Activity kActivities[] = {DrawPixelNoise, DrawDotRow, DrawRandomRectangle,
-                                             DrawVerse};
-  if (ActivityIndex < 0 || ActivityIndex > 3) return;
+  if (ActivityIndex < 0 || ActivityIndex >= kActivityCount) return;
   const ActivityWindow target = ActivityTarget();
   kActivities[ActivityIndex](target, ActivityRestart);
 }
