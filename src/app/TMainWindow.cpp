@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "app/BatteryPanel.h"
 #include "app/ExportRunsAsked.h"
 #include "app/RunTrayIcon.h"
 #include "app/TimeText.h"
@@ -13,7 +14,6 @@
 #include "display/DrawRandomRectangle.h"
 #include "display/DrawVerse.h"
 #include "display/TClockWindow.h"
-#include "history/EarlierDischarges.h"
 #include "history/History.h"
 #include "history/HistoryStore.h"
 #include "history/RunHistory.h"
@@ -26,13 +26,11 @@
 #include "platform/context/Api.h"
 #include "platform/file/ProgramFolder.h"
 #include "platform/instance/InstanceApi.h"
-#include "platform/kernel/TimeApi.h"
 #include "platform/menu/MenuApi.h"
 #include "platform/sleep/SleepApi.h"
 #include "platform/tray/TrayApi.h"
 #include "platform/window/TApplication.h"
 #include "power/BatteryOptions.h"
-#include "power/BatteryText.h"
 #include "power/TBatteryDialog.h"
 #include "state/ProgramState.h"
 #include "ui/TAboutDialog.h"
@@ -153,7 +151,8 @@ void TMainWindow::SetupWindow() {
   // The history is the one the start-up opened; the run and the follower are handed it.
   History = CurrentHistory();
   RunView& view = *this;
-  Engine = std::make_unique<RunEngine>(HWindow, view, History, Remaining);
+  Battery = std::make_unique<BatteryPanel>(HWindow, *StatusBar, kEstimateTimer);
+  Engine = std::make_unique<RunEngine>(HWindow, view, History, Battery->Remaining());
   Follower = std::make_unique<BatteryFollower>(*Engine, view);
   SetBatteryNotifyWindow(HWindow);
   SetSleepNotifyWindow(HWindow);
@@ -338,7 +337,7 @@ void TMainWindow::ShowRunState() {
 }
 
 void TMainWindow::ShowReading(const BatteryState& battery) {
-  ShowBatteryState(battery);
+  Battery->ShowState(battery, Engine->LoadNote());
 }
 
 void TMainWindow::RunEnded() {
@@ -456,8 +455,7 @@ void TMainWindow::WMTimer(TMessage& msg) {
   if (msg.WParam == kMainsTimer) {
     Follower->SupplyHeld(battery);
   } else if (msg.WParam == kEstimateTimer) {
-    Remaining.Feed(battery, CurrentTime());
-    ShowBattery(battery);
+    Battery->Read(battery, Engine->LoadNote());
   } else {
     Engine->Tick(battery);
   }
@@ -504,10 +502,10 @@ void TMainWindow::CMAbout() {
 
 void TMainWindow::CMBattery() {
   BeginCommand(CM_BATTERY);
-  auto* dialog = new TBatteryDialog(this, "BATTERYDIALOG", Remaining.Shown());
-  BatteryDialog = dialog;
+  auto* dialog = new TBatteryDialog(this, "BATTERYDIALOG", Battery->Remaining().Shown());
+  Battery->SetDialog(dialog);
   GetApplication()->ExecDialog(dialog);
-  BatteryDialog = nullptr;
+  Battery->SetDialog(nullptr);
   UpdateTray();
   EndCommand();
 }
@@ -517,7 +515,7 @@ void TMainWindow::WMPowerBroadcast(TMessage& msg) {
   if (msg.WParam == PBT_APMSUSPEND) {
     Engine->GoingToSleep(battery);
   } else if (msg.WParam == PBT_APMRESUMESUSPEND) {
-    BatteryWoke(battery);
+    Battery->Woke(battery, Engine->LoadNote());
     Engine->WokeUp(battery);
   } else {
     FollowBattery(battery);
@@ -525,36 +523,13 @@ void TMainWindow::WMPowerBroadcast(TMessage& msg) {
 }
 
 void TMainWindow::FollowBattery(const BatteryState& battery) {
-  Remaining.Feed(battery, CurrentTime());
-  ShowBattery(battery);
+  Battery->Read(battery, Engine->LoadNote());
   if (History) History->BatteryRead(HWindow, battery);
   const bool seen = Follower->BatterySeen();
   Follower->Follow(battery);
   UpdateTray();
   // The first reading of the battery completes the metrics written at start.
   if (!seen && Follower->BatterySeen()) Metrics.Refresh(HWindow);
-}
-
-void TMainWindow::ShowBatteryState(const BatteryState& state) {
-  std::string text = BatteryStatusText(state, Remaining.Shown());
-  const std::string note = Engine->LoadNote();
-  if (!note.empty()) text = text.empty() ? note : text + " · " + note;
-  StatusBar->SetStateText(text.c_str());
-}
-
-void TMainWindow::ShowBattery(const BatteryState& state) {
-  ShowBatteryState(state);
-  ShowBatteryItem(state.Present);
-  if (BatteryDialog) BatteryDialog->ShowState(state, Remaining.Shown());
-  // Only a remaining time that is shown or being worked out counts down between readings; a
-  // machine without a battery, or with one full or held at a limit, sleeps until the next one.
-  const bool counting = state.Present && Remaining.Shown().Kind != EstimateKind::None;
-  if (counting && !EstimateTimerSet) {
-    EstimateTimerSet = SetTimer(HWindow, kEstimateTimer, kEstimateEveryMs, nullptr) != 0;
-  } else if (!counting && EstimateTimerSet) {
-    KillTimer(HWindow, kEstimateTimer);
-    EstimateTimerSet = false;
-  }
 }
 
 void TMainWindow::WMFirstPainted(TMessage&) {
@@ -565,34 +540,10 @@ void TMainWindow::WMFirstPainted(TMessage&) {
 }
 
 void TMainWindow::LearnFromHistory() {
-  if (HistoryStore* store = History ? History->Store() : nullptr) {
-    Remaining.SetHistory(EarlierDischarges(*store));
-  }
+  if (HistoryStore* store = History ? History->Store() : nullptr) Battery->LearnFrom(*store);
 }
 
 BatteryState TMainWindow::ReadBattery() {
   Reading = GetBatteryState();
   return Reading;
-}
-
-void TMainWindow::BatteryWoke(const BatteryState& battery) {
-  Remaining.Restart(CurrentTime());
-  ShowBattery(battery);
-}
-
-void TMainWindow::ShowBatteryItem(bool show) {
-  if (show == BatteryItemShown) return;
-  BatteryItemShown = show;
-  if (!show) {
-    DeleteMenu(MenuHandle, CM_BATTERY, MF_BYCOMMAND);
-    return;
-  }
-  // In the pull-down menu of the settings, right after them.
-  for (int i = 0; i < GetMenuItemCount(MenuHandle); ++i) {
-    HMENU popup = GetSubMenu(MenuHandle, i);
-    if (popup && GetMenuItemID(popup, 0) == CM_SETTINGS) {
-      InsertMenu(popup, 1, MF_BYPOSITION | MF_STRING, CM_BATTERY, "&Akku...");
-      return;
-    }
-  }
 }

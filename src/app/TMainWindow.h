@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/BatteryPanel.h"
 #include "display/ActivityWindow.h"
 #include "estimate/RemainingTime.h"
 #include "metrics/MetricsRefresh.h"
@@ -16,7 +17,6 @@
 #include "state/ProgramState.h"
 
 class RunHistory;
-class TBatteryDialog;
 class TClockWindow;
 class TStatusBar;
 class TToolBar;
@@ -46,7 +46,7 @@ class TMainWindow : public TWindow, private RunView {
   TClockWindow* GetClockWindow() const { return ClockWindow; }
   const TTimer& GetStopwatch() const { return Engine->Stopwatch(); }
   std::int16_t GetActivityIndex() const { return ActivityIndex; }
-  const RemainingTime& GetRemainingTime() const { return Remaining; }
+  const RemainingTime& GetRemainingTime() const { return Battery->Remaining(); }
 
   // The client area between the toolbar and the status bar, where the load activities draw.
   RECT ActivityArea() const;
@@ -118,18 +118,8 @@ class TMainWindow : public TWindow, private RunView {
   void HoldSupply(bool hold) override;
   // A reading of the battery: the remaining time, the status bar, the history, the follower.
   void FollowBattery(const BatteryState& battery);
-  // The machine woke from sleep: the remaining time is worked out anew.
-  void BatteryWoke(const BatteryState& battery);
-  // The battery's state and remaining time at the right end of the status bar, with the steady
-  // load's note.
-  void ShowBatteryState(const BatteryState& state);
-  // The battery's state and remaining time in the status bar and the battery dialog.
-  void ShowBattery(const BatteryState& state);
   // The earlier runs of the history teach the remaining time their rates.
   void LearnFromHistory();
-  // The battery dialog's menu item is there only while the machine has a battery; the menu
-  // of the resources does not have it.
-  void ShowBatteryItem(bool show);
   // Hides the main window; the clock window's system menu then offers to show it.
   void HideMainWindow();
   // Shows the main window, restored, raised and active.
@@ -151,18 +141,14 @@ class TMainWindow : public TWindow, private RunView {
   static constexpr UINT kTickTimer = 0;
   static constexpr UINT kTickEveryMs = 1000;
   static constexpr UINT kEstimateTimer = 1;
-  static constexpr UINT kEstimateEveryMs = 60 * 1000;
   static constexpr UINT kMainsTimer = 2;
   static constexpr UINT kMetricsTimer = 3;
-  TBatteryDialog* BatteryDialog = nullptr;
-  RemainingTime Remaining;
-  bool EstimateTimerSet = false;
-  bool BatteryItemShown = false;
   // The metrics file of the settings, refreshed by a timer of its own.
   MetricsRefresh Metrics{""};
   // The reading of the battery of the message being handled (or of the last one).
   BatteryState Reading;
   RunHistory* History = nullptr;
+  std::unique_ptr<BatteryPanel> Battery;
   std::unique_ptr<RunEngine> Engine;
   std::unique_ptr<BatteryFollower> Follower;
 };
