@@ -213,13 +213,7 @@ void TMainWindow::WMMenuSelect(TMessage& msg) {
   }
 }
 
-namespace {
-
-bool Consent(HWND owner, const char* text, const char* caption) {
-  return MessageBox(owner, text, caption, MB_YESNO | MB_ICONSTOP) == IDYES;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 ActivityWindow TMainWindow::ActivityTarget() const {
   return {HWindow, ToolBar->GetHeight(), StatusBar->GetHeight()};
@@ -230,12 +224,7 @@ RECT TMainWindow::ActivityArea() const {
 }
 
 BOOL TMainWindow::CanClose() {
-  if (!Running()) return TRUE;
-  const char* text = CurrentMode == Countdown
-                         ? "Ein Countdown läuft.\nWollen Sie den Zellwart trotzdem beenden?"
-                         : "Eine Entladung läuft.\nWollen Sie den Zellwart trotzdem beenden?";
-  // A run that ended while the question was open no longer stands in the way.
-  return Consent(HWindow, text, "Zellwart beenden") || !Running() ? TRUE : FALSE;
+  return !Running() || Engine->ConfirmQuit() ? TRUE : FALSE;
 }
 
 void TMainWindow::CMCountdownMode() {
@@ -253,10 +242,7 @@ void TMainWindow::CMDischargeMode() {
 void TMainWindow::SwitchMode(RunMode mode) {
   const RunMode other = mode == Countdown ? Discharge : Countdown;
   if (Running() && CurrentMode == other) {
-    const char* text = mode == Countdown ? "Eine Entladung läuft.\nWollen Sie trotzdem fortfahren?"
-                                         : "Ein Countdown läuft.\nWollen Sie trotzdem fortfahren?";
-    const char* caption = mode == Countdown ? "Countdown-Modus" : "Entladungs-Modus";
-    if (!Consent(HWindow, text, caption) && Running()) return;
+    if (!Engine->ConfirmSwitch(mode)) return;
     if (Running()) Engine->Stop(ReadBattery());
   }
   const UINT newItem = mode == Countdown ? CM_COUNTDOWNMODE : CM_DISCHARGEMODE;
@@ -356,13 +342,7 @@ void TMainWindow::HoldSupply(bool hold) {
 
 void TMainWindow::CMStop() {
   BeginCommand(CM_STOP);
-  const bool countdown = CurrentMode == Countdown;
-  if (Consent(HWindow,
-              countdown ? "Wollen Sie den Countdown wirklich abbrechen?"
-                        : "Wollen Sie die Entladung wirklich abbrechen?",
-              countdown ? "Countdown stoppen" : "Entladung stoppen")) {
-    Engine->Stop(ReadBattery());
-  }
+  if (Engine->ConfirmStop()) Engine->Stop(ReadBattery());
   EndCommand();
 }
 

@@ -33,6 +33,10 @@ constexpr double kEmptyWithinMinutes = 3;
 // The stopwatch's time left out that counts as a sleep nobody announced.
 constexpr std::int64_t kUnannouncedSleepMs = 1000;
 
+bool Consent(HWND owner, const char* text, const char* caption) {
+  return MessageBox(owner, text, caption, MB_YESNO | MB_ICONSTOP) == IDYES;
+}
+
 }  // namespace
 
 RunEngine::RunEngine(HWND owner, RunView& view, RunHistory* history, const RemainingTime& remaining)
@@ -320,6 +324,28 @@ void RunEngine::CutOff(const BatteryState& battery) {
   Stop(battery, RunEnd::CutOff);
   NoticeCutOff(h * 60 + m);
   CloseRunQuestions();
+}
+
+bool RunEngine::ConfirmStop() {
+  const bool countdown = CurrentMode == Countdown;
+  return Consent(owner_,
+                 countdown ? "Wollen Sie den Countdown wirklich abbrechen?"
+                           : "Wollen Sie die Entladung wirklich abbrechen?",
+                 countdown ? "Countdown stoppen" : "Entladung stoppen");
+}
+
+bool RunEngine::ConfirmQuit() {
+  const char* text = CurrentMode == Countdown
+                         ? "Ein Countdown läuft.\nWollen Sie den Zellwart trotzdem beenden?"
+                         : "Eine Entladung läuft.\nWollen Sie den Zellwart trotzdem beenden?";
+  return Consent(owner_, text, "Zellwart beenden") || !Running();
+}
+
+bool RunEngine::ConfirmSwitch(RunMode mode) {
+  const char* text = mode == Countdown ? "Eine Entladung läuft.\nWollen Sie trotzdem fortfahren?"
+                                       : "Ein Countdown läuft.\nWollen Sie trotzdem fortfahren?";
+  const char* caption = mode == Countdown ? "Countdown-Modus" : "Entladungs-Modus";
+  return Consent(owner_, text, caption) || !Running();
 }
 
 void RunEngine::CloseRunQuestions() {

@@ -9,6 +9,7 @@
 #include "platform/battery/BatteryState.h"
 #include "platform/kernel/WinTypes.h"
 #include "run/TTimer.h"
+#include "state/ProgramState.h"
 
 class LoadMeter;
 class RemainingTime;
@@ -39,6 +40,12 @@ class RunEngine {
   void WokeUp(const BatteryState& battery);
   // A critical reading: the run ends with a last record, as cut off.
   void CutOff(const BatteryState& battery);
+  // The questions about the run going on, over the owner. Stop: whether the user wants it
+  // stopped. Quit and switching the mode (to the other one): whether the way is free, because
+  // the user agreed or the run ended by itself while the question was open.
+  bool ConfirmStop();
+  bool ConfirmQuit();
+  bool ConfirmSwitch(RunMode mode);
   // The run ended by itself: a question about stopping it, quitting or switching the mode has
   // lost its reason.
   void CloseRunQuestions();
