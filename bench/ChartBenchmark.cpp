@@ -52,7 +52,7 @@ void WriteLog(int count) {
 
 void BM_PaintChart(benchmark::State& state) {
   WriteLog(static_cast<int>(state.range(0)));
-  app->MakeWindow(new TChartWindow(owner, "bisherige Entladungen"));
+  app->MakeWindow(new TChartWindow(owner, "bisherige Entladungen", nullptr));
   platform->ProcessMessages();
   if (!ChartWindowHandle) state.SkipWithError("no chart window");
   for (auto _ : state) {

@@ -9,7 +9,7 @@
 #include "runs/LoggedRuns.h"
 #include "state/ProgramState.h"
 
-void ExportRunsAsked(HWND owner) {
+void ExportRunsAsked(HWND owner, RunHistory* history) {
   std::string suggested = ProgramDir + "zellwart.csv";
   char path[4096];
   std::snprintf(path, sizeof path, "%s", suggested.c_str());
@@ -27,7 +27,7 @@ void ExportRunsAsked(HWND owner) {
   // Both modes go into one file; its first column tells them apart.
   if (!GetSaveFileName(&request)) return;
   const ExportResult result =
-      ExportRuns(path, {Countdown, Discharge}, HistoryToRead(),
+      ExportRuns(path, {Countdown, Discharge}, HistoryToRead(history),
                  request.nFilterIndex == 2 ? CsvStyle::German : CsvStyle::Standard);
   if (!result.Written) {
     const std::string text = "Die Datei " + std::string(path) +

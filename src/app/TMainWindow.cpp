@@ -167,7 +167,7 @@ void TMainWindow::SetupWindow() {
     const std::optional<int> minutes = Engine->ShownMinutesToEmpty();
     return minutes ? std::optional<double>(*minutes) : std::nullopt;
   });
-  Metrics = MetricsRefresh(MetricsFileSetting());
+  Metrics = MetricsRefresh(MetricsFileSetting(), History);
   if (Metrics.Enabled()) {
     SetTimer(HWindow, kMetricsTimer, MetricsRefresh::kRefreshMilliseconds, nullptr);
     Metrics.Refresh(HWindow);
@@ -411,7 +411,7 @@ void TMainWindow::CMChart() {
   } else {
     const char* caption =
         CurrentMode == Countdown ? "bisherige Countdowns" : "bisherige Entladungen";
-    GetApplication()->MakeWindow(new TChartWindow(this, caption));
+    GetApplication()->MakeWindow(new TChartWindow(this, caption, History));
   }
   EndCommand();
 }
@@ -450,7 +450,7 @@ void TMainWindow::RunActivity() {
 void TMainWindow::CMList() {
   BeginCommand(CM_LIST);
   const char* caption = CurrentMode == Countdown ? "bisherige Countdowns" : "bisherige Entladungen";
-  GetApplication()->ExecDialog(new TListDialog(this, "LISTDIALOG", caption));
+  GetApplication()->ExecDialog(new TListDialog(this, "LISTDIALOG", caption, History));
   EndCommand();
 }
 
@@ -458,13 +458,13 @@ void TMainWindow::CMStatistics() {
   BeginCommand(CM_STATISTICS);
   const char* caption =
       CurrentMode == Countdown ? "Statistik der Countdowns" : "Statistik der Entladungen";
-  GetApplication()->ExecDialog(new TStatisticsDialog(this, "STATISTICSDIALOG", caption));
+  GetApplication()->ExecDialog(new TStatisticsDialog(this, "STATISTICSDIALOG", caption, History));
   EndCommand();
 }
 
 void TMainWindow::CMExport() {
   BeginCommand(CM_EXPORT);
-  ExportRunsAsked(HWindow);
+  ExportRunsAsked(HWindow, History);
   EndCommand();
 }
 

@@ -144,7 +144,7 @@ class TMainWindow : public TWindow, private RunView {
   static constexpr UINT kMainsTimer = 2;
   static constexpr UINT kMetricsTimer = 3;
   // The metrics file of the settings, refreshed by a timer of its own.
-  MetricsRefresh Metrics{""};
+  MetricsRefresh Metrics{"", nullptr};
   // The reading of the battery of the message being handled (or of the last one).
   BatteryState Reading;
   RunHistory* History = nullptr;

@@ -15,8 +15,7 @@ std::unique_ptr<RunHistory>& TheHistory() {
 
 }  // namespace
 
-void OpenHistory(const std::string& path, RunHistory::Report report,
-                 std::function<void()> started) {
+void OpenHistory(const std::string& path, RunHistory::Report report, RunHistory::Started started) {
   TheHistory() = std::make_unique<RunHistory>(path, std::move(report), std::move(started));
 }
 

@@ -9,8 +9,7 @@
 #include "platform/kernel/TimeApi.h"
 #include "platform/kernel/WinConstants.h"
 
-RunHistory::RunHistory(std::string path, Report report, std::function<void()> started,
-                       int busyTimeoutMs)
+RunHistory::RunHistory(std::string path, Report report, Started started, int busyTimeoutMs)
     : path_(std::move(path)),
       report_(std::move(report)),
       started_(std::move(started)),
@@ -80,7 +79,7 @@ void RunHistory::EnsureStarted(const BatteryState& battery) {
     if (!store_.MarkUnfinishedRunsCutOff(cutOffModes_)) Failed();
     if (store_.IsOpen()) SampleWear(battery);
   }
-  if (started_) started_();
+  if (started_) started_(*this);
 }
 
 void RunHistory::Start(HWND owner, const BatteryState& battery) {

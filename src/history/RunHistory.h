@@ -29,8 +29,10 @@ class RunHistory {
   // Told the owner window and the text of a failure, once per program run.
   using Report = std::function<void(HWND owner, const std::string& text)>;
 
-  // started is called once the history has started (the caller completes the cut-off runs).
-  RunHistory(std::string path, Report report, std::function<void()> started = {},
+  // Called with the history once it has started (the caller completes the cut-off runs).
+  using Started = std::function<void(RunHistory& history)>;
+
+  RunHistory(std::string path, Report report, Started started = {},
              int busyTimeoutMs = kDefaultBusyTimeoutMs);
 
   // Every call that follows a run or the battery is handed the reading of the battery that
@@ -104,7 +106,7 @@ class RunHistory {
 
   std::string path_;
   Report report_;
-  std::function<void()> started_;
+  Started started_;
   int busyTimeoutMs_;
   bool hasStarted_ = false;
   HistoryStore store_;

@@ -7,7 +7,7 @@
 
 void MetricsRefresh::Refresh(HWND owner) {
   if (!Enabled()) return;
-  if (ExportMetrics(path_, HistoryToRead(), GetBatteryState()) || told_) return;
+  if (ExportMetrics(path_, HistoryToRead(history_), GetBatteryState()) || told_) return;
   told_ = true;
   const std::string text = "Die Kennzahlen können nicht in die Datei\n" + path_ +
                            "\ngeschrieben werden. Zellwart versucht es alle zehn Minuten wieder.";

@@ -5,6 +5,8 @@
 
 #include "platform/kernel/WinTypes.h"
 
+class RunHistory;
+
 // Keeps the metrics file of the settings up to date while the program runs: the main window
 // calls Refresh at start and every RefreshMilliseconds. A file that cannot be written is told
 // once per program run; the refreshes go on, so that the file comes back when it can.
@@ -13,12 +15,15 @@ class MetricsRefresh {
   static constexpr UINT kRefreshMilliseconds = 10 * 60 * 1000;
   static constexpr const char* kCaption = "Kennzahlen schreiben";
 
-  explicit MetricsRefresh(std::string path) : path_(std::move(path)) {}
+  // history: the one to read the figures from, null for none.
+  MetricsRefresh(std::string path, RunHistory* history)
+      : path_(std::move(path)), history_(history) {}
 
   bool Enabled() const { return !path_.empty(); }
   void Refresh(HWND owner);
 
  private:
   std::string path_;
+  RunHistory* history_;
   bool told_ = false;
 };

@@ -1,6 +1,5 @@
 #include "runs/LoggedRuns.h"
 
-#include "history/History.h"
 #include "history/HistoryStore.h"
 #include "history/RunHistory.h"
 #include "log/RunLogLoader.h"
@@ -35,7 +34,6 @@ std::vector<LoggedRun> ReadLoggedRuns(RunMode mode, HistoryStore* store) {
   return MatchLoggedRuns(mode, ReadLogEntries(mode), store);
 }
 
-HistoryStore* HistoryToRead() {
-  RunHistory* history = CurrentHistory();
+HistoryStore* HistoryToRead(RunHistory* history) {
   return history ? history->Store() : nullptr;
 }

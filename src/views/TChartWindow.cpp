@@ -92,8 +92,8 @@ int TextWidth(HDC dc, const char* text) {
 
 }  // namespace
 
-TChartWindow::TChartWindow(TWindow* mainWindow, const char* caption)
-    : TWindow(mainWindow, caption), MainWindow(mainWindow) {
+TChartWindow::TChartWindow(TWindow* mainWindow, const char* caption, RunHistory* history)
+    : TWindow(mainWindow, caption), MainWindow(mainWindow), History(history) {
   Attr.X = kFirstX;
   Attr.Y = kFirstY;
   Attr.W = kFirstWidth;
@@ -135,7 +135,7 @@ void TChartWindow::SetupWindow() {
 }
 
 void TChartWindow::ReadRuns(const std::vector<LogEntryKey>& entries) {
-  HistoryStore* store = HistoryToRead();
+  HistoryStore* store = HistoryToRead(History);
   Runs = MatchLoggedRuns(Mode, entries, store);
   FillPoints();
   const bool anySteady = std::any_of(Runs.begin(), Runs.end(), [](const LoggedRun& r) {

@@ -9,6 +9,7 @@
 #include "state/ProgramState.h"
 #include "views/WearLine.h"
 
+class RunHistory;
 class BarSummary;
 class TPointArray;
 
@@ -20,7 +21,8 @@ class TPointArray;
 class TChartWindow : public TWindow {
  public:
   // The chart window belongs to the main window.
-  TChartWindow(TWindow* mainWindow, const char* caption);
+  // history: the one whose runs and wear the chart adds, null for none.
+  TChartWindow(TWindow* mainWindow, const char* caption, RunHistory* history);
   ~TChartWindow() override;
 
   void GetWindowClass(WNDCLASS& wndClass) override;
@@ -69,6 +71,7 @@ class TChartWindow : public TWindow {
   void ReadRuns(const std::vector<LogEntryKey>& entries);
 
   TWindow* MainWindow;
+  RunHistory* History;
   std::unique_ptr<TPointArray> Points;
   // The points by day, made once the log is read: what the range and the bars are drawn from.
   std::unique_ptr<BarSummary> Bars;

@@ -40,8 +40,9 @@ constexpr int kMaxDeletions = 100;
 
 }  // namespace
 
-TListDialog::TListDialog(TWindow* mainWindow, const char* name, const char* caption)
-    : TDialog(mainWindow, name), MainWindow(mainWindow) {
+TListDialog::TListDialog(TWindow* mainWindow, const char* name, const char* caption,
+                         RunHistory* history)
+    : TDialog(mainWindow, name), MainWindow(mainWindow), History(history) {
   Title = caption ? caption : "";
   ListBox = std::make_unique<TListBox>(this, kListBox);
   AverageText = std::make_unique<TStatic>(this, kAverageText, 256);
@@ -169,7 +170,7 @@ bool TListDialog::SaveDeletions() {
   }
   const bool saved = SaveRunLog(CurrentMode) != -2;
   ShowKeptAsideLogs(HWindow);
-  if (saved) ForgetDeletedRuns(HWindow, CurrentMode, now, deleted);
+  if (saved) ForgetDeletedRuns(HWindow, History, CurrentMode, now, deleted);
   return saved;
 }
 
@@ -191,7 +192,7 @@ void TListDialog::Ok(TMessage& msg) {
 
 void TListDialog::ShowRunCurve() {
   // Without a history a double click only selects, as it always has.
-  HistoryStore* store = HistoryToRead();
+  HistoryStore* store = HistoryToRead(History);
   int line;
   if (!store || ListBox->GetSelIndexes(&line, 1) != 1 || ListBox->GetSelCount() != 1) return;
   char text[256];

@@ -10,6 +10,7 @@
 #include "log/LogDate.h"
 #include "platform/dialog/TDialog.h"
 
+class RunHistory;
 class TButton;
 class TListBox;
 class TStatic;
@@ -21,7 +22,8 @@ class TStatic;
 // and the file alone.
 class TListDialog : public TDialog {
  public:
-  TListDialog(TWindow* mainWindow, const char* name, const char* caption);
+  // history: the one whose runs the lines show and a deletion forgets, null for none.
+  TListDialog(TWindow* mainWindow, const char* name, const char* caption, RunHistory* history);
   ~TListDialog() override;
 
   void SetupWindow() override;
@@ -31,6 +33,7 @@ class TListDialog : public TDialog {
   void Ok(TMessage& msg) override;
 
   TWindow* MainWindow;
+  RunHistory* History;
   std::unique_ptr<TListBox> ListBox;
   std::unique_ptr<TStatic> AverageText;
   std::unique_ptr<TButton> DeleteButton;

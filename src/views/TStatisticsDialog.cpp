@@ -43,8 +43,9 @@ std::string Percent(const std::optional<double>& value) {
 
 }  // namespace
 
-TStatisticsDialog::TStatisticsDialog(TWindow* parent, const char* name, const char* caption)
-    : TDialog(parent, name) {
+TStatisticsDialog::TStatisticsDialog(TWindow* parent, const char* name, const char* caption,
+                                     RunHistory* history)
+    : TDialog(parent, name), History(history) {
   Title = caption ? caption : "";
   for (int i = 0; i < kValueCount; ++i)
     Values.push_back(std::make_unique<TStatic>(this, kFirstValue + i, 64));
@@ -54,7 +55,7 @@ TStatisticsDialog::TStatisticsDialog(TWindow* parent, const char* name, const ch
   for (int i = 0; i < 2; ++i)
     RuntimeValues.push_back(std::make_unique<TStatic>(this, kFirstRuntimeValue + i, 64));
   // Without a history the battery's figures can never be known: their rows stay out.
-  if (!HistoryToRead()) LeaveOutBand(kBatteryRowsTop, kBatteryRowsHeight);
+  if (!HistoryToRead(History)) LeaveOutBand(kBatteryRowsTop, kBatteryRowsHeight);
 }
 
 TStatisticsDialog::~TStatisticsDialog() {
@@ -119,7 +120,7 @@ void TStatisticsDialog::WMRunsChanged(TMessage&) {
 }
 
 void TStatisticsDialog::ShowFigures() {
-  HistoryStore* store = HistoryToRead();
+  HistoryStore* store = HistoryToRead(History);
   const std::vector<LoggedRun> runs = ReadLoggedRuns(CurrentMode, store);
   const std::vector<WearSample> wear = store ? store->WearSamples() : std::vector<WearSample>{};
   const Clock::Date today = CurrentDate();
