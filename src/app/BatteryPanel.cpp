@@ -53,14 +53,18 @@ void BatteryPanel::ShowMenuItem(bool show) {
   HMENU menu = GetMenu(window_);
   if (!show) {
     DeleteMenu(menu, CM_BATTERY, MF_BYCOMMAND);
+    DeleteMenu(menu, CM_BATTERYDAY, MF_BYCOMMAND);
     return;
   }
-  // In the pull-down menu of the settings, right after them.
+  // "Akku…" in the pull-down menu of the settings, right after them; "Akkuverlauf" at the end
+  // of the log's.
   for (int i = 0; i < GetMenuItemCount(menu); ++i) {
     HMENU popup = GetSubMenu(menu, i);
     if (popup && GetMenuItemID(popup, 0) == CM_SETTINGS) {
       InsertMenu(popup, 1, MF_BYPOSITION | MF_STRING, CM_BATTERY, "&Akku...");
-      return;
+    }
+    if (popup && GetMenuItemID(popup, 0) == CM_LIST) {
+      AppendMenu(popup, MF_STRING, CM_BATTERYDAY, "Akku&verlauf");
     }
   }
 }

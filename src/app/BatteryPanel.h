@@ -34,8 +34,8 @@ class BatteryPanel {
 
  private:
   void Show(const BatteryState& battery, const std::string& loadNote);
-  // The battery dialog's menu item is there only while the machine has a battery; the menu of
-  // the resources does not have it.
+  // The menu items of the battery dialog and the battery's day are there only while the machine
+  // has a battery; the menu of the resources does not have them.
   void ShowMenuItem(bool show);
 
   HWND window_;

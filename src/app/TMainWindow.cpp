@@ -39,6 +39,7 @@
 #include "ui/TToolBar.h"
 #include "ui/TToolItem.h"
 #include "views/LogViews.h"
+#include "views/TBatteryDayWindow.h"
 #include "views/TChartWindow.h"
 #include "views/TListDialog.h"
 #include "views/TStatisticsDialog.h"
@@ -111,6 +112,7 @@ const ResponseTable& TMainWindow::Table() {
                                        OnCommand(CM_CHART, &TMainWindow::CMChart),
                                        OnCommand(CM_STATISTICS, &TMainWindow::CMStatistics),
                                        OnCommand(CM_EXPORT, &TMainWindow::CMExport),
+                                       OnCommand(CM_BATTERYDAY, &TMainWindow::CMBatteryDay),
                                        OnCommand(CM_SETTINGS, &TMainWindow::CMSettings),
                                        OnCommand(CM_HIDEMAINWINDOW, &TMainWindow::CMHideMainWindow),
                                        OnCommand(CM_BATTERY, &TMainWindow::CMBattery),
@@ -494,9 +496,11 @@ void TMainWindow::WMPowerBroadcast(TMessage& msg) {
   const BatteryState battery = ReadBattery();
   if (msg.WParam == PBT_APMSUSPEND) {
     Engine->GoingToSleep(battery);
+    if (History) History->MachineSleeps(HWindow, true, battery);
   } else if (msg.WParam == PBT_APMRESUMESUSPEND) {
     Battery->Woke(battery, Engine->LoadNote());
     Engine->WokeUp(battery);
+    if (History) History->MachineSleeps(HWindow, false, battery);
   } else {
     FollowBattery(battery);
   }
@@ -526,4 +530,20 @@ void TMainWindow::LearnFromHistory() {
 BatteryState TMainWindow::ReadBattery() {
   Reading = GetBatteryState();
   return Reading;
+}
+
+void TMainWindow::CMBatteryDay() {
+  BeginCommand(CM_BATTERYDAY);
+  const std::int64_t now = CurrentTime() / 60;
+  const std::int64_t from = now - TBatteryDayWindow::SpanMinutes(TBatteryDayWindow::Span::Month);
+  std::vector<DayReading> readings;
+  std::vector<TBatteryDayWindow::RunSpan> runs;
+  if (History) {
+    readings = History->DayReadings(from, now + 1);
+    if (HistoryStore* store = History->Store())
+      runs = BatteryDay::RunSpans(store->Connection(), from);
+  }
+  GetApplication()->MakeWindow(
+      new TBatteryDayWindow(this, std::move(readings), std::move(runs), now));
+  EndCommand();
 }

@@ -84,6 +84,7 @@ void RunHistory::EnsureStarted(const BatteryState& battery) {
 
 void RunHistory::Start(HWND owner, const BatteryState& battery) {
   EnsureStarted(battery);
+  if (store_.IsOpen() && !BatteryDay::Thin(store_.Connection(), CurrentTime())) Failed();
   BatteryRead(owner, battery);
 }
 
@@ -105,12 +106,35 @@ void RunHistory::CompleteRun(std::int64_t runId, int minutes) {
 void RunHistory::BatteryRead(HWND owner, const BatteryState& battery) {
   if (!hasStarted_) return;
   if (!battery.Present) return;
-  if (EnsureOpen(battery)) SampleWear(battery);
+  if (EnsureOpen(battery)) {
+    SampleWear(battery);
+    if (day_.Keep(battery, CurrentTime()) && day_.Full()) FlushDay();
+  }
   Tell(owner);
+}
+
+void RunHistory::MachineSleeps(HWND owner, bool asleep, const BatteryState& battery) {
+  if (!hasStarted_ || !store_.IsOpen()) return;
+  day_.Note(asleep ? DayEvent::Sleep : DayEvent::Wake, battery, CurrentTime());
+  // Written before the sleep: the machine may not wake again.
+  FlushDay();
+  Tell(owner);
+}
+
+std::vector<DayReading> RunHistory::DayReadings(std::int64_t from, std::int64_t to) {
+  StartForReader();
+  FlushDay();
+  if (!store_.IsOpen()) return {};
+  return BatteryDay::Between(store_.Connection(), from, to);
+}
+
+void RunHistory::FlushDay() {
+  if (store_.IsOpen() && day_.HasWaiting() && !day_.Flush(store_.Connection())) Failed();
 }
 
 void RunHistory::ProgramEnded(const BatteryState& battery) {
   EnsureStarted(battery);
+  FlushDay();
   RunEnded(0, RunEnd::Quit, battery);
   if (!pendingEnds_.empty() && store_.IsOpen()) {
     // The last chance: a longer wait for the lock, still short enough not to hold up the end.
