@@ -8,7 +8,7 @@
 
 class TCheckBox;
 class TRadioButton;
-class TScrollBar;
+class ScrollBarWithValue;
 class TStatic;
 
 // The battery dialog: the battery's live state, remaining time and wear, the two switches of the
@@ -56,12 +56,10 @@ class TBatteryDialog : public TDialog {
   std::unique_ptr<TStatic> StateText;
   std::unique_ptr<TStatic> TimeText;
   std::unique_ptr<TStatic> WearText;
-  std::unique_ptr<TScrollBar> MinimumBar;
-  std::unique_ptr<TStatic> MinimumText;
+  std::unique_ptr<ScrollBarWithValue> Minimum;
   std::unique_ptr<TRadioButton> PicturesButton;
   std::unique_ptr<TRadioButton> SteadyButton;
-  std::unique_ptr<TScrollBar> WattsBar;
-  std::unique_ptr<TStatic> WattsText;
+  std::unique_ptr<ScrollBarWithValue> Watts;
 
   const ResponseTable& Responses() const override { return Table(); }
   static const ResponseTable& Table();
@@ -74,8 +72,5 @@ class TBatteryDialog : public TDialog {
   void HandleWattsScroll(TMessage& msg);
 
  private:
-  void ShowMinimum(int minutes);
-  void EnableWatts(BOOL enable);
-  void ShowWatts(int watts);
   RemainingEstimate FirstLeft;
 };

@@ -13,6 +13,7 @@
 #include "platform/testing/HelpDriver.h"
 #include "state/ProgramState.h"
 #include "support/ProgramFixture.h"
+#include "ui/ScrollBarWithValue.h"
 #include "ui/TStatusBar.h"
 
 namespace {
@@ -97,7 +98,7 @@ TEST_F(TSettingsDialogTest, TheMinutesTextFollowsTheBarWhenEachScrollActionEnds)
     // While the thumb is dragged the bar moves and the text keeps the old value.
     auto* settings = dynamic_cast<TSettingsDialog*>(Platform::Current().Core().Find(dialog));
     ASSERT_NE(settings, nullptr);
-    settings->DowntimeBar->UserScroll(SB_THUMBTRACK, 400);
+    settings->DowntimeBar->Bar().UserScroll(SB_THUMBTRACK, 400);
     EXPECT_EQ(DialogDriver::ScrollPosition(dialog, kBar), 400);
     EXPECT_EQ(DialogDriver::Text(dialog, kMinutes), "150 Minuten");
     DialogDriver::Scroll(dialog, kBar, SB_THUMBPOSITION, 990);
