@@ -66,10 +66,10 @@ void PlatformCore::InstallServices() {
   ServiceSlot<SleepWatch>::Install([this]() -> SleepWatch& { return Sleep(); });
   ServiceSlot<MessageBoxes>::Install([this]() -> MessageBoxes& { return messageBoxes_; });
   ServiceSlot<FileDialogScript>::Install([this]() -> FileDialogScript& { return fileDialogs_; });
-  ServiceSlot<std::vector<DesktopNotification>>::Install(
-      [this]() -> std::vector<DesktopNotification>& { return notificationLog_; });
-  ServiceSlot<std::unique_ptr<ProgramFolder>>::Install(
-      [this]() -> std::unique_ptr<ProgramFolder>& { return programFolder_; });
+  ServiceSlot<::NotificationLog>::Install(
+      [this]() -> ::NotificationLog& { return notificationLog_; });
+  ServiceSlot<HeldProgramFolder>::Install(
+      [this]() -> HeldProgramFolder& { return programFolder_; });
   ServiceSlot<TrayState>::Install([this]() -> TrayState& { return *tray_; });
 }
 
@@ -85,8 +85,8 @@ void PlatformCore::RemoveServices() {
   ServiceSlot<SleepWatch>::Remove();
   ServiceSlot<MessageBoxes>::Remove();
   ServiceSlot<FileDialogScript>::Remove();
-  ServiceSlot<std::vector<DesktopNotification>>::Remove();
-  ServiceSlot<std::unique_ptr<ProgramFolder>>::Remove();
+  ServiceSlot<::NotificationLog>::Remove();
+  ServiceSlot<HeldProgramFolder>::Remove();
   ServiceSlot<TrayState>::Remove();
 }
 

@@ -9,10 +9,11 @@
 
 #include "platform/context/Platform.h"
 #include "platform/dialog/MessageBoxes.h"
+#include "platform/file/HeldProgramFolder.h"
 #include "platform/filedialog/FileDialogScript.h"
 #include "platform/kernel/Kernel.h"
 #include "platform/menu/MenuRegistry.h"
-#include "platform/notify/DesktopNotification.h"
+#include "platform/notify/NotificationLog.h"
 #include "platform/tray/TrayIcon.h"
 
 class AwakeKeeper;
@@ -70,7 +71,7 @@ class PlatformCore : public Kernel {
   FileDialogScript& FileDialogs() { return fileDialogs_; }
 
   // The desktop notifications asked for, oldest first.
-  const std::vector<DesktopNotification>& NotificationLog() const { return notificationLog_; }
+  const std::vector<DesktopNotification>& NotificationLog() const { return notificationLog_.Shown; }
 
   // The file write fault of Platform::SetWriteFaultAfterBytes.
   void SetWriteFault(std::int64_t afterBytes, const std::string& path);
@@ -79,7 +80,7 @@ class PlatformCore : public Kernel {
   int BeepCount() const;
 
   // The program's folder, held and locked while the program runs.
-  std::unique_ptr<ProgramFolder>& HeldFolder() { return programFolder_; }
+  std::unique_ptr<ProgramFolder>& HeldFolder() { return programFolder_.Folder; }
 
   // The tray icon shown, and for a scripted user whether a tray is there.
   const std::optional<TrayIcon>& ShownTrayIcon() const;
@@ -107,11 +108,11 @@ class PlatformCore : public Kernel {
   MenuRegistry menus_;
   MessageBoxes messageBoxes_;
   FileDialogScript fileDialogs_;
-  std::vector<DesktopNotification> notificationLog_;
+  ::NotificationLog notificationLog_;
   // −1 when no write fault is set.
   std::int64_t writeFaultAfterBytes_ = -1;
   std::string writeFaultPath_;
-  std::unique_ptr<ProgramFolder> programFolder_;
+  HeldProgramFolder programFolder_;
   // Last, so that the tray icon leaves before anything it might post to.
   std::unique_ptr<TrayState> tray_;
 };

@@ -5,10 +5,9 @@
 #include <QStringList>
 #include <QVariantMap>
 
-#include <vector>
-
 #include "platform/kernel/Kernel.h"
 #include "platform/kernel/ServiceSlot.h"
+#include "platform/notify/NotificationLog.h"
 
 namespace {
 
@@ -32,6 +31,6 @@ void Send(const DesktopNotification& notification) {
 
 void ShowNotification(const DesktopNotification& notification) {
   // The context keeps every notification asked for, oldest first, for tests to read back.
-  ServiceSlot<std::vector<DesktopNotification>>::Get().push_back(notification);
+  ServiceSlot<NotificationLog>::Get().Shown.push_back(notification);
   if (!Kernel::Current().ScriptedUser()) Send(notification);
 }
