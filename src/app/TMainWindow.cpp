@@ -8,6 +8,7 @@
 #include "app/TimeText.h"
 
 #include "commands/CommandIds.h"
+#include "commands/ControlIds.h"
 #include "display/ActivityWindow.h"
 #include "display/DrawDotRow.h"
 #include "display/DrawPixelNoise.h"
@@ -452,7 +453,8 @@ void TMainWindow::RunActivity() {
 void TMainWindow::CMList() {
   BeginCommand(CM_LIST);
   const char* caption = CurrentMode == Countdown ? "bisherige Countdowns" : "bisherige Entladungen";
-  GetApplication()->ExecDialog(new TListDialog(this, "LISTDIALOG", caption, History));
+  GetApplication()->ExecDialog(
+      new TListDialog(this, ListDialogControls::kTemplate, caption, History));
   EndCommand();
 }
 
@@ -460,7 +462,8 @@ void TMainWindow::CMStatistics() {
   BeginCommand(CM_STATISTICS);
   const char* caption =
       CurrentMode == Countdown ? "Statistik der Countdowns" : "Statistik der Entladungen";
-  GetApplication()->ExecDialog(new TStatisticsDialog(this, "STATISTICSDIALOG", caption, History));
+  GetApplication()->ExecDialog(
+      new TStatisticsDialog(this, StatisticsDialogControls::kTemplate, caption, History));
   EndCommand();
 }
 
@@ -472,13 +475,13 @@ void TMainWindow::CMExport() {
 
 void TMainWindow::CMSettings() {
   BeginCommand(CM_SETTINGS);
-  GetApplication()->ExecDialog(new TSettingsDialog(this, "SETTINGSDIALOG"));
+  GetApplication()->ExecDialog(new TSettingsDialog(this, SettingsDialogControls::kTemplate));
   EndCommand();
 }
 
 void TMainWindow::CMAbout() {
   BeginCommand(CM_ABOUT);
-  GetApplication()->ExecDialog(new TAboutDialog(this, "ABOUTDIALOG"));
+  GetApplication()->ExecDialog(new TAboutDialog(this, AboutDialogControls::kTemplate));
   EndCommand();
 }
 

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "commands/CommandIds.h"
+#include "commands/ControlIds.h"
 #include "platform/dialog/MessageBoxApi.h"
 #include "platform/dialog/TCheckBox.h"
 #include "platform/dialog/TRadioButton.h"
@@ -22,16 +23,7 @@
 
 namespace {
 
-constexpr int kColor = 1201;
-constexpr int kGrey = 1202;
-constexpr int kCountdown = 1203;
-constexpr int kDischarge = 1204;
-constexpr int kRound = 1205;
-constexpr int kOnTop = 1206;
-constexpr int kManualTime = 1207;
-constexpr int kAutomaticTime = 1208;
-constexpr int kDowntimeBar = 1209;
-constexpr int kDowntimeText = 1210;
+using namespace SettingsDialogControls;
 
 bool IsChecked(const TCheckBox* box) {
   return box->GetCheck() == BF_CHECKED;

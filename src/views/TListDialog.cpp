@@ -8,6 +8,7 @@
 #include <string>
 
 #include "commands/CommandIds.h"
+#include "commands/ControlIds.h"
 #include "history/HistoryStore.h"
 #include "log/DamagedLogs.h"
 #include "log/LogFile.h"
@@ -32,9 +33,7 @@
 
 namespace {
 
-constexpr int kListBox = 1101;
-constexpr int kAverageText = 1102;
-constexpr int kDeleteButton = 1103;
+using namespace ListDialogControls;
 // The most entries one deletion takes.
 constexpr int kMaxDeletions = 100;
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "commands/CommandIds.h"
+#include "commands/ControlIds.h"
 #include "history/CivilDays.h"
 #include "history/EstimateError.h"
 #include "history/HistoryStore.h"
@@ -17,14 +18,7 @@
 
 namespace {
 
-// The value texts are the controls 1401 to 1413, one under the other.
-constexpr int kFirstValue = 1401;
-constexpr int kValueCount = 11;
-constexpr int kFullChargeValue = 1412;
-constexpr int kEstimateErrorValue = 1413;
-// The runtimes at a load: the label that names the target, and their two values.
-constexpr int kRuntimeLabel = 1416;
-constexpr int kFirstRuntimeValue = 1414;
+using namespace StatisticsDialogControls;
 // What a figure that cannot be given shows.
 constexpr const char* kNone = "–";
 // The battery's rows of the template, "Laufzeit je Wh" to the runtimes at a load

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "commands/ControlIds.h"
 #include "platform/context/Api.h"
 #include "platform/context/PlatformCore.h"
 #include "platform/dialog/TScrollBar.h"
@@ -18,16 +19,11 @@
 
 namespace {
 
-constexpr int kColor = 1201;
-constexpr int kGrey = 1202;
-constexpr int kCountdown = 1203;
-constexpr int kDischarge = 1204;
-constexpr int kRound = 1205;
-constexpr int kOnTop = 1206;
-constexpr int kManual = 1207;
-constexpr int kAutomatic = 1208;
-constexpr int kBar = 1209;
-constexpr int kMinutes = 1210;
+using namespace SettingsDialogControls;
+constexpr int kManual = kManualTime;
+constexpr int kAutomatic = kAutomaticTime;
+constexpr int kBar = kDowntimeBar;
+constexpr int kMinutes = kDowntimeText;
 
 class TSettingsDialogTest : public ProgramFixture {
  protected:
