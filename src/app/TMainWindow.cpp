@@ -4,6 +4,7 @@
 
 #include "app/BatteryPanel.h"
 #include "app/ExportRunsAsked.h"
+#include "app/ProgramRunOptions.h"
 #include "app/RunTrayIcon.h"
 #include "app/TimeText.h"
 
@@ -155,11 +156,11 @@ void TMainWindow::SetupWindow() {
   History = CurrentHistory();
   RunView& view = *this;
   Battery = std::make_unique<BatteryPanel>(HWindow, *StatusBar, kEstimateTimer);
-  Engine = std::make_unique<RunEngine>(HWindow, view, History, Battery->Remaining());
-  Follower = std::make_unique<BatteryFollower>(*Engine, view);
+  Engine = std::make_unique<RunEngine>(HWindow, view, History, Battery->Remaining(), Options);
+  Follower = std::make_unique<BatteryFollower>(*Engine, view, Options);
   SetBatteryNotifyWindow(HWindow);
   SetSleepNotifyWindow(HWindow);
-  FollowBattery(ReadBattery());
+  FollowBattery(ReadInputs());
   PostAfterFirstPaint(HWindow, WM_FIRSTPAINTED);
   if (ProgramFolder::Current() && ProgramFolder::Current()->Locked()) {
     OfferThisCopy(ProgramFolder::Current()->Path(), HWindow);
@@ -246,7 +247,7 @@ void TMainWindow::SwitchMode(RunMode mode) {
   const RunMode other = mode == Countdown ? Discharge : Countdown;
   if (Running() && CurrentMode == other) {
     if (!Engine->ConfirmSwitch(mode)) return;
-    if (Running()) Engine->Stop(ReadBattery());
+    if (Running()) Engine->Stop(ReadInputs());
   }
   const UINT newItem = mode == Countdown ? CM_COUNTDOWNMODE : CM_DISCHARGEMODE;
   const UINT oldItem = mode == Countdown ? CM_DISCHARGEMODE : CM_COUNTDOWNMODE;
@@ -261,7 +262,7 @@ void TMainWindow::SwitchMode(RunMode mode) {
 
 void TMainWindow::CMStart() {
   BeginCommand(CM_START);
-  Engine->Start(ReadBattery());
+  Engine->Start(ReadInputs());
   EndCommand();
 }
 
@@ -345,7 +346,7 @@ void TMainWindow::HoldSupply(bool hold) {
 
 void TMainWindow::CMStop() {
   BeginCommand(CM_STOP);
-  if (Engine->ConfirmStop()) Engine->Stop(ReadBattery());
+  if (Engine->ConfirmStop()) Engine->Stop(ReadInputs());
   EndCommand();
 }
 
@@ -434,7 +435,7 @@ void TMainWindow::WMTimer(TMessage& msg) {
     return;
   }
   // Each tick is read once, and that reading goes to all who need it.
-  const BatteryState battery = ReadBattery();
+  const BatteryState battery = ReadInputs();
   if (msg.WParam == kMainsTimer) {
     Follower->SupplyHeld(battery);
   } else if (msg.WParam == kEstimateTimer) {
@@ -496,7 +497,7 @@ void TMainWindow::CMBattery() {
 }
 
 void TMainWindow::WMPowerBroadcast(TMessage& msg) {
-  const BatteryState battery = ReadBattery();
+  const BatteryState battery = ReadInputs();
   if (msg.WParam == PBT_APMSUSPEND) {
     Engine->GoingToSleep(battery);
     if (History) History->MachineSleeps(HWindow, true, battery);
@@ -522,7 +523,7 @@ void TMainWindow::FollowBattery(const BatteryState& battery) {
 void TMainWindow::WMFirstPainted(TMessage&) {
   // The history waits until the window shows: it opens, and the remaining time learns from the
   // earlier runs, well within the minutes its first figure takes to settle.
-  if (History) History->Start(HWindow, ReadBattery());
+  if (History) History->Start(HWindow, ReadInputs());
   LearnFromHistory();
 }
 
@@ -530,7 +531,8 @@ void TMainWindow::LearnFromHistory() {
   if (HistoryStore* store = History ? History->Store() : nullptr) Battery->LearnFrom(*store);
 }
 
-BatteryState TMainWindow::ReadBattery() {
+BatteryState TMainWindow::ReadInputs() {
+  Options = ProgramRunOptions();
   Reading = GetBatteryState();
   return Reading;
 }

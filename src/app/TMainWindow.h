@@ -102,8 +102,9 @@ class TMainWindow : public TWindow, private RunView {
 
  private:
   bool Running() const { return Engine && Engine->Running(); }
-  // The battery as it is now, kept as the reading of the message being handled.
-  BatteryState ReadBattery();
+  // What a message being handled hands on: the battery as it is now, and the run options as
+  // the settings hold them; both are kept for the message's handling, the reading returned.
+  BatteryState ReadInputs();
   void SwitchMode(RunMode mode);
   // What the run shows through this window.
   bool StartTicks() override;
@@ -149,6 +150,7 @@ class TMainWindow : public TWindow, private RunView {
   MetricsRefresh Metrics{"", nullptr};
   // The reading of the battery of the message being handled (or of the last one).
   BatteryState Reading;
+  RunOptions Options;
   RunHistory* History = nullptr;
   std::unique_ptr<BatteryPanel> Battery;
   std::unique_ptr<RunEngine> Engine;

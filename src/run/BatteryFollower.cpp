@@ -1,11 +1,11 @@
 #include "run/BatteryFollower.h"
 
-#include "power/BatteryOptions.h"
 #include "run/RunEngine.h"
 #include "run/RunNotices.h"
 #include "run/RunView.h"
 
-BatteryFollower::BatteryFollower(RunEngine& engine, RunView& view) : engine_(engine), view_(view) {}
+BatteryFollower::BatteryFollower(RunEngine& engine, RunView& view, const RunOptions& options)
+    : engine_(engine), view_(view), options_(options) {}
 
 void BatteryFollower::Follow(const BatteryState& battery) {
   FollowWarning(battery);
@@ -56,9 +56,9 @@ void BatteryFollower::SupplyHeld(const BatteryState& battery) {
   // The new state is kept first, because starting or stopping may wait in a message box while
   // further readings arrive.
   lastOnMains_ = battery.OnMains;
-  if (!battery.OnMains && StartOnBattery && !engine_.Running()) {
+  if (!battery.OnMains && options_.StartOnBattery && !engine_.Running()) {
     view_.StartRunOnBattery(battery);
-  } else if (battery.OnMains && StopOnMains && engine_.Running()) {
+  } else if (battery.OnMains && options_.StopOnMains && engine_.Running()) {
     engine_.Stop(battery, RunEnd::MainsBack);
     engine_.CloseRunQuestions();
   }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/battery/BatteryState.h"
+#include "run/RunOptions.h"
 
 class RunEngine;
 class RunView;
@@ -14,7 +15,7 @@ class BatteryFollower {
  public:
   static constexpr unsigned kMainsHoldMs = 3000;
 
-  BatteryFollower(RunEngine& engine, RunView& view);
+  BatteryFollower(RunEngine& engine, RunView& view, const RunOptions& options);
 
   void Follow(const BatteryState& battery);
   // A change of the supply has held: the run that follows the mains starts or stops.
@@ -29,6 +30,7 @@ class BatteryFollower {
 
   RunEngine& engine_;
   RunView& view_;
+  const RunOptions& options_;
   // Mains or battery as last settled; empty while no battery has been seen.
   std::optional<bool> lastOnMains_;
   // A change of the supply is waiting to hold.

@@ -13,7 +13,6 @@
 #include "platform/battery/BatteryApi.h"
 #include "platform/context/Api.h"
 #include "platform/kernel/TimeApi.h"
-#include "power/BatteryOptions.h"
 #include "run/RunNotices.h"
 #include "run/RunView.h"
 #include "state/ProgramState.h"
@@ -39,8 +38,9 @@ bool Consent(HWND owner, const char* text, const char* caption) {
 
 }  // namespace
 
-RunEngine::RunEngine(HWND owner, RunView& view, RunHistory* history, const RemainingTime& remaining)
-    : owner_(owner), view_(view), history_(history), remaining_(remaining) {}
+RunEngine::RunEngine(HWND owner, RunView& view, RunHistory* history, const RemainingTime& remaining,
+                     const RunOptions& options)
+    : owner_(owner), view_(view), history_(history), remaining_(remaining), options_(options) {}
 
 RunEngine::~RunEngine() {
   // A quit during a run ends its load here: the workers stop before the program goes, and the
@@ -89,9 +89,10 @@ void RunEngine::Start(const BatteryState& battery, bool byUnplug) {
   int minutes = 0;
   if (CurrentMode == Countdown) {
     const int count = RunLog->GetItemsInContainer();
-    if (Automatic && CountdownFromEstimate && remaining_.Shown().Kind == EstimateKind::ToEmpty) {
+    if (options_.Automatic && options_.CountdownFromEstimate &&
+        remaining_.Shown().Kind == EstimateKind::ToEmpty) {
       CountdownMinutes = static_cast<std::int16_t>(remaining_.Shown().Minutes);
-    } else if (Automatic && count > 0) {
+    } else if (options_.Automatic && count > 0) {
       long sum = 0;
       for (int i = 0; i < count; ++i) {
         std::int16_t entryMinutes;
@@ -100,14 +101,14 @@ void RunEngine::Start(const BatteryState& battery, bool byUnplug) {
         sum += entryMinutes;
       }
       CountdownMinutes = static_cast<std::int16_t>(sum / count);
-    } else if (Automatic) {
+    } else if (options_.Automatic) {
       CountdownMinutes = kCountdownWithoutLog;
     } else {
       // A hand-edited value outside what the settings dialog offers is taken to its nearest end.
       CountdownMinutes =
-          static_cast<std::int16_t>(Downtime < kShortestCountdown  ? kShortestCountdown
-                                    : Downtime > kLongestCountdown ? kLongestCountdown
-                                                                   : Downtime);
+          static_cast<std::int16_t>(options_.Downtime < kShortestCountdown  ? kShortestCountdown
+                                    : options_.Downtime > kLongestCountdown ? kLongestCountdown
+                                                                            : options_.Downtime);
     }
     hours = CountdownMinutes / 60;
     minutes = CountdownMinutes % 60;
@@ -126,10 +127,10 @@ void RunEngine::Start(const BatteryState& battery, bool byUnplug) {
 
 void RunEngine::StartLoad(const BatteryState& battery) {
   if (!battery.Present) return;
-  const bool steady = CurrentMode == Discharge && SteadyLoad;
+  const bool steady = CurrentMode == Discharge && options_.SteadyLoad;
   meter_ = std::make_unique<LoadMeter>(static_cast<double>(CurrentTime()),
                                        steady ? kSteadySettleSeconds : 0);
-  if (steady) steadyLoad_ = std::make_unique<SteadyLoadRun>(LoadWatts);
+  if (steady) steadyLoad_ = std::make_unique<SteadyLoadRun>(options_.LoadWatts);
   Measure(battery);
   // The kind of load is known from the start, even for a run that ends within its first minute.
   RecordLoad(battery);
@@ -191,7 +192,7 @@ void RunEngine::Stop(const BatteryState& battery, RunEnd end) {
 
 bool RunEngine::EndsTooShort() {
   if (!startedByUnplug_) return false;
-  return ElapsedMinutes() < MinimumMinutes;
+  return ElapsedMinutes() < options_.MinimumMinutes;
 }
 
 void RunEngine::TakeOutRunningEntry() {

@@ -8,6 +8,7 @@
 #include "history/RunEnd.h"
 #include "platform/battery/BatteryState.h"
 #include "platform/kernel/WinTypes.h"
+#include "run/RunOptions.h"
 #include "run/TTimer.h"
 #include "state/ProgramState.h"
 
@@ -23,8 +24,10 @@ class SteadyLoadRun;
 // through its view; message boxes go over the owner window (none in a test).
 class RunEngine {
  public:
-  // history may be null (no history); remaining is the estimate the status bar shows.
-  RunEngine(HWND owner, RunView& view, RunHistory* history, const RemainingTime& remaining);
+  // history may be null (no history); remaining is the estimate the status bar shows; options
+  // are the user's choices as they stand whenever the run looks at them.
+  RunEngine(HWND owner, RunView& view, RunHistory* history, const RemainingTime& remaining,
+            const RunOptions& options);
   ~RunEngine();
   RunEngine(const RunEngine&) = delete;
   RunEngine& operator=(const RunEngine&) = delete;
@@ -79,6 +82,7 @@ class RunEngine {
   RunView& view_;
   RunHistory* history_;
   const RemainingTime& remaining_;
+  const RunOptions& options_;
   TTimer stopwatch_;
   std::int16_t lastMinute_ = 0;
   // The stopwatch's time left out that the history knows of, in milliseconds.

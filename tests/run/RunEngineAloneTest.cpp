@@ -62,12 +62,13 @@ class RunEngineAloneTest : public ProgramFixture {
     CloseHistory();
   }
 
-  // The program's state in this mode, with no window, and the engine and follower over it.
+  // The program's state in this mode, with no window, and the engine and follower over it,
+  // handed the options.
   void Begin(RunMode mode) {
     WriteSetting("StartMode", mode == Countdown ? "0" : "1");
     ASSERT_TRUE(InitProgramState());
-    engine = std::make_unique<RunEngine>(nullptr, view, CurrentHistory(), remaining);
-    follower = std::make_unique<BatteryFollower>(*engine, view);
+    engine = std::make_unique<RunEngine>(nullptr, view, CurrentHistory(), remaining, options);
+    follower = std::make_unique<BatteryFollower>(*engine, view, options);
     view.engine = engine.get();
   }
 
@@ -87,6 +88,7 @@ class RunEngineAloneTest : public ProgramFixture {
 
   RecordingView view;
   RemainingTime remaining;
+  RunOptions options;
   std::unique_ptr<RunEngine> engine;
   std::unique_ptr<BatteryFollower> follower;
 };
@@ -117,8 +119,8 @@ TEST_F(RunEngineAloneTest, ADischargeRunGoesThroughItsMinutesIntoTheLogAndTheHis
 }
 
 TEST_F(RunEngineAloneTest, ACountdownShowsTheTimeLeftAndBeepsInItsLastMinutes) {
-  WriteSetting("Automatic", "0");
-  WriteSetting("Downtime", "12");
+  options.Automatic = false;
+  options.Downtime = 12;
   Begin(Countdown);
   engine->Start(BatteryState{});
   EXPECT_EQ(view.Take(), (std::vector<std::string>{"ticks on", "open 0:12", "running"}));
@@ -187,8 +189,8 @@ TEST_F(RunEngineAloneTest, ACriticalReadingCutsTheRunOffWithALastRecord) {
 }
 
 TEST_F(RunEngineAloneTest, TheUnpluggedMainsStartsARunThatEndsTooShortWithoutAnEntry) {
-  WriteBattery("StartOnBattery", "1");
-  WriteBattery("StopOnMains", "1");
+  options.StartOnBattery = true;
+  options.StopOnMains = true;
   Begin(Discharge);
   const BatteryState onMains = LaptopBattery(true);
   follower->Follow(onMains);
