@@ -7,6 +7,7 @@
 #include "platform/menu/MenuApi.h"
 #include "power/BatteryText.h"
 #include "power/TBatteryDialog.h"
+#include "report/ReportMenuItem.h"
 #include "ui/TStatusBar.h"
 
 BatteryPanel::BatteryPanel(HWND window, TStatusBar& statusBar, UINT estimateTimer)
@@ -56,6 +57,7 @@ void BatteryPanel::ShowMenuItem(bool show) {
     DeleteMenu(menu, CM_BATTERYDAY, MF_BYCOMMAND);
     return;
   }
+  AddReportItem(menu);
   // "Akku…" in the pull-down menu of the settings, right after them; "Akkuverlauf" at the end
   // of the log's.
   for (int i = 0; i < GetMenuItemCount(menu); ++i) {

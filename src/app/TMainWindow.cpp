@@ -34,6 +34,9 @@
 #include "platform/window/TApplication.h"
 #include "power/BatteryOptions.h"
 #include "power/TBatteryDialog.h"
+#include "report/ReportMenuItem.h"
+#include "report/SaveReport.h"
+#include "runs/LoggedRuns.h"
 #include "state/ProgramState.h"
 #include "ui/TAboutDialog.h"
 #include "ui/TSettingsDialog.h"
@@ -114,6 +117,7 @@ const ResponseTable& TMainWindow::Table() {
                                        OnCommand(CM_CHART, &TMainWindow::CMChart),
                                        OnCommand(CM_STATISTICS, &TMainWindow::CMStatistics),
                                        OnCommand(CM_EXPORT, &TMainWindow::CMExport),
+                                       OnCommand(CM_REPORT, &TMainWindow::CMReport),
                                        OnCommand(CM_BATTERYDAY, &TMainWindow::CMBatteryDay),
                                        OnCommand(CM_SETTINGS, &TMainWindow::CMSettings),
                                        OnCommand(CM_HIDEMAINWINDOW, &TMainWindow::CMHideMainWindow),
@@ -474,6 +478,13 @@ void TMainWindow::CMExport() {
   EndCommand();
 }
 
+void TMainWindow::CMReport() {
+  BeginCommand(CM_REPORT);
+  const BatteryState battery = ReadInputs();
+  SaveReport(HWindow, HistoryToRead(History), battery, Options.LoadWatts);
+  EndCommand();
+}
+
 void TMainWindow::CMSettings() {
   BeginCommand(CM_SETTINGS);
   GetApplication()->ExecDialog(new TSettingsDialog(this, SettingsDialogControls::kTemplate));
@@ -525,6 +536,7 @@ void TMainWindow::WMFirstPainted(TMessage&) {
   // earlier runs, well within the minutes its first figure takes to settle.
   if (History) History->Start(HWindow, ReadInputs());
   LearnFromHistory();
+  if (HistoryToRead(History)) AddReportItem(MenuHandle);
 }
 
 void TMainWindow::LearnFromHistory() {
