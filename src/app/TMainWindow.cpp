@@ -178,7 +178,7 @@ void TMainWindow::SetupWindow() {
   Metrics = MetricsRefresh(MetricsFileSetting(), History);
   if (Metrics.Enabled()) {
     SetTimer(HWindow, kMetricsTimer, MetricsRefresh::kRefreshMilliseconds, nullptr);
-    Metrics.Refresh(HWindow);
+    Metrics.Refresh(HWindow, Reading);
   }
 }
 
@@ -434,13 +434,11 @@ void TMainWindow::WMChartShown(TMessage& msg) {
 }
 
 void TMainWindow::WMTimer(TMessage& msg) {
-  if (msg.WParam == kMetricsTimer) {
-    Metrics.Refresh(HWindow);
-    return;
-  }
   // Each tick is read once, and that reading goes to all who need it.
   const BatteryState battery = ReadInputs();
-  if (msg.WParam == kMainsTimer) {
+  if (msg.WParam == kMetricsTimer) {
+    Metrics.Refresh(HWindow, battery);
+  } else if (msg.WParam == kMainsTimer) {
     Follower->SupplyHeld(battery);
   } else if (msg.WParam == kEstimateTimer) {
     Battery->Read(battery, Engine->LoadNote());
@@ -528,7 +526,7 @@ void TMainWindow::FollowBattery(const BatteryState& battery) {
   Follower->Follow(battery);
   UpdateTray();
   // The first reading of the battery completes the metrics written at start.
-  if (!seen && Follower->BatterySeen()) Metrics.Refresh(HWindow);
+  if (!seen && Follower->BatterySeen()) Metrics.Refresh(HWindow, battery);
 }
 
 void TMainWindow::WMFirstPainted(TMessage&) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/battery/BatteryState.h"
 #include "platform/kernel/WinTypes.h"
 
 class RunHistory;
@@ -20,7 +21,8 @@ class MetricsRefresh {
       : path_(std::move(path)), history_(history) {}
 
   bool Enabled() const { return !path_.empty(); }
-  void Refresh(HWND owner);
+  // battery: the reading of the moment, for the battery's figures.
+  void Refresh(HWND owner, const BatteryState& battery);
 
  private:
   std::string path_;
