@@ -13,5 +13,6 @@ RunOptions ProgramRunOptions() {
   options.LoadWatts = LoadWatts;
   options.StartOnBattery = StartOnBattery != 0;
   options.StopOnMains = StopOnMains != 0;
+  options.MeasureCapacityOnUnplug = MeasureCapacityOnUnplug;
   return options;
 }

@@ -340,6 +340,21 @@ void TMainWindow::RunEnded() {
   TellLogViews();
 }
 
+void TMainWindow::StartCapacityMeasurement(const BatteryState& battery) {
+  // A discharge run at the steady load, whatever the mode and load chosen: the chosen load
+  // stays the user's for later runs.
+  MeasureCapacityOnUnplug = false;
+  if (CurrentMode != Discharge) SwitchMode(Discharge);
+  const std::int16_t chosen = SteadyLoad;
+  SteadyLoad = 1;
+  Options = ProgramRunOptions();
+  BeginCommand(CM_START);
+  Engine->Start(battery);
+  EndCommand();
+  SteadyLoad = chosen;
+  Options = ProgramRunOptions();
+}
+
 void TMainWindow::HoldSupply(bool hold) {
   if (hold) {
     SetTimer(HWindow, kMainsTimer, BatteryFollower::kMainsHoldMs, nullptr);
@@ -497,7 +512,8 @@ void TMainWindow::CMAbout() {
 
 void TMainWindow::CMBattery() {
   BeginCommand(CM_BATTERY);
-  auto* dialog = new TBatteryDialog(this, "BATTERYDIALOG", Battery->Remaining().Shown());
+  auto* dialog =
+      new TBatteryDialog(this, "BATTERYDIALOG", Battery->Remaining().Shown(), &ChargeKeeper);
   Battery->SetDialog(dialog);
   GetApplication()->ExecDialog(dialog);
   Battery->SetDialog(nullptr);
@@ -511,6 +527,7 @@ void TMainWindow::WMPowerBroadcast(TMessage& msg) {
     Engine->GoingToSleep(battery);
     if (History) History->MachineSleeps(HWindow, true, battery);
   } else if (msg.WParam == PBT_APMRESUMESUSPEND) {
+    ChargeKeeper.Woke();
     Battery->Woke(battery, Engine->LoadNote());
     Engine->WokeUp(battery);
     if (History) History->MachineSleeps(HWindow, false, battery);
@@ -522,6 +539,7 @@ void TMainWindow::WMPowerBroadcast(TMessage& msg) {
 void TMainWindow::FollowBattery(const BatteryState& battery) {
   Battery->Read(battery, Engine->LoadNote());
   if (History) History->BatteryRead(HWindow, battery);
+  ChargeKeeper.BatteryRead(battery);
   const bool seen = Follower->BatterySeen();
   Follower->Follow(battery);
   UpdateTray();

@@ -11,6 +11,7 @@
 #include "metrics/MetricsRefresh.h"
 #include "platform/battery/BatteryState.h"
 #include "platform/window/TWindow.h"
+#include "power/ChargeLimitKeeper.h"
 #include "run/BatteryFollower.h"
 #include "run/RunEngine.h"
 #include "run/RunView.h"
@@ -119,6 +120,7 @@ class TMainWindow : public TWindow, private RunView {
   void ShowReading(const BatteryState& battery) override;
   void RunEnded() override;
   void StartRunOnBattery(const BatteryState& battery) override;
+  void StartCapacityMeasurement(const BatteryState& battery) override;
   void HoldSupply(bool hold) override;
   // A reading of the battery: the remaining time, the status bar, the history, the follower.
   void FollowBattery(const BatteryState& battery);
@@ -152,6 +154,7 @@ class TMainWindow : public TWindow, private RunView {
   // The reading of the battery of the message being handled (or of the last one).
   BatteryState Reading;
   RunOptions Options;
+  ChargeLimitKeeper ChargeKeeper;
   RunHistory* History = nullptr;
   std::unique_ptr<BatteryPanel> Battery;
   std::unique_ptr<RunEngine> Engine;

@@ -44,4 +44,7 @@ inline constexpr int kEstimateErrorValue = 1413;
 // The runtimes at a load: their two values, and the label that names the target.
 inline constexpr int kFirstRuntimeValue = 1414;
 inline constexpr int kRuntimeLabel = 1416;
+// The capacity measured and what the battery reported then.
+inline constexpr int kMeasuredValue = 1417;
+inline constexpr int kReportedValue = 1418;
 }  // namespace StatisticsDialogControls

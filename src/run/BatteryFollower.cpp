@@ -56,7 +56,10 @@ void BatteryFollower::SupplyHeld(const BatteryState& battery) {
   // The new state is kept first, because starting or stopping may wait in a message box while
   // further readings arrive.
   lastOnMains_ = battery.OnMains;
-  if (!battery.OnMains && options_.StartOnBattery && !engine_.Running()) {
+  if (!battery.OnMains && options_.MeasureCapacityOnUnplug && !engine_.Running() &&
+      battery.Percent && *battery.Percent >= kFullForMeasurement) {
+    view_.StartCapacityMeasurement(battery);
+  } else if (!battery.OnMains && options_.StartOnBattery && !engine_.Running()) {
     view_.StartRunOnBattery(battery);
   } else if (battery.OnMains && options_.StopOnMains && engine_.Running()) {
     engine_.Stop(battery, RunEnd::MainsBack);

@@ -14,6 +14,8 @@ class RunView;
 class BatteryFollower {
  public:
   static constexpr unsigned kMainsHoldMs = 3000;
+  // The charge (percent) from which an unplugging starts a measurement of the capacity.
+  static constexpr double kFullForMeasurement = 95;
 
   BatteryFollower(RunEngine& engine, RunView& view, const RunOptions& options);
 

@@ -19,4 +19,6 @@ struct RunOptions {
   // The unplugged mains starts a run; the returning mains stops it.
   bool StartOnBattery = false;
   bool StopOnMains = false;
+  // The next unplugging of a full battery starts a measurement of its capacity.
+  bool MeasureCapacityOnUnplug = false;
 };

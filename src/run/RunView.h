@@ -32,6 +32,9 @@ class RunView {
 
   // The unplugged mains asks for a run, as the command Start would (the follower's way in).
   virtual void StartRunOnBattery(const BatteryState& battery) = 0;
+  // The unplugged mains, on a full battery, starts the capacity measurement the user asked for:
+  // a discharge run at the steady load.
+  virtual void StartCapacityMeasurement(const BatteryState& battery) = 0;
   // A change of the supply waits (true) until it has held, or waits no more (false); the view
   // hands the follower the reading of that moment (BatteryFollower::SupplyHeld).
   virtual void HoldSupply(bool hold) = 0;

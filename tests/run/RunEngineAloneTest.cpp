@@ -36,6 +36,7 @@ class RecordingView : public RunView {
   void ShowReading(const BatteryState&) override {}
   void RunEnded() override { Note("ended"); }
   void StartRunOnBattery(const BatteryState& battery) override { engine->Start(battery, true); }
+  void StartCapacityMeasurement(const BatteryState& battery) override { engine->Start(battery); }
   void HoldSupply(bool hold) override { holding = hold; }
 
   // Takes the lines noted so far.
