@@ -45,7 +45,8 @@ class TDialog : public TWindow {
   // (dialog units), closing the gap.
   void LeaveOutBand(int top, int height) { leftOut_.push_back({top, height}); }
 
-  // The control with that identifier, or null.
+  // The controls in template order; the one with that identifier, or null.
+  const std::vector<TControl*>& Controls() const { return controls_; }
   TControl* Control(int id) const;
   // The controls of the group that holds control: from the last WS_GROUP control at or before
   // it up to the next one.
