@@ -14,19 +14,21 @@
 #include <memory>
 #include <string>
 
-#include "app/ProgramStart.h"
-#include "app/TMainApp.h"
 #include "log/RunLog.h"
+#include "log/TPerformanceArray.h"
 #include "platform/context/Api.h"
 #include "platform/context/Platform.h"
+#include "platform/window/TApplication.h"
 #include "platform/window/TWindow.h"
 #include "state/ProgramState.h"
 #include "views/DayNumbering.h"
+#include "views/TChartWindow.h"
 
 namespace {
 
 Platform* platform = nullptr;
-TMainApp* app = nullptr;
+TApplication* app = nullptr;
+TWindow* owner = nullptr;
 
 // Entries of 30 to 229 minutes, not in date order, each on another day of the thirty years
 // from 1995 until every day has one, then several a day.
@@ -50,7 +52,7 @@ void WriteLog(int count) {
 
 void BM_PaintChart(benchmark::State& state) {
   WriteLog(static_cast<int>(state.range(0)));
-  SendMessage(app->MainWindow->HWindow, WM_COMMAND, 132, 0);
+  app->MakeWindow(new TChartWindow(owner, "bisherige Entladungen", nullptr));
   platform->ProcessMessages();
   if (!ChartWindowHandle) state.SkipWithError("no chart window");
   for (auto _ : state) {
@@ -107,11 +109,16 @@ int main(int argc, char** argv) {
   {
     Platform context({.manualClock = true, .startSeconds = 1797422400, .scriptedUser = true});
     platform = &context;
-    auto mainApp = std::make_unique<TMainApp>("Zellwart", nullptr, nullptr, "", SW_SHOWNORMAL);
+    // Only what the chart reads: the folder of the logs, the mode and the log; no settings, no
+    // history, no main window of the program.
+    auto mainApp = std::make_unique<TApplication>("Zellwart", nullptr, nullptr, "", SW_SHOWNORMAL);
     app = mainApp.get();
-    InitProgramState();
-    app->InitMainWindow();
-    if (!app->MakeWindow(app->MainWindow)) status = 1;
+    ProgramDir = std::string(pattern) + "/";
+    CurrentMode = Discharge;
+    RunLog = std::make_unique<TPerformanceArray>(10, 0, 10);
+    app->MainWindow = new TWindow(nullptr, "Zellwart");
+    owner = app->MakeWindow(app->MainWindow);
+    if (!owner) status = 1;
     if (status == 0) {
       benchmark::Initialize(&argc, argv);
       TimeReporter reporter;

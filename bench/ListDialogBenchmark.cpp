@@ -40,7 +40,7 @@ void BM_OpenListDialog(benchmark::State& state) {
     DialogDriver::Click(window, IDCANCEL);
   });
   for (auto _ : state) {
-    dialog = new TListDialog(nullptr, "LISTDIALOG", "bisherige Countdowns");
+    dialog = new TListDialog(nullptr, "LISTDIALOG", "bisherige Countdowns", nullptr);
     dialog->Execute();
     delete dialog;
     state.PauseTiming();

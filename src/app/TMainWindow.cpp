@@ -1,25 +1,24 @@
 #include "app/TMainWindow.h"
 
-#include <algorithm>
-#include <cstdio>
+#include <iterator>
 
-#include "app/RunNotices.h"
+#include "app/BatteryPanel.h"
+#include "app/ExportRunsAsked.h"
+#include "app/ProgramRunOptions.h"
+#include "app/RunTrayIcon.h"
+#include "app/TimeText.h"
+
 #include "commands/CommandIds.h"
+#include "commands/ControlIds.h"
 #include "display/ActivityWindow.h"
 #include "display/DrawDotRow.h"
 #include "display/DrawPixelNoise.h"
 #include "display/DrawRandomRectangle.h"
 #include "display/DrawVerse.h"
 #include "display/TClockWindow.h"
-#include "history/EarlierDischarges.h"
 #include "history/History.h"
 #include "history/HistoryStore.h"
 #include "history/RunHistory.h"
-#include "load/LoadMeter.h"
-#include "load/SteadyLoadRun.h"
-#include "log/DamagedLogs.h"
-#include "log/LogFile.h"
-#include "log/LogPaths.h"
 #include "log/RunLog.h"
 #include "log/RunLogLoader.h"
 #include "log/TPerformanceArray.h"
@@ -28,19 +27,15 @@
 #include "platform/battery/BatteryApi.h"
 #include "platform/context/Api.h"
 #include "platform/file/ProgramFolder.h"
-#include "platform/filedialog/FileDialogApi.h"
 #include "platform/instance/InstanceApi.h"
-#include "platform/kernel/TimeApi.h"
 #include "platform/menu/MenuApi.h"
 #include "platform/sleep/SleepApi.h"
 #include "platform/tray/TrayApi.h"
 #include "platform/window/TApplication.h"
 #include "power/BatteryOptions.h"
-#include "power/BatteryText.h"
 #include "power/TBatteryDialog.h"
 #include "report/ReportMenuItem.h"
 #include "report/SaveReport.h"
-#include "runs/ExportRuns.h"
 #include "runs/LoggedRuns.h"
 #include "state/ProgramState.h"
 #include "ui/TAboutDialog.h"
@@ -56,8 +51,23 @@
 
 namespace {
 
-// The run's tick is timer 0; the metrics file has a timer of its own.
-constexpr UINT kMetricsTimerId = 3;
+// Where the main window opens, and its outer size, which stays.
+constexpr int kFirstX = 130;
+constexpr int kFirstY = 50;
+constexpr int kWidth = 325;
+constexpr int kHeight = 200;
+// Caption, system menu, minimise box; no sizing, no maximise.
+constexpr DWORD kStyle = 0x00CA0000;
+// The toolbar's height and its buttons' size.
+constexpr int kToolBarHeight = 34;
+constexpr int kButtonWidth = 55;
+constexpr int kButtonHeight = 35;
+// The clock window's identifier among the main window's children.
+constexpr int kClockWindowId = 101;
+// The load activities a discharge run takes turns with, a minute each.
+using Activity = void (*)(const ActivityWindow&, std::int16_t&);
+constexpr Activity kActivities[] = {DrawPixelNoise, DrawDotRow, DrawRandomRectangle, DrawVerse};
+constexpr int kActivityCount = static_cast<int>(std::size(kActivities));
 
 // The toolbar's buttons, in the order they are added.
 struct ButtonSpec {
@@ -66,10 +76,6 @@ struct ButtonSpec {
   int left;
   int enabled;
 };
-// The timer that lets the remaining time count down between the battery's readings.
-constexpr UINT kEstimateTimer = 1;
-constexpr UINT kEstimateEveryMs = 60 * 1000;
-
 constexpr ButtonSpec kButtons[] = {
     {"EXIT", CM_EXIT, -1, 1},  {"START", CM_START, 53, 1},  {"STOP", CM_STOP, 107, 0},
     {"LIST", CM_LIST, 161, 1}, {"CHART", CM_CHART, 215, 1}, {"SETTINGS", CM_SETTINGS, 269, 1},
@@ -79,21 +85,20 @@ constexpr ButtonSpec kButtons[] = {
 
 TMainWindow::TMainWindow(TWindow* parent, const char* title) : TWindow(parent, title) {
   Attr.Menu = "COMMANDS";
-  Attr.Style = 0x00CA0000;  // caption, system menu, minimise box; no sizing, no maximise
-  Attr.X = 130;
-  Attr.Y = 50;
-  Attr.W = 325;
-  Attr.H = 200;
-  ToolBar = new TToolBar(this, 34, 1);
+  Attr.Style = kStyle;
+  Attr.X = kFirstX;
+  Attr.Y = kFirstY;
+  Attr.W = kWidth;
+  Attr.H = kHeight;
+  ToolBar = new TToolBar(this, kToolBarHeight, 1);
   StatusBar = new TStatusBar(this, "");
   ReadyText = " bereit";
 }
 
 TMainWindow::~TMainWindow() {
-  // A quit during a run ends its load here: the workers stop before the program goes, and the
-  // history keeps the figures so far while it is still open.
-  if (RunMeter) RecordRunLoad();
-  SteadyLoadNow.reset();
+  // A quit during a run ends its load here, while the history is still open.
+  Follower.reset();
+  Engine.reset();
   SetBatteryNotifyWindow(0);
   SetSleepNotifyWindow(0);
   SetRemainingEstimateSource(nullptr);
@@ -145,15 +150,21 @@ void TMainWindow::SetupWindow() {
   CheckMenuItem(MenuHandle, modeItem, MF_BYCOMMAND | MF_CHECKED);
 
   for (const ButtonSpec& b : kButtons) {
-    ToolBar->Items.Add(
-        new TToolItem(this, 1, b.command, b.left, -1, 55, 35, b.picture, nullptr, 1, 1, b.enabled));
+    ToolBar->Items.Add(new TToolItem(this, 1, b.command, b.left, -1, kButtonWidth, kButtonHeight,
+                                     b.picture, nullptr, 1, 1, b.enabled));
   }
   StatusBar->SetSeparator(0, -3);
   StatusBar->SetText(0, ReadyText.c_str());
 
+  // The history is the one the start-up opened; the run and the follower are handed it.
+  History = CurrentHistory();
+  RunView& view = *this;
+  Battery = std::make_unique<BatteryPanel>(HWindow, *StatusBar, kEstimateTimer);
+  Engine = std::make_unique<RunEngine>(HWindow, view, History, Battery->Remaining(), Options);
+  Follower = std::make_unique<BatteryFollower>(*Engine, view, Options);
   SetBatteryNotifyWindow(HWindow);
   SetSleepNotifyWindow(HWindow);
-  FollowBattery();
+  FollowBattery(ReadInputs());
   PostAfterFirstPaint(HWindow, WM_FIRSTPAINTED);
   if (ProgramFolder::Current() && ProgramFolder::Current()->Locked()) {
     OfferThisCopy(ProgramFolder::Current()->Path(), HWindow);
@@ -161,13 +172,13 @@ void TMainWindow::SetupWindow() {
 
   // The export's remaining time is the time to empty that the status bar shows.
   SetRemainingEstimateSource([this]() -> std::optional<double> {
-    const std::optional<int> minutes = ShownMinutesToEmpty();
+    const std::optional<int> minutes = Engine->ShownMinutesToEmpty();
     return minutes ? std::optional<double>(*minutes) : std::nullopt;
   });
-  Metrics = MetricsRefresh(MetricsFileSetting());
+  Metrics = MetricsRefresh(MetricsFileSetting(), History);
   if (Metrics.Enabled()) {
-    SetTimer(HWindow, kMetricsTimerId, MetricsRefresh::kRefreshMilliseconds, nullptr);
-    Metrics.Refresh(HWindow);
+    SetTimer(HWindow, kMetricsTimer, MetricsRefresh::kRefreshMilliseconds, nullptr);
+    Metrics.Refresh(HWindow, Reading);
   }
 }
 
@@ -210,19 +221,7 @@ void TMainWindow::WMMenuSelect(TMessage& msg) {
   }
 }
 
-namespace {
-
-std::string TimeText(int hours, int minutes) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%02d:%02d", hours, minutes);
-  return text;
-}
-
-bool Consent(HWND owner, const char* text, const char* caption) {
-  return MessageBox(owner, text, caption, MB_YESNO | MB_ICONSTOP) == IDYES;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 ActivityWindow TMainWindow::ActivityTarget() const {
   return {HWindow, ToolBar->GetHeight(), StatusBar->GetHeight()};
@@ -233,12 +232,7 @@ RECT TMainWindow::ActivityArea() const {
 }
 
 BOOL TMainWindow::CanClose() {
-  if (!Stopwatch.IsRunning()) return TRUE;
-  const char* text = CurrentMode == Countdown
-                         ? "Ein Countdown läuft.\nWollen Sie den Zellwart trotzdem beenden?"
-                         : "Eine Entladung läuft.\nWollen Sie den Zellwart trotzdem beenden?";
-  // A run that ended while the question was open no longer stands in the way.
-  return Consent(HWindow, text, "Zellwart beenden") || !Stopwatch.IsRunning() ? TRUE : FALSE;
+  return !Running() || Engine->ConfirmQuit() ? TRUE : FALSE;
 }
 
 void TMainWindow::CMCountdownMode() {
@@ -255,12 +249,9 @@ void TMainWindow::CMDischargeMode() {
 
 void TMainWindow::SwitchMode(RunMode mode) {
   const RunMode other = mode == Countdown ? Discharge : Countdown;
-  if (Stopwatch.IsRunning() && CurrentMode == other) {
-    const char* text = mode == Countdown ? "Eine Entladung läuft.\nWollen Sie trotzdem fortfahren?"
-                                         : "Ein Countdown läuft.\nWollen Sie trotzdem fortfahren?";
-    const char* caption = mode == Countdown ? "Countdown-Modus" : "Entladungs-Modus";
-    if (!Consent(HWindow, text, caption) && Stopwatch.IsRunning()) return;
-    if (Stopwatch.IsRunning()) StopRun();
+  if (Running() && CurrentMode == other) {
+    if (!Engine->ConfirmSwitch(mode)) return;
+    if (Running()) Engine->Stop(ReadInputs());
   }
   const UINT newItem = mode == Countdown ? CM_COUNTDOWNMODE : CM_DISCHARGEMODE;
   const UINT oldItem = mode == Countdown ? CM_DISCHARGEMODE : CM_COUNTDOWNMODE;
@@ -275,185 +266,107 @@ void TMainWindow::SwitchMode(RunMode mode) {
 
 void TMainWindow::CMStart() {
   BeginCommand(CM_START);
-  StartedByUnplug = false;
-  LastMinute = 0;
-  SleepSeen = 0;
-  LastMinutesNoticed = false;
-  ActivityIndex = static_cast<std::int16_t>(static_cast<std::int32_t>(Random()) * 4 / 32768);
+  Engine->Start(ReadInputs());
+  EndCommand();
+}
+
+void TMainWindow::StartRunOnBattery(const BatteryState& battery) {
+  BeginCommand(CM_START);
+  Engine->Start(battery, true);
+  EndCommand();
+}
+
+bool TMainWindow::StartTicks() {
+  // Random() gives 0 to 32767: its range falls into kActivityCount equal parts.
+  ActivityIndex =
+      static_cast<std::int16_t>(static_cast<std::int32_t>(Random()) * kActivityCount / 32768);
   ActivityRestart = 1;
-  TimerId = static_cast<std::uint16_t>(SetTimer(HWindow, 0, 1000, nullptr));
-  if (TimerId == 0) {
-    if (CurrentMode == Countdown) {
-      MessageBox(HWindow,
-                 "Es wurde kein freier Systemtimer gefunden.\nDer Countdown kann daher nicht "
-                 "gestartet werden.",
-                 "Countdown starten", MB_OK | MB_ICONEXCLAMATION);
-    } else {
-      MessageBox(HWindow,
-                 "Es wurde kein freier Systemtimer gefunden.\nDie Entladung kann daher nicht "
-                 "gestartet werden.",
-                 "Entladung starten", MB_OK | MB_ICONEXCLAMATION);
-    }
-    EndCommand();
-    return;
-  }
+  TimerId = static_cast<std::uint16_t>(SetTimer(HWindow, kTickTimer, kTickEveryMs, nullptr));
+  return TimerId != 0;
+}
 
-  int hours = 0;
-  int minutes = 0;
-  if (CurrentMode == Countdown) {
-    const int count = RunLog->GetItemsInContainer();
-    if (Automatic && CountdownFromEstimate && Remaining.Shown().Kind == EstimateKind::ToEmpty) {
-      CountdownMinutes = static_cast<std::int16_t>(Remaining.Shown().Minutes);
-    } else if (Automatic && count > 0) {
-      long sum = 0;
-      for (int i = 0; i < count; ++i) {
-        std::int16_t entryMinutes;
-        LogDate date;
-        RunLog->GetRecord(i, entryMinutes, date);
-        sum += entryMinutes;
-      }
-      CountdownMinutes = static_cast<std::int16_t>(sum / count);
-    } else if (Automatic) {
-      CountdownMinutes = 300;
-    } else {
-      // A hand-edited value outside what the settings dialog offers is taken to its nearest end.
-      CountdownMinutes = static_cast<std::int16_t>(Downtime < 1     ? 1
-                                                   : Downtime > 999 ? 999
-                                                                    : Downtime);
-    }
-    hours = CountdownMinutes / 60;
-    minutes = CountdownMinutes % 60;
-  }
+void TMainWindow::StopTicks() {
+  KillTimer(HWindow, kTickTimer);
+}
 
-  RunRecordsWritten = 0;
-  ++RunNumber;
-  auto* clock = new TClockWindow(this, 101);
+void TMainWindow::OpenClock(int hours, int minutes) {
+  auto* clock = new TClockWindow(this, kClockWindowId);
   ClockWindow = static_cast<TClockWindow*>(GetApplication()->MakeWindow(clock));
-  if (ClockWindow) {
-    ClockWindow->SetTime(TimeText(hours, minutes).c_str(), static_cast<std::int16_t>(hours),
-                         static_cast<std::int16_t>(minutes));
-  }
+  ShowClock(hours, minutes);
   SetFocus(HWindow);
-  Stopwatch.Start();
-  EnableMenuItem(MenuHandle, CM_START, MF_BYCOMMAND | MF_GRAYED);
-  EnableMenuItem(MenuHandle, CM_STOP, MF_BYCOMMAND | MF_ENABLED);
-  ToolBar->EnableItem(CM_START, 0);
-  ToolBar->EnableItem(CM_STOP, 1);
-  if (RunHistory* history = CurrentHistory()) history->RunStarted(HWindow, CurrentMode);
-  UpdateTray();
-  StartRunLoad();
-  EndCommand();
 }
 
-void TMainWindow::StartRunLoad() {
-  const BatteryState state = GetBatteryState();
-  if (!state.Present) return;
-  const bool steady = CurrentMode == Discharge && SteadyLoad;
-  // A steady load's first minutes find the target; its spread counts from the fourth minute.
-  RunMeter = std::make_unique<LoadMeter>(static_cast<double>(CurrentTime()), steady ? 180 : 0);
-  if (steady) SteadyLoadNow = std::make_unique<SteadyLoadRun>(LoadWatts);
-  MeasureRun();
-  // The kind of load is known from the start, even for a run that ends within its first minute.
-  RecordRunLoad();
+void TMainWindow::ShowClock(int hours, int minutes) {
+  if (!ClockWindow) return;
+  ClockWindow->SetTime(TimeText(hours, minutes).c_str(), static_cast<std::int16_t>(hours),
+                       static_cast<std::int16_t>(minutes));
 }
 
-void TMainWindow::EndRunLoad() {
-  if (RunMeter) RecordRunLoad();
-  RunMeter.reset();
-  SteadyLoadNow.reset();
-  ShowBatteryState(GetBatteryState());
-}
-
-void TMainWindow::MeasureRun() {
-  const BatteryState state = GetBatteryState();
-  if (SteadyLoadNow) {
-    SteadyLoadNow->Follow(state);
-    ShowBatteryState(state);
+void TMainWindow::ShowRunning(bool running) {
+  if (!running) {
+    delete ClockWindow;
+    ClockWindow = nullptr;
+    RECT area = ActivityArea();
+    InvalidateRect(HWindow, &area, TRUE);
   }
-  // Only the battery's own discharge counts; a reading on mains is the charge going in.
-  if (RunMeter && state.Present && !state.OnMains && state.PowerW) {
-    RunMeter->Add(static_cast<double>(CurrentTime()), *state.PowerW);
-  }
+  EnableMenuItem(MenuHandle, CM_START, MF_BYCOMMAND | (running ? MF_GRAYED : MF_ENABLED));
+  EnableMenuItem(MenuHandle, CM_STOP, MF_BYCOMMAND | (running ? MF_ENABLED : MF_GRAYED));
+  ToolBar->EnableItem(CM_START, running ? 0 : 1);
+  ToolBar->EnableItem(CM_STOP, running ? 1 : 0);
 }
 
-void TMainWindow::RecordRunLoad() {
-  RunHistory* history = CurrentHistory();
-  if (!history || !RunMeter) return;
-  RunLoad load;
-  if (CurrentMode == Discharge) load.Kind = SteadyLoadNow ? LoadKind::Steady : LoadKind::Pictures;
-  if (SteadyLoadNow) load.TargetW = SteadyLoadNow->TargetW();
-  if (RunMeter->AveragePowerW()) {
-    load.EnergyUsedWh = RunMeter->EnergyWh();
-    load.MeasuredPowerW = RunMeter->AveragePowerW();
-  }
-  load.MinuteDeviationW = RunMeter->MinuteDeviationW();
-  history->LoadMeasured(HWindow, load);
+void TMainWindow::DrawActivity() {
+  RunActivity();
 }
 
-void TMainWindow::CMStop() {
-  BeginCommand(CM_STOP);
-  const bool countdown = CurrentMode == Countdown;
-  if (Consent(HWindow,
-              countdown ? "Wollen Sie den Countdown wirklich abbrechen?"
-                        : "Wollen Sie die Entladung wirklich abbrechen?",
-              countdown ? "Countdown stoppen" : "Entladung stoppen")) {
-    StopRun();
-  }
-  EndCommand();
-}
-
-void TMainWindow::StopRun(RunEnd end) {
-  KillTimer(HWindow, 0);
-  Stopwatch.Stop();
-  DropPendingBeeps();
-  delete ClockWindow;
-  ClockWindow = nullptr;
+void TMainWindow::NextActivity() {
   RECT area = ActivityArea();
+  ActivityIndex = static_cast<std::int16_t>((ActivityIndex + 1) % kActivityCount);
   InvalidateRect(HWindow, &area, TRUE);
-  EnableMenuItem(MenuHandle, CM_START, MF_BYCOMMAND | MF_ENABLED);
-  EnableMenuItem(MenuHandle, CM_STOP, MF_BYCOMMAND | MF_GRAYED);
-  ToolBar->EnableItem(CM_START, 1);
-  ToolBar->EnableItem(CM_STOP, 0);
-  EndRunLoad();
-  const bool tooShort = EndsTooShort();
-  StartedByUnplug = false;
-  if (RunHistory* history = CurrentHistory()) {
-    if (tooShort) history->DiscardRun(HWindow);
-    history->RunEnded(HWindow, end);
-  }
+  ActivityRestart = 1;
+}
+
+void TMainWindow::ShowRunState() {
   UpdateTray();
+}
+
+void TMainWindow::ShowReading(const BatteryState& battery) {
+  Battery->ShowState(battery, Engine->LoadNote());
+}
+
+void TMainWindow::RunEnded() {
   LearnFromHistory();
-  if (tooShort) {
-    TakeOutRunningEntry();
-  } else if (RunRecordsWritten > 0) {
-    // The stopped run's last minute record is in the file; it becomes an ordinary entry now, so
-    // that the next run's first record keeps it.
-    RunRecordsWritten = 0;
-    LoadRunLog(CurrentMode);
-  }
   // The chart and the statistics, where open, take the ended run in.
   TellLogViews();
 }
 
-bool TMainWindow::EndsTooShort() {
-  if (!StartedByUnplug) return false;
-  std::int16_t h, m, s;
-  Stopwatch.GetElapsed(h, m, s);
-  return h * 60 + m < MinimumMinutes;
+void TMainWindow::StartCapacityMeasurement(const BatteryState& battery) {
+  // A discharge run at the steady load, whatever the mode and load chosen: the chosen load
+  // stays the user's for later runs.
+  MeasureCapacityOnUnplug = false;
+  if (CurrentMode != Discharge) SwitchMode(Discharge);
+  const std::int16_t chosen = SteadyLoad;
+  SteadyLoad = 1;
+  Options = ProgramRunOptions();
+  BeginCommand(CM_START);
+  Engine->Start(battery);
+  EndCommand();
+  SteadyLoad = chosen;
+  Options = ProgramRunOptions();
 }
 
-void TMainWindow::TakeOutRunningEntry() {
-  if (RunRecordsWritten == 0) return;
-  RunRecordsWritten = 0;
-  // RunLog holds the stored entries only; the file and its backup go back to them.
-  const std::string log = LogFilePath(CurrentMode);
-  if (SaveLogFile(log.c_str(), -1) == -2) {
-    ShowFileError(HWindow, "Minutendatei schreiben", log.c_str());
-    LoadRunLog(CurrentMode);
-    return;
+void TMainWindow::HoldSupply(bool hold) {
+  if (hold) {
+    SetTimer(HWindow, kMainsTimer, BatteryFollower::kMainsHoldMs, nullptr);
+  } else {
+    KillTimer(HWindow, kMainsTimer);
   }
-  // The backup gets the same stored entries (the byte copy it was made with is gone).
-  SaveLogFile(BackupFilePath(CurrentMode).c_str(), -1);
+}
+
+void TMainWindow::CMStop() {
+  BeginCommand(CM_STOP);
+  if (Engine->ConfirmStop()) Engine->Stop(ReadInputs());
+  EndCommand();
 }
 
 void TMainWindow::CMHideMainWindow() {
@@ -506,25 +419,9 @@ void TMainWindow::UpdateTray() {
     RemoveTrayIcon();
     return;
   }
-  const bool running = Stopwatch.IsRunning();
-  std::string tip = "Zellwart\n" + BatteryStatusText(GetBatteryState());
-  if (running) {
-    std::int16_t h, m, s;
-    Stopwatch.GetElapsed(h, m, s);
-    if (CurrentMode == Countdown) {
-      const int left = std::max(0, CountdownMinutes - (h * 60 + m));
-      tip += "\nCountdown läuft, noch " + TimeText(left / 60, left % 60);
-    } else {
-      tip += "\nEntladung läuft seit " + TimeText(h, m);
-    }
-  }
-  TrayIcon icon;
-  icon.ToolTip = tip;
-  icon.ClickCommand = CM_SHOWMAINWINDOW;
-  icon.Items = {{CM_SHOWMAINWINDOW, "Zellwart zeigen"},
-                running ? TrayMenuItem{CM_STOP, "Stop"} : TrayMenuItem{CM_START, "Start"},
-                {CM_EXIT, "Beenden"}};
-  ShowTrayIcon(HWindow, icon);
+  const std::optional<int> minutes =
+      Running() ? std::optional<int>(Engine->ElapsedMinutes()) : std::nullopt;
+  ShowTrayIcon(HWindow, RunTrayIcon(Reading, minutes));
 }
 
 void TMainWindow::CMHelpContents() {
@@ -542,7 +439,7 @@ void TMainWindow::CMChart() {
   } else {
     const char* caption =
         CurrentMode == Countdown ? "bisherige Countdowns" : "bisherige Entladungen";
-    GetApplication()->MakeWindow(new TChartWindow(this, caption));
+    GetApplication()->MakeWindow(new TChartWindow(this, caption, History));
   }
   EndCommand();
 }
@@ -557,110 +454,30 @@ void TMainWindow::WMChartShown(TMessage& msg) {
 }
 
 void TMainWindow::WMTimer(TMessage& msg) {
-  if (msg.WParam == kMainsTimer) {
-    MainsSettled();
-    return;
-  }
-  if (msg.WParam == kMetricsTimerId) {
-    Metrics.Refresh(HWindow);
-    return;
-  }
-  if (msg.WParam == kEstimateTimer) {
-    const BatteryState state = GetBatteryState();
-    Remaining.Feed(state, CurrentTime());
-    ShowBattery(state);
-    return;
-  }
-  NoteUnannouncedSleep();
-  if (CurrentMode == Countdown) {
-    CountdownTick();
+  // Each tick is read once, and that reading goes to all who need it.
+  const BatteryState battery = ReadInputs();
+  if (msg.WParam == kMetricsTimer) {
+    Metrics.Refresh(HWindow, battery);
+  } else if (msg.WParam == kMainsTimer) {
+    Follower->SupplyHeld(battery);
+  } else if (msg.WParam == kEstimateTimer) {
+    Battery->Read(battery, Engine->LoadNote());
   } else {
-    DischargeTick();
+    Engine->Tick(battery);
   }
-  if (Stopwatch.IsRunning()) MeasureRun();
-}
-
-void TMainWindow::CountdownTick() {
-  std::int16_t h, m, s;
-  Stopwatch.GetElapsed(h, m, s);
-  if (m == LastMinute) return;
-  LastMinute = m;
-  // The record first: the beeps go to the desktop's sound server, and however long that takes,
-  // the minute is on the disk.
-  WriteMinuteRecord(h, m);
-  if (!Stopwatch.IsRunning()) return;
-  const int remaining = CountdownMinutes - (h * 60 + m);
-  if (remaining >= 0) {
-    if (remaining <= 10) {
-      DropPendingBeeps();  // the last minute's, should its sound server have held them up
-      for (int i = 0; i < 11 - remaining; ++i) MessageBeep(0);
-      if (!LastMinutesNoticed) NoticeLastMinutes(remaining);
-      LastMinutesNoticed = true;
-    }
-    if (ClockWindow) {
-      ClockWindow->SetTime(TimeText(remaining / 60, remaining % 60).c_str(),
-                           static_cast<std::int16_t>(remaining / 60),
-                           static_cast<std::int16_t>(remaining % 60));
-    }
-  }
-}
-
-void TMainWindow::DischargeTick() {
-  RunActivity();
-  std::int16_t h, m, s;
-  Stopwatch.GetElapsed(h, m, s);
-  if (m == LastMinute) return;
-  LastMinute = m;
-  if (ClockWindow) ClockWindow->SetTime(TimeText(h, m).c_str(), h, m);
-  RECT area = ActivityArea();
-  ActivityIndex = static_cast<std::int16_t>((ActivityIndex + 1) % 4);
-  InvalidateRect(HWindow, &area, TRUE);
-  ActivityRestart = 1;
-  WriteMinuteRecord(h, m);
 }
 
 void TMainWindow::RunActivity() {
-  using Activity = void (*)(const ActivityWindow&, std::int16_t&);
-  static constexpr Activity kActivities[] = {DrawPixelNoise, DrawDotRow, DrawRandomRectangle,
-                                             DrawVerse};
-  if (ActivityIndex < 0 || ActivityIndex > 3) return;
+  if (ActivityIndex < 0 || ActivityIndex >= kActivityCount) return;
   const ActivityWindow target = ActivityTarget();
   kActivities[ActivityIndex](target, ActivityRestart);
-}
-
-void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
-  // The timer goes on while the file error is shown; no record of that run is tried until it
-  // is closed, so that one failure shows one message and the run ends when it is answered. A
-  // run started meanwhile (the mains went and came) is another run: it records, and the answer
-  // does not end it.
-  if (TellingOfRecord == RunNumber) return;
-  const std::string log = LogFilePath(CurrentMode);
-  const bool saved = SaveMinuteRecord(static_cast<std::int16_t>(hours * 60 + minutes)) != -2;
-  ShowKeptAsideLogs(HWindow);
-  UpdateTray();
-  if (saved) {
-    if (RunHistory* history = CurrentHistory())
-      history->MinuteRecorded(HWindow, hours * 60 + minutes, ShownMinutesToEmpty());
-    RecordRunLoad();
-    return;
-  }
-  NoticeWriteFailure(log);
-  const std::uint32_t run = RunNumber;
-  const std::uint32_t telling = TellingOfRecord;
-  TellingOfRecord = run;
-  ShowFileError(HWindow, "Minutendatei schreiben", log.c_str());
-  TellingOfRecord = telling;
-  if (Stopwatch.IsRunning() && RunNumber == run) {
-    // The file cannot be written: a short run's entry could not be taken out of it either.
-    StartedByUnplug = false;
-    StopRun();
-  }
 }
 
 void TMainWindow::CMList() {
   BeginCommand(CM_LIST);
   const char* caption = CurrentMode == Countdown ? "bisherige Countdowns" : "bisherige Entladungen";
-  GetApplication()->ExecDialog(new TListDialog(this, "LISTDIALOG", caption));
+  GetApplication()->ExecDialog(
+      new TListDialog(this, ListDialogControls::kTemplate, caption, History));
   EndCommand();
 }
 
@@ -668,292 +485,89 @@ void TMainWindow::CMStatistics() {
   BeginCommand(CM_STATISTICS);
   const char* caption =
       CurrentMode == Countdown ? "Statistik der Countdowns" : "Statistik der Entladungen";
-  GetApplication()->ExecDialog(new TStatisticsDialog(this, "STATISTICSDIALOG", caption));
+  GetApplication()->ExecDialog(
+      new TStatisticsDialog(this, StatisticsDialogControls::kTemplate, caption, History));
   EndCommand();
 }
 
 void TMainWindow::CMExport() {
   BeginCommand(CM_EXPORT);
-  std::string suggested = ProgramDir + "zellwart.csv";
-  char path[4096];
-  std::snprintf(path, sizeof path, "%s", suggested.c_str());
-  OPENFILENAME request;
-  request.hwndOwner = HWindow;
-  request.lpstrFilter =
-      "CSV-Dateien (*.csv)\0*.csv\0"
-      "CSV für deutsche Tabellenkalkulation (Semikolon, Dezimalkomma)\0*.csv\0"
-      "Alle Dateien (*)\0*\0";
-  request.lpstrFile = path;
-  request.nMaxFile = sizeof path;
-  request.lpstrTitle = "Entleerungen exportieren";
-  request.lpstrDefExt = "csv";
-  request.Flags = OFN_OVERWRITEPROMPT;
-  // Both modes go into one file; its first column tells them apart.
-  if (GetSaveFileName(&request)) {
-    const ExportResult result =
-        ExportRuns(path, {Countdown, Discharge}, HistoryToRead(),
-                   request.nFilterIndex == 2 ? CsvStyle::German : CsvStyle::Standard);
-    if (!result.Written) {
-      const std::string text = "Die Datei " + std::string(path) +
-                               " konnte nicht geschrieben werden.\nPrüfen Sie, ob der Datenträger "
-                               "voll oder der Ordner schreibgeschützt ist.";
-      MessageBox(HWindow, text.c_str(), "Entleerungen exportieren", MB_OK | MB_ICONEXCLAMATION);
-    } else if (result.WithoutHistory) {
-      const std::string text =
-          "Die Datei " + std::string(path) + " wurde ohne Verlauf geschrieben: der Verlauf " +
-          ProgramDir + "zellwart.db konnte nicht gelesen werden (" + result.HistoryError + ").";
-      MessageBox(HWindow, text.c_str(), "Entleerungen exportieren", MB_OK | MB_ICONEXCLAMATION);
-    }
-  }
+  ExportRunsAsked(HWindow, History);
   EndCommand();
 }
 
 void TMainWindow::CMReport() {
   BeginCommand(CM_REPORT);
-  SaveReport(HWindow, HistoryToRead(), GetBatteryState(), LoadWatts);
+  const BatteryState battery = ReadInputs();
+  SaveReport(HWindow, HistoryToRead(History), battery, Options.LoadWatts);
   EndCommand();
 }
 
 void TMainWindow::CMSettings() {
   BeginCommand(CM_SETTINGS);
-  GetApplication()->ExecDialog(new TSettingsDialog(this, "SETTINGSDIALOG"));
+  GetApplication()->ExecDialog(new TSettingsDialog(this, SettingsDialogControls::kTemplate));
   EndCommand();
 }
 
 void TMainWindow::CMAbout() {
   BeginCommand(CM_ABOUT);
-  GetApplication()->ExecDialog(new TAboutDialog(this, "ABOUTDIALOG"));
+  GetApplication()->ExecDialog(new TAboutDialog(this, AboutDialogControls::kTemplate));
   EndCommand();
 }
 
 void TMainWindow::CMBattery() {
   BeginCommand(CM_BATTERY);
-  auto* dialog = new TBatteryDialog(this, "BATTERYDIALOG", Remaining.Shown(), &ChargeKeeper);
-  BatteryDialog = dialog;
+  auto* dialog =
+      new TBatteryDialog(this, "BATTERYDIALOG", Battery->Remaining().Shown(), &ChargeKeeper);
+  Battery->SetDialog(dialog);
   GetApplication()->ExecDialog(dialog);
-  BatteryDialog = nullptr;
+  Battery->SetDialog(nullptr);
   UpdateTray();
   EndCommand();
 }
 
 void TMainWindow::WMPowerBroadcast(TMessage& msg) {
+  const BatteryState battery = ReadInputs();
   if (msg.WParam == PBT_APMSUSPEND) {
-    GoingToSleep();
-    if (RunHistory* history = CurrentHistory()) history->MachineSleeps(HWindow, true);
+    Engine->GoingToSleep(battery);
+    if (History) History->MachineSleeps(HWindow, true, battery);
   } else if (msg.WParam == PBT_APMRESUMESUSPEND) {
-    WokeUp();
-    if (RunHistory* history = CurrentHistory()) history->MachineSleeps(HWindow, false);
+    ChargeKeeper.Woke();
+    Battery->Woke(battery, Engine->LoadNote());
+    Engine->WokeUp(battery);
+    if (History) History->MachineSleeps(HWindow, false, battery);
   } else {
-    FollowBattery();
+    FollowBattery(battery);
   }
 }
 
-void TMainWindow::GoingToSleep() {
-  if (!Stopwatch.IsRunning() || Stopwatch.Sleeping()) return;
-  // The minute reached so far goes into the log before the machine sleeps: it may not wake.
-  TMessage tick{HWindow, WM_TIMER, 0, 0, 0};
-  WMTimer(tick);
-  if (!Stopwatch.IsRunning()) return;  // the record could not be written
-  Stopwatch.BeginSleep();
-  std::int16_t h, m, s;
-  Stopwatch.GetElapsed(h, m, s);
-  if (RunHistory* history = CurrentHistory()) history->SleepBegan(HWindow, h * 60 + m);
-}
-
-void TMainWindow::WokeUp() {
-  ChargeKeeper.Woke();
-  BatteryWoke();
-  if (!Stopwatch.Sleeping()) return;
-  Stopwatch.EndSleep();
-  SleepSeen = Stopwatch.SleptMilliseconds();
-  if (RunHistory* history = CurrentHistory()) history->SleepEnded(HWindow);
-}
-
-void TMainWindow::NoteUnannouncedSleep() {
-  if (!Stopwatch.IsRunning() || Stopwatch.Sleeping()) return;
-  const std::int64_t slept = Stopwatch.SleptMilliseconds();
-  if (slept - SleepSeen < 1000) return;
-  const std::int64_t now = CurrentTime();
-  std::int16_t h, m, s;
-  Stopwatch.GetElapsed(h, m, s);
-  if (RunHistory* history = CurrentHistory())
-    history->SleptUnannounced(HWindow, h * 60 + m, now - (slept - SleepSeen) / 1000, now);
-  SleepSeen = slept;
-}
-
-void TMainWindow::FollowBattery() {
-  const BatteryState state = GetBatteryState();
-  Remaining.Feed(state, CurrentTime());
-  ShowBattery(state);
-  if (RunHistory* history = CurrentHistory()) history->BatteryRead(HWindow);
-  ChargeKeeper.BatteryRead(state);
-  FollowWarning(state);
+void TMainWindow::FollowBattery(const BatteryState& battery) {
+  Battery->Read(battery, Engine->LoadNote());
+  if (History) History->BatteryRead(HWindow, battery);
+  ChargeKeeper.BatteryRead(battery);
+  const bool seen = Follower->BatterySeen();
+  Follower->Follow(battery);
   UpdateTray();
-
-  // Only a change of the supply counts, never the state found at start: a program started on
-  // battery does not start a run by itself. A change counts once it has held for a few seconds,
-  // so that a plug that flaps makes no runs.
-  const std::optional<bool> now = state.Present ? std::optional<bool>(state.OnMains) : std::nullopt;
-  if (!LastOnMains || !now) {
-    // The first reading of the battery completes the metrics written at start.
-    if (!LastOnMains && now) Metrics.Refresh(HWindow);
-    LastOnMains = now;
-    KillTimer(HWindow, kMainsTimer);
-    MainsChanging = false;
-    return;
-  }
-  if (*now == *LastOnMains) {
-    if (MainsChanging) KillTimer(HWindow, kMainsTimer);
-    MainsChanging = false;
-    return;
-  }
-  if (!MainsChanging) {
-    MainsChanging = true;
-    SetTimer(HWindow, kMainsTimer, kMainsHoldMs, nullptr);
-  }
-}
-
-void TMainWindow::MainsSettled() {
-  KillTimer(HWindow, kMainsTimer);
-  if (!MainsChanging) return;
-  MainsChanging = false;
-  const BatteryState state = GetBatteryState();
-  if (!state.Present || !LastOnMains || state.OnMains == *LastOnMains) return;
-  // The new state is kept first, because starting or stopping may wait in a message box while
-  // further readings arrive.
-  LastOnMains = state.OnMains;
-  if (!state.OnMains && MeasureCapacityOnUnplug && !Stopwatch.IsRunning() && state.Percent &&
-      *state.Percent >= 95) {
-    StartCapacityMeasurement();
-  } else if (!state.OnMains && StartOnBattery && !Stopwatch.IsRunning()) {
-    CMStart();
-    StartedByUnplug = Stopwatch.IsRunning();
-  } else if (state.OnMains && StopOnMains && Stopwatch.IsRunning()) {
-    StopRun(RunEnd::MainsBack);
-    CloseRunQuestions();
-  }
-}
-
-void TMainWindow::StartCapacityMeasurement() {
-  // A discharge run at the steady load, whatever the mode and load chosen: the chosen load
-  // stays the user's for later runs.
-  MeasureCapacityOnUnplug = false;
-  if (CurrentMode != Discharge) SwitchMode(Discharge);
-  const std::int16_t chosen = SteadyLoad;
-  SteadyLoad = 1;
-  CMStart();
-  SteadyLoad = chosen;
-}
-
-void TMainWindow::FollowWarning(const BatteryState& state) {
-  const BatteryWarning warning =
-      state.Present && !state.OnMains ? state.Warning : BatteryWarning::None;
-  const BatteryWarning before = LastWarning;
-  LastWarning = warning;
-  if (warning <= before) return;
-  if (warning >= BatteryWarning::Critical && Stopwatch.IsRunning()) {
-    CutOffRun(state);
-  } else {
-    NoticeBatteryLow(warning >= BatteryWarning::Critical, state, Remaining.Shown());
-  }
-}
-
-void TMainWindow::CutOffRun(const BatteryState& state) {
-  // The last record holds the minutes so far, even when this minute has its record already.
-  std::int16_t h, m, s;
-  Stopwatch.GetElapsed(h, m, s);
-  if (h * 60 + m > 0) {
-    LastMinute = m;
-    WriteMinuteRecord(h, m);
-    if (!Stopwatch.IsRunning()) return;  // the record could not be written: the run has ended
-  }
-  // Within three minutes of empty at the power drawn now, or empty enough for the system to act.
-  const bool empty = state.EnergyWh && state.PowerW && *state.PowerW > 0
-                         ? *state.EnergyWh / *state.PowerW * 60 <= 3
-                         : state.Warning == BatteryWarning::Action;
-  if (empty) {
-    if (RunHistory* history = CurrentHistory()) history->RanToEmpty(HWindow);
-  }
-  StopRun(RunEnd::CutOff);
-  NoticeCutOff(h * 60 + m);
-  CloseRunQuestions();
-}
-
-void TMainWindow::CloseRunQuestions() {
-  for (const char* caption : {"Countdown stoppen", "Entladung stoppen", "Zellwart beenden",
-                              "Countdown-Modus", "Entladungs-Modus"}) {
-    CloseMessageBox(HWindow, caption);
-  }
-}
-
-void TMainWindow::ShowBatteryState(const BatteryState& state) {
-  std::string text = BatteryStatusText(state, Remaining.Shown());
-  const std::string note = SteadyLoadNow ? SteadyLoadNow->Note() : "";
-  if (!note.empty()) text = text.empty() ? note : text + " · " + note;
-  StatusBar->SetStateText(text.c_str());
-}
-
-void TMainWindow::ShowBattery(const BatteryState& state) {
-  ShowBatteryState(state);
-  ShowBatteryItem(state.Present);
-  if (BatteryDialog) BatteryDialog->ShowState(state, Remaining.Shown());
-  // Only a remaining time that is shown or being worked out counts down between readings; a
-  // machine without a battery, or with one full or held at a limit, sleeps until the next one.
-  const bool counting = state.Present && Remaining.Shown().Kind != EstimateKind::None;
-  if (counting && !EstimateTimerSet) {
-    EstimateTimerSet = SetTimer(HWindow, kEstimateTimer, kEstimateEveryMs, nullptr) != 0;
-  } else if (!counting && EstimateTimerSet) {
-    KillTimer(HWindow, kEstimateTimer);
-    EstimateTimerSet = false;
-  }
+  // The first reading of the battery completes the metrics written at start.
+  if (!seen && Follower->BatterySeen()) Metrics.Refresh(HWindow, battery);
 }
 
 void TMainWindow::WMFirstPainted(TMessage&) {
   // The history waits until the window shows: it opens, and the remaining time learns from the
   // earlier runs, well within the minutes its first figure takes to settle.
-  if (RunHistory* history = CurrentHistory()) history->Start(HWindow);
+  if (History) History->Start(HWindow, ReadInputs());
   LearnFromHistory();
-  if (HistoryToRead()) AddReportItem(MenuHandle);
+  if (HistoryToRead(History)) AddReportItem(MenuHandle);
 }
 
 void TMainWindow::LearnFromHistory() {
-  RunHistory* history = CurrentHistory();
-  if (HistoryStore* store = history ? history->Store() : nullptr) {
-    Remaining.SetHistory(EarlierDischarges(*store));
-  }
+  if (HistoryStore* store = History ? History->Store() : nullptr) Battery->LearnFrom(*store);
 }
 
-std::optional<int> TMainWindow::ShownMinutesToEmpty() const {
-  const RemainingEstimate left = Remaining.Shown();
-  if (left.Kind != EstimateKind::ToEmpty) return std::nullopt;
-  return left.Minutes;
-}
-
-void TMainWindow::BatteryWoke() {
-  Remaining.Restart(CurrentTime());
-  ShowBattery(GetBatteryState());
-}
-
-void TMainWindow::ShowBatteryItem(bool show) {
-  if (show == BatteryItemShown) return;
-  BatteryItemShown = show;
-  if (!show) {
-    DeleteMenu(MenuHandle, CM_BATTERY, MF_BYCOMMAND);
-    DeleteMenu(MenuHandle, CM_BATTERYDAY, MF_BYCOMMAND);
-    return;
-  }
-  AddReportItem(MenuHandle);
-  // "Akku…" in the pull-down menu of the settings, right after them; "Akkuverlauf" at the end
-  // of the log's.
-  for (int i = 0; i < GetMenuItemCount(MenuHandle); ++i) {
-    HMENU popup = GetSubMenu(MenuHandle, i);
-    if (popup && GetMenuItemID(popup, 0) == CM_SETTINGS) {
-      InsertMenu(popup, 1, MF_BYPOSITION | MF_STRING, CM_BATTERY, "&Akku...");
-    }
-    if (popup && GetMenuItemID(popup, 0) == CM_LIST) {
-      AppendMenu(popup, MF_STRING, CM_BATTERYDAY, "Akku&verlauf");
-    }
-  }
+BatteryState TMainWindow::ReadInputs() {
+  Options = ProgramRunOptions();
+  Reading = GetBatteryState();
+  return Reading;
 }
 
 void TMainWindow::CMBatteryDay() {
@@ -962,9 +576,9 @@ void TMainWindow::CMBatteryDay() {
   const std::int64_t from = now - TBatteryDayWindow::SpanMinutes(TBatteryDayWindow::Span::Month);
   std::vector<DayReading> readings;
   std::vector<TBatteryDayWindow::RunSpan> runs;
-  if (RunHistory* history = CurrentHistory()) {
-    readings = history->DayReadings(from, now + 1);
-    if (HistoryStore* store = history->Store())
+  if (History) {
+    readings = History->DayReadings(from, now + 1);
+    if (HistoryStore* store = History->Store())
       runs = BatteryDay::RunSpans(store->Connection(), from);
   }
   GetApplication()->MakeWindow(

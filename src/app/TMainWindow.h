@@ -5,27 +5,29 @@
 #include <optional>
 #include <string>
 
-#include "app/TTimer.h"
+#include "app/BatteryPanel.h"
 #include "display/ActivityWindow.h"
 #include "estimate/RemainingTime.h"
-#include "history/RunEnd.h"
 #include "metrics/MetricsRefresh.h"
 #include "platform/battery/BatteryState.h"
 #include "platform/window/TWindow.h"
 #include "power/ChargeLimitKeeper.h"
+#include "run/BatteryFollower.h"
+#include "run/RunEngine.h"
+#include "run/RunView.h"
 #include "state/ProgramState.h"
 
-class LoadMeter;
-class SteadyLoadRun;
-class TBatteryDialog;
+class RunHistory;
 class TClockWindow;
 class TStatusBar;
 class TToolBar;
 
 // The program's main window: a fixed-size window with the menu "COMMANDS", the toolbar across
 // the top of its client area, the status bar along the bottom, and between them the activity
-// area where a discharge run draws. It receives every command and dispatches it.
-class TMainWindow : public TWindow {
+// area where a discharge run draws. It receives every command and message and routes them: a
+// run to the run engine, each reading of the battery (read once per message) to the battery
+// follower, the engine, the history and the status bar; it draws what they show.
+class TMainWindow : public TWindow, private RunView {
  public:
   TMainWindow(TWindow* parent, const char* title);
   ~TMainWindow() override;
@@ -43,13 +45,9 @@ class TMainWindow : public TWindow {
   TToolBar* GetToolBar() const { return ToolBar; }
   TStatusBar* GetStatusBar() const { return StatusBar; }
   TClockWindow* GetClockWindow() const { return ClockWindow; }
-  const TTimer& GetStopwatch() const { return Stopwatch; }
+  const TTimer& GetStopwatch() const { return Engine->Stopwatch(); }
   std::int16_t GetActivityIndex() const { return ActivityIndex; }
-  // The steady load of the running discharge run; null for the pictures alone.
-  const SteadyLoadRun* GetSteadyLoad() const { return SteadyLoadNow.get(); }
-  const RemainingTime& GetRemainingTime() const { return Remaining; }
-  // The machine woke from sleep: the remaining time is worked out anew.
-  void BatteryWoke();
+  const RemainingTime& GetRemainingTime() const { return Battery->Remaining(); }
 
   // The client area between the toolbar and the status bar, where the load activities draw.
   RECT ActivityArea() const;
@@ -73,7 +71,6 @@ class TMainWindow : public TWindow {
   void WMShowRequest(TMessage& msg);
   void CMShowMainWindow();
 
-  // The run engine.
   void CMCountdownMode();
   void CMDischargeMode();
   void CMStart();
@@ -95,8 +92,6 @@ class TMainWindow : public TWindow {
   void CMAbout();
   // The battery dialog, run modally.
   void CMBattery();
-  // Ends the run; the history keeps how (the user or a failure, or the mains coming back).
-  void StopRun(RunEnd end = RunEnd::Stopped);
 
   // The load activity of ActivityIndex, run on every tick of a discharge run.
   virtual void RunActivity();
@@ -108,45 +103,29 @@ class TMainWindow : public TWindow {
   static std::string HintOf(int commandId);
 
  private:
+  bool Running() const { return Engine && Engine->Running(); }
+  // What a message being handled hands on: the battery as it is now, and the run options as
+  // the settings hold them; both are kept for the message's handling, the reading returned.
+  BatteryState ReadInputs();
   void SwitchMode(RunMode mode);
-  void CountdownTick();
-  void DischargeTick();
-  void WriteMinuteRecord(std::int16_t hours, std::int16_t minutes);
-  // An automatic run that ended too short to count: its entry goes out of the log again.
-  bool EndsTooShort();
-  void TakeOutRunningEntry();
-  void FollowBattery();
-  // The battery's state and remaining time at the right end of the status bar, with the steady
-  // load's note.
-  void ShowBatteryState(const BatteryState& state);
-  // Once a tick of a run: the power readings into the run's meter and the steady load.
-  void MeasureRun();
-  // The run's load and its figures, for the history.
-  void RecordRunLoad();
-  void StartRunLoad();
-  void EndRunLoad();
-  // A change of the supply has held for kMainsHoldMs: the run that follows the mains starts or
-  // stops.
-  void MainsSettled();
-  // The battery's state and remaining time in the status bar and the battery dialog.
-  void ShowBattery(const BatteryState& state);
+  // What the run shows through this window.
+  bool StartTicks() override;
+  void StopTicks() override;
+  void OpenClock(int hours, int minutes) override;
+  void ShowClock(int hours, int minutes) override;
+  void ShowRunning(bool running) override;
+  void DrawActivity() override;
+  void NextActivity() override;
+  void ShowRunState() override;
+  void ShowReading(const BatteryState& battery) override;
+  void RunEnded() override;
+  void StartRunOnBattery(const BatteryState& battery) override;
+  void StartCapacityMeasurement(const BatteryState& battery) override;
+  void HoldSupply(bool hold) override;
+  // A reading of the battery: the remaining time, the status bar, the history, the follower.
+  void FollowBattery(const BatteryState& battery);
   // The earlier runs of the history teach the remaining time their rates.
   void LearnFromHistory();
-  std::optional<int> ShownMinutesToEmpty() const;
-  // Low: a note; critical or worse: a run ends with a last record, as cut off.
-  void FollowWarning(const BatteryState& state);
-  void CutOffRun(const BatteryState& state);
-  // The run ended by itself: a question about stopping it, quitting or switching the mode has
-  // lost its reason.
-  void CloseRunQuestions();
-  void GoingToSleep();
-  void WokeUp();
-  void StartCapacityMeasurement();
-  // A sleep that was not announced shows in the stopwatch's time left out: the history keeps it.
-  void NoteUnannouncedSleep();
-  // The battery dialog's menu item is there only while the machine has a battery; the menu
-  // of the resources does not have it.
-  void ShowBatteryItem(bool show);
   // Hides the main window; the clock window's system menu then offers to show it.
   void HideMainWindow();
   // Shows the main window, restored, raised and active.
@@ -162,35 +141,22 @@ class TMainWindow : public TWindow {
   std::int16_t ActivityIndex = 0;
   std::int16_t ActivityRestart = 0;
   TClockWindow* ClockWindow = nullptr;
-  TTimer Stopwatch;
   std::uint16_t TimerId = 0;
-  std::int16_t LastMinute = 0;
-  // The stopwatch's time left out that the history knows of, in milliseconds.
-  std::int64_t SleepSeen = 0;
-  // The desktop has been told that this countdown is in its last minutes.
-  bool LastMinutesNoticed = false;
-  // Mains or battery as last settled; empty while no battery has been seen.
-  std::optional<bool> LastOnMains;
-  // A change of the supply is waiting to hold (timer kMainsTimer).
-  bool MainsChanging = false;
+  // The run's tick, the remaining time's countdown, the wait for a change of the supply to
+  // hold, and the metrics file's refresh.
+  static constexpr UINT kTickTimer = 0;
+  static constexpr UINT kTickEveryMs = 1000;
+  static constexpr UINT kEstimateTimer = 1;
   static constexpr UINT kMainsTimer = 2;
-  static constexpr UINT kMainsHoldMs = 3000;
-  TBatteryDialog* BatteryDialog = nullptr;
-  RemainingTime Remaining;
-  ChargeLimitKeeper ChargeKeeper;
-  bool EstimateTimerSet = false;
-  bool BatteryItemShown = false;
-  // Counts the runs started, so that what belongs to one run can tell it from the next.
-  std::uint32_t RunNumber = 0;
-  // The run whose minute record's file error is shown, 0 for none.
-  std::uint32_t TellingOfRecord = 0;
-  // The run going on was started by the unplugged mains, not by hand.
-  bool StartedByUnplug = false;
-  // The battery's warning at the last reading (none on mains).
-  BatteryWarning LastWarning = BatteryWarning::None;
+  static constexpr UINT kMetricsTimer = 3;
   // The metrics file of the settings, refreshed by a timer of its own.
-  MetricsRefresh Metrics{""};
-  // What the battery's power readings say of the running run, on a machine with a battery.
-  std::unique_ptr<LoadMeter> RunMeter;
-  std::unique_ptr<SteadyLoadRun> SteadyLoadNow;
+  MetricsRefresh Metrics{"", nullptr};
+  // The reading of the battery of the message being handled (or of the last one).
+  BatteryState Reading;
+  RunOptions Options;
+  ChargeLimitKeeper ChargeKeeper;
+  RunHistory* History = nullptr;
+  std::unique_ptr<BatteryPanel> Battery;
+  std::unique_ptr<RunEngine> Engine;
+  std::unique_ptr<BatteryFollower> Follower;
 };

@@ -37,7 +37,7 @@ void DrawRandomRectangle(const ActivityWindow& target, std::int16_t& restart) {
   const int y = RandomIndex(H) + 1;
   const int w = RandomIndex(W - x + 1) + 1;
   const int h = RandomIndex(H - y + 1) + 1;
-  const int i = RandomIndex(RectanglePaletteTables::Size);
+  const int i = RandomIndex(RectanglePaletteTables::kSize);
 
   const COLORREF colour =
       RGB(RectanglePalette.Red[i], RectanglePalette.Green[i], RectanglePalette.Blue[i]);

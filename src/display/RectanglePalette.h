@@ -5,10 +5,10 @@
 // The colours of the random rectangles as three parallel tables; only the low byte of each
 // value counts.
 struct RectanglePaletteTables {
-  static constexpr int Size = 14;
-  std::int16_t Red[Size];
-  std::int16_t Green[Size];
-  std::int16_t Blue[Size];
+  static constexpr int kSize = 14;
+  std::int16_t Red[kSize];
+  std::int16_t Green[kSize];
+  std::int16_t Blue[kSize];
 };
 
 inline constexpr RectanglePaletteTables RectanglePalette{

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "history/RunHistory.h"
+#include "platform/battery/BatteryApi.h"
 
 namespace {
 
@@ -14,13 +15,13 @@ std::unique_ptr<RunHistory>& TheHistory() {
 
 }  // namespace
 
-void OpenHistory(const std::string& path, RunHistory::Report report,
-                 std::function<void()> started) {
+void OpenHistory(const std::string& path, RunHistory::Report report, RunHistory::Started started) {
   TheHistory() = std::make_unique<RunHistory>(path, std::move(report), std::move(started));
 }
 
 void CloseHistory() {
-  if (TheHistory()) TheHistory()->ProgramEnded();
+  // The end of the program is an event of its own, with its own reading of the battery.
+  if (TheHistory()) TheHistory()->ProgramEnded(GetBatteryState());
   TheHistory().reset();
 }
 

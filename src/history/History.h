@@ -12,7 +12,7 @@
 // power loss would. report tells the user of a failure; started is called once the history has
 // started.
 void OpenHistory(const std::string& path, RunHistory::Report report,
-                 std::function<void()> started = {});
+                 RunHistory::Started started = {});
 // At the end of the program: a run still going on ends as quit.
 void CloseHistory();
 // The history, or null before start-up and after the end.

@@ -9,8 +9,7 @@
 #include "platform/kernel/TimeApi.h"
 #include "platform/kernel/WinConstants.h"
 
-RunHistory::RunHistory(std::string path, Report report, std::function<void()> started,
-                       int busyTimeoutMs)
+RunHistory::RunHistory(std::string path, Report report, Started started, int busyTimeoutMs)
     : path_(std::move(path)),
       report_(std::move(report)),
       started_(std::move(started)),
@@ -74,26 +73,31 @@ void RunHistory::Tell(HWND owner) {
   if (report_) report_(owner, text);
 }
 
-void RunHistory::EnsureStarted() {
+void RunHistory::EnsureStarted(const BatteryState& battery) {
   if (hasStarted_) return;
   // Noted first: started reads the history through the calls that come here.
   hasStarted_ = true;
-  const BatteryState battery = GetBatteryState();
   if (EnsureOpen(battery)) {
     if (!store_.MarkUnfinishedRunsCutOff(cutOffModes_)) Failed();
     if (store_.IsOpen()) SampleWear(battery);
   }
-  if (started_) started_();
+  if (started_) started_(*this);
 }
 
-void RunHistory::Start(HWND owner) {
-  EnsureStarted();
+void RunHistory::Start(HWND owner, const BatteryState& battery) {
+  EnsureStarted(battery);
   if (store_.IsOpen() && !BatteryDay::Thin(store_.Connection(), CurrentTime())) Failed();
-  BatteryRead(owner);
+  BatteryRead(owner, battery);
+}
+
+void RunHistory::StartForReader() {
+  // A reader may come first, before any reading was handed in: it starts the history with the
+  // battery as it is now.
+  if (!hasStarted_) EnsureStarted(GetBatteryState());
 }
 
 HistoryStore* RunHistory::Store() {
-  EnsureStarted();
+  StartForReader();
   return store_.IsOpen() ? &store_ : nullptr;
 }
 
@@ -101,9 +105,8 @@ void RunHistory::CompleteRun(std::int64_t runId, int minutes) {
   if (store_.IsOpen() && !store_.CompleteRunMinutes(runId, minutes)) Failed();
 }
 
-void RunHistory::BatteryRead(HWND owner) {
+void RunHistory::BatteryRead(HWND owner, const BatteryState& battery) {
   if (!hasStarted_) return;
-  const BatteryState battery = GetBatteryState();
   if (!battery.Present) return;
   if (EnsureOpen(battery)) {
     SampleWear(battery);
@@ -112,16 +115,16 @@ void RunHistory::BatteryRead(HWND owner) {
   Tell(owner);
 }
 
-void RunHistory::MachineSleeps(HWND owner, bool asleep) {
+void RunHistory::MachineSleeps(HWND owner, bool asleep, const BatteryState& battery) {
   if (!hasStarted_ || !store_.IsOpen()) return;
-  day_.Note(asleep ? DayEvent::Sleep : DayEvent::Wake, GetBatteryState(), CurrentTime());
+  day_.Note(asleep ? DayEvent::Sleep : DayEvent::Wake, battery, CurrentTime());
   // Written before the sleep: the machine may not wake again.
   FlushDay();
   Tell(owner);
 }
 
 std::vector<DayReading> RunHistory::DayReadings(std::int64_t from, std::int64_t to) {
-  EnsureStarted();
+  StartForReader();
   FlushDay();
   if (!store_.IsOpen()) return {};
   return BatteryDay::Between(store_.Connection(), from, to);
@@ -131,10 +134,10 @@ void RunHistory::FlushDay() {
   if (store_.IsOpen() && day_.HasWaiting() && !day_.Flush(store_.Connection())) Failed();
 }
 
-void RunHistory::ProgramEnded() {
-  EnsureStarted();
+void RunHistory::ProgramEnded(const BatteryState& battery) {
+  EnsureStarted(battery);
   FlushDay();
-  RunEnded(0, RunEnd::Quit);
+  RunEnded(0, RunEnd::Quit, battery);
   if (!pendingEnds_.empty() && store_.IsOpen()) {
     // The last chance: a longer wait for the lock, still short enough not to hold up the end.
     sqlite3_busy_timeout(store_.Connection().Handle(), kQuitBusyTimeoutMs);
@@ -152,9 +155,8 @@ bool RunHistory::WritePendingEnds() {
   return true;
 }
 
-void RunHistory::RunStarted(HWND owner, int mode) {
-  EnsureStarted();
-  const BatteryState battery = GetBatteryState();
+void RunHistory::RunStarted(HWND owner, int mode, const BatteryState& battery) {
+  EnsureStarted(battery);
   if (EnsureOpen(battery)) WritePendingEnds();
   runActive_ = true;
   runId_ = 0;
@@ -167,9 +169,9 @@ void RunHistory::RunStarted(HWND owner, int mode) {
   Tell(owner);
 }
 
-void RunHistory::MinuteRecorded(HWND owner, int minutes, std::optional<int> estimate) {
+void RunHistory::MinuteRecorded(HWND owner, int minutes, const BatteryState& battery,
+                                std::optional<int> estimate) {
   if (!runActive_) return;
-  const BatteryState battery = GetBatteryState();
   if (EnsureOpen(battery)) WritePendingEnds();
   if (EnsureOpen(battery) && EnsureRunRow()) {
     if (store_.RecordMinute(runId_, minutes, CurrentTime(), battery, estimate)) {
@@ -181,20 +183,19 @@ void RunHistory::MinuteRecorded(HWND owner, int minutes, std::optional<int> esti
   Tell(owner);
 }
 
-void RunHistory::LoadMeasured(HWND owner, const RunLoad& load) {
+void RunHistory::LoadMeasured(HWND owner, const RunLoad& load, const BatteryState& battery) {
   if (!runActive_) return;
-  if (EnsureOpen(GetBatteryState()) && EnsureRunRow() && !store_.RecordLoad(runId_, load)) {
+  if (EnsureOpen(battery) && EnsureRunRow() && !store_.RecordLoad(runId_, load)) {
     Failed();
   }
   Tell(owner);
 }
 
-void RunHistory::RunEnded(HWND owner, RunEnd how) {
+void RunHistory::RunEnded(HWND owner, RunEnd how, const BatteryState& battery) {
   if (!runActive_) return;
   // A run that ends in its sleep (the mains came back meanwhile) woke as it ended.
-  if (sleepOpen_) SleepEnded(0);
+  if (sleepOpen_) SleepEnded(0, battery);
   runActive_ = false;
-  const BatteryState battery = GetBatteryState();
   if (EnsureOpen(battery) && EnsureRunRow()) {
     // An end that cannot be written now (another program holds a lock) is kept and written at
     // the next chance: the next run's start or minute, or the end of the program.
@@ -206,38 +207,39 @@ void RunHistory::RunEnded(HWND owner, RunEnd how) {
 }
 
 template <typename Write>
-void RunHistory::WriteRun(HWND owner, Write write) {
+void RunHistory::WriteRun(HWND owner, const BatteryState& battery, Write write) {
   if (!runActive_) return;
-  if (EnsureOpen(GetBatteryState()) && EnsureRunRow() && !write()) Failed();
+  if (EnsureOpen(battery) && EnsureRunRow() && !write()) Failed();
   Tell(owner);
 }
 
-void RunHistory::SleepBegan(HWND owner, int minutes) {
+void RunHistory::SleepBegan(HWND owner, int minutes, const BatteryState& battery) {
   if (!runActive_) return;
   sleepOpen_ = true;
-  WriteRun(owner, [&] { return store_.BeginSleep(runId_, minutes, CurrentTime()); });
+  WriteRun(owner, battery, [&] { return store_.BeginSleep(runId_, minutes, CurrentTime()); });
 }
 
-void RunHistory::SleepEnded(HWND owner) {
+void RunHistory::SleepEnded(HWND owner, const BatteryState& battery) {
   if (!sleepOpen_) return;
   sleepOpen_ = false;
-  WriteRun(owner, [&] { return store_.EndSleep(runId_, CurrentTime()); });
+  WriteRun(owner, battery, [&] { return store_.EndSleep(runId_, CurrentTime()); });
 }
 
-void RunHistory::SleptUnannounced(HWND owner, int minutes, std::int64_t from, std::int64_t to) {
-  WriteRun(owner, [&] { return store_.RecordSleep(runId_, minutes, from, to); });
+void RunHistory::SleptUnannounced(HWND owner, int minutes, std::int64_t from, std::int64_t to,
+                                  const BatteryState& battery) {
+  WriteRun(owner, battery, [&] { return store_.RecordSleep(runId_, minutes, from, to); });
 }
 
-void RunHistory::DiscardRun(HWND owner) {
-  WriteRun(owner, [&] { return store_.DiscardRun(runId_); });
+void RunHistory::DiscardRun(HWND owner, const BatteryState& battery) {
+  WriteRun(owner, battery, [&] { return store_.DiscardRun(runId_); });
 }
 
-void RunHistory::RanToEmpty(HWND owner) {
-  WriteRun(owner, [&] { return store_.MarkRanToEmpty(runId_); });
+void RunHistory::RanToEmpty(HWND owner, const BatteryState& battery) {
+  WriteRun(owner, battery, [&] { return store_.MarkRanToEmpty(runId_); });
 }
 
 void RunHistory::RunsDeleted(HWND owner, const std::vector<std::int64_t>& ids) {
-  EnsureStarted();
+  StartForReader();
   // Only a database that exists has runs to forget: none is made for a deletion.
   if (!EnsureOpen(BatteryState{})) return;
   WritePendingEnds();

@@ -30,23 +30,28 @@ class RunHistory {
   // Told the owner window and the text of a failure, once per program run.
   using Report = std::function<void(HWND owner, const std::string& text)>;
 
-  // started is called once the history has started (the caller completes the cut-off runs).
-  RunHistory(std::string path, Report report, std::function<void()> started = {},
+  // Called with the history once it has started (the caller completes the cut-off runs).
+  using Started = std::function<void(RunHistory& history)>;
+
+  RunHistory(std::string path, Report report, Started started = {},
              int busyTimeoutMs = kDefaultBusyTimeoutMs);
+
+  // Every call that follows a run or the battery is handed the reading of the battery that
+  // came with its event, the same one the status bar and the run see.
 
   // Once the main window shows: opens the database (made now when there is a battery), ends
   // runs left unfinished as cut off, takes the day's wear sample and calls started. A failure
   // is told over the owner as at a reading of the battery, else at the next call with a window.
-  void Start(HWND owner);
+  void Start(HWND owner, const BatteryState& battery);
   // A reading of the battery came: the database is made when it is the first battery seen,
   // and the day's wear sample is taken when the day has none yet. Before the start, nothing:
   // the start does the same.
-  void BatteryRead(HWND owner);
+  void BatteryRead(HWND owner, const BatteryState& battery);
   // The machine goes to sleep or has woken, run or not: the battery's day marks it.
-  void MachineSleeps(HWND owner, bool asleep);
+  void MachineSleeps(HWND owner, bool asleep, const BatteryState& battery);
   // At the end of the program: a run still going on ends as quit, and an end that could not be
   // written yet is tried once more, waiting a little longer for a lock.
-  void ProgramEnded();
+  void ProgramEnded(const BatteryState& battery);
   // The modes whose runs the start found cut off: their logs may hold one minute more.
   const std::vector<int>& CutOffModes() const { return cutOffModes_; }
   // A cut-off run that trails its log entry by the minute the power loss took takes the
@@ -54,24 +59,26 @@ class RunHistory {
   void CompleteRun(std::int64_t runId, int minutes);
 
   // The owner is the window any message is shown over.
-  void RunStarted(HWND owner, int mode);
+  void RunStarted(HWND owner, int mode, const BatteryState& battery);
   // The estimate is the remaining minutes to empty shown in that minute, empty while unknown.
-  void MinuteRecorded(HWND owner, int minutes, std::optional<int> estimate = std::nullopt);
+  void MinuteRecorded(HWND owner, int minutes, const BatteryState& battery,
+                      std::optional<int> estimate = std::nullopt);
   // The run's load and its figures so far; the main window passes them after each minute
   // record and at the end, so a cut-off run keeps its last minute's.
-  void LoadMeasured(HWND owner, const RunLoad& load);
+  void LoadMeasured(HWND owner, const RunLoad& load, const BatteryState& battery);
   // Ends the run going on, if any; a second call for the same run does nothing, so a caller
   // that knows better (the mains came back) calls first and the plain stop after it.
-  void RunEnded(HWND owner, RunEnd how);
+  void RunEnded(HWND owner, RunEnd how, const BatteryState& battery);
   // The machine goes to sleep during the run, at these minutes of it, and wakes again.
-  void SleepBegan(HWND owner, int minutes);
-  void SleepEnded(HWND owner);
+  void SleepBegan(HWND owner, int minutes, const BatteryState& battery);
+  void SleepEnded(HWND owner, const BatteryState& battery);
   // A sleep that nobody announced, found afterwards from the clock: from and to.
-  void SleptUnannounced(HWND owner, int minutes, std::int64_t from, std::int64_t to);
+  void SleptUnannounced(HWND owner, int minutes, std::int64_t from, std::int64_t to,
+                        const BatteryState& battery);
   // The run going on is left out of the figures when it ends (it leaves no log entry).
-  void DiscardRun(HWND owner);
+  void DiscardRun(HWND owner, const BatteryState& battery);
   // The run going on made its last record as the battery ran empty.
-  void RanToEmpty(HWND owner);
+  void RanToEmpty(HWND owner, const BatteryState& battery);
   // The runs of the log entries that the list dialog deleted; the run going on takes no part.
   void RunsDeleted(HWND owner, const std::vector<std::int64_t>& ids);
 
@@ -83,7 +90,9 @@ class RunHistory {
 
  private:
   // What Start does but telling: once, at the first call that needs the history.
-  void EnsureStarted();
+  void EnsureStarted(const BatteryState& battery);
+  // The same for a read of the history, which comes with no reading of its own.
+  void StartForReader();
   // Opens the database when it is not open: an existing one always, a new one only with a
   // battery. False when there is none to write to.
   bool EnsureOpen(const BatteryState& battery);
@@ -94,7 +103,7 @@ class RunHistory {
   void FlushDay();
   // Runs a write of the run going on, once its row is there; false on failure is noted.
   template <typename Write>
-  void WriteRun(HWND owner, Write write);
+  void WriteRun(HWND owner, const BatteryState& battery, Write write);
   // Notes a failed write; damage closes the database until the next run.
   void Failed();
   // Writes the ends of runs that could not be written when they ended (a lock held by another
@@ -105,7 +114,7 @@ class RunHistory {
 
   std::string path_;
   Report report_;
-  std::function<void()> started_;
+  Started started_;
   int busyTimeoutMs_;
   bool hasStarted_ = false;
   HistoryStore store_;

@@ -332,10 +332,10 @@ std::string_view TextOfEntries(const TPerformanceArray& log) {
   return made;
 }
 
-// Reads the entries of a log file's text into RunLog. Text after the last counted entry is not
+// Reads the entries of a log file's text into log. Text after the last counted entry is not
 // read, and the load then counts as damaged as a bad entry does: a line added by hand without
 // raising the count would otherwise vanish at the next rewrite.
-std::int16_t ReadEntries(const std::string& text) {
+std::int16_t ReadEntries(const std::string& text, TPerformanceArray& log) {
   Reader reader{text.data(), text.data() + text.size()};
   // A byte-order mark that an editor put at the start says nothing about the entries.
   if (std::string_view(text).starts_with(ByteOrderMark)) reader.next += ByteOrderMark.size();
@@ -346,21 +346,21 @@ std::int16_t ReadEntries(const std::string& text) {
   if (count > 0) {
     std::int64_t mostEntries = static_cast<std::int64_t>(text.size() / 4 + 1);
     std::int64_t room = std::min({count, mostEntries, std::int64_t{INT32_MAX}});
-    RunLog->Reserve(static_cast<int>(room));
+    log.Reserve(static_cast<int>(room));
   }
   for (std::int64_t k = 0; k < count; ++k) {
     std::int64_t minutes = 0;
     std::string_view word;
     LogDate date;
     if (ReadPlainEntry(reader, minutes, date)) {
-      RunLog->Add(new TPerformanceRecord(static_cast<std::int16_t>(minutes), date));
+      log.Add(new TPerformanceRecord(static_cast<std::int16_t>(minutes), date));
       continue;
     }
     if (!ReadNumber(reader, minutes) || !ReadWord(reader, word) || word.size() > MaxDateWord ||
         !ParseDate(word, date)) {
       return BadEntry;
     }
-    RunLog->Add(new TPerformanceRecord(static_cast<std::int16_t>(minutes), date));
+    log.Add(new TPerformanceRecord(static_cast<std::int16_t>(minutes), date));
   }
   reader.SkipBlanks();
   return reader.next == reader.end ? Done : TrailingText;
@@ -369,12 +369,16 @@ std::int16_t ReadEntries(const std::string& text) {
 }  // namespace
 
 std::int16_t LoadLogFile(const char* path) {
+  return LoadLogFile(path, *RunLog);
+}
+
+std::int16_t LoadLogFile(const char* path, TPerformanceArray& log) {
   if (!path) return CannotOpen;
   std::string text;
   const FileRead read = ReadRegularFile(path, text);
   if (read == FileRead::CannotOpen) return CannotOpen;
-  RunLog->Flush();
-  const std::int16_t result = read == FileRead::Read ? ReadEntries(text) : BadEntry;
+  log.Flush();
+  const std::int16_t result = read == FileRead::Read ? ReadEntries(text, log) : BadEntry;
   NoteLogLoad(path, result != Done);
   return result == TrailingText ? Done : result;
 }

@@ -3,28 +3,33 @@
 #include "log/LogFile.h"
 #include "log/LogPaths.h"
 #include "log/RunLog.h"
+#include "log/TPerformanceArray.h"
 
 namespace {
 
-// Drops the last `count` entries of RunLog (never more than it has).
-void DropLast(int count) {
-  for (; count > 0 && RunLog->GetItemsInContainer() > 0; --count) {
-    RunLog->Destroy(RunLog->GetItemsInContainer() - 1);
+// Drops the last `count` entries of the log (never more than it has).
+void DropLast(TPerformanceArray& log, int count) {
+  for (; count > 0 && log.GetItemsInContainer() > 0; --count) {
+    log.Destroy(log.GetItemsInContainer() - 1);
   }
 }
 
 }  // namespace
 
 std::int16_t LoadRunLog(RunMode mode) {
-  std::int16_t result = LoadLogFile(LogFilePath(mode).c_str());
+  return LoadRunLog(mode, *RunLog);
+}
+
+std::int16_t LoadRunLog(RunMode mode, TPerformanceArray& log) {
+  std::int16_t result = LoadLogFile(LogFilePath(mode).c_str(), log);
   // The log file holds the running entry once the run has written a record; the backup, a
   // minute older, once it has written two.
   int provisional = RunRecordsWritten > 0 ? 1 : 0;
   if (result == -1) {
-    result = LoadLogFile(BackupFilePath(mode).c_str());
+    result = LoadLogFile(BackupFilePath(mode).c_str(), log);
     provisional = RunRecordsWritten > 1 ? 1 : 0;
   }
-  if (result == 1 && mode == CurrentMode) DropLast(provisional);
+  if (result == 1 && mode == CurrentMode) DropLast(log, provisional);
   return result;
 }
 

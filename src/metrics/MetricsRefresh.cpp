@@ -1,13 +1,12 @@
 #include "metrics/MetricsRefresh.h"
 
 #include "metrics/MetricsExport.h"
-#include "platform/battery/BatteryApi.h"
 #include "platform/context/Api.h"
 #include "runs/LoggedRuns.h"
 
-void MetricsRefresh::Refresh(HWND owner) {
+void MetricsRefresh::Refresh(HWND owner, const BatteryState& battery) {
   if (!Enabled()) return;
-  if (ExportMetrics(path_, HistoryToRead(), GetBatteryState()) || told_) return;
+  if (ExportMetrics(path_, HistoryToRead(history_), battery) || told_) return;
   told_ = true;
   const std::string text = "Die Kennzahlen können nicht in die Datei\n" + path_ +
                            "\ngeschrieben werden. Zellwart versucht es alle zehn Minuten wieder.";

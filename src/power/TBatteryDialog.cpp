@@ -22,6 +22,7 @@
 #include "power/StartAtLogin.h"
 #include "power/TChargeLimitDialog.h"
 #include "state/MinutesWord.h"
+#include "ui/ScrollBarWithValue.h"
 
 namespace {
 
@@ -38,15 +39,16 @@ TBatteryDialog::TBatteryDialog(TWindow* parent, const char* name, const Remainin
   StateText = std::make_unique<TStatic>(this, kStateText, 256);
   TimeText = std::make_unique<TStatic>(this, kTimeText, 256);
   WearText = std::make_unique<TStatic>(this, kWearText, 256);
-  MinimumBar = std::make_unique<TScrollBar>(this, kMinimumBar);
-  MinimumText = std::make_unique<TStatic>(this, kMinimumText, 32);
+  Minimum = std::make_unique<ScrollBarWithValue>(this, kMinimumBar, kMinimumText, [](int minutes) {
+    return std::to_string(minutes) + " " + MinutesWord(minutes);
+  });
   TrayCheck = std::make_unique<TCheckBox>(this, kStayInTray);
   LoginCheck = std::make_unique<TCheckBox>(this, kStartAtLogin);
   TrayHint = std::make_unique<TStatic>(this, kTrayHint, 256);
   PicturesButton = std::make_unique<TRadioButton>(this, kPictures);
   SteadyButton = std::make_unique<TRadioButton>(this, kSteady);
-  WattsBar = std::make_unique<TScrollBar>(this, kWattsBar);
-  WattsText = std::make_unique<TStatic>(this, kWattsText, 32);
+  Watts = std::make_unique<ScrollBarWithValue>(
+      this, kWattsBar, kWattsText, [](int watts) { return std::to_string(watts) + " W"; });
   IdentityText = std::make_unique<TStatic>(this, kIdentityText, 256);
   LimitText = std::make_unique<TStatic>(this, kLimitText, 256);
   LimitButton = std::make_unique<TButton>(this, kChargeLimit);
@@ -75,18 +77,10 @@ void TBatteryDialog::SetupWindow() {
   if (StartOnBattery) StartCheck->Check();
   if (StopOnMains) StopCheck->Check();
   if (CountdownFromEstimate) EstimateCheck->Check();
-  MinimumBar->LineMagnitude = 1;
-  MinimumBar->PageMagnitude = 5;
-  MinimumBar->SetRange(0, kMaximumMinimumMinutes);
-  MinimumBar->SetPosition(MinimumMinutes);
-  ShowMinimum(MinimumMinutes);
+  Minimum->Setup(0, kMaximumMinimumMinutes, 1, 5, MinimumMinutes);
   (SteadyLoad ? SteadyButton : PicturesButton)->Check();
-  WattsBar->LineMagnitude = 1;
-  WattsBar->PageMagnitude = 5;
-  WattsBar->SetRange(kLowestLoadWatts, kHighestLoadWatts);
-  WattsBar->SetPosition(LoadWatts);
-  ShowWatts(LoadWatts);
-  EnableWatts(SteadyLoad ? TRUE : FALSE);
+  Watts->Setup(kLowestLoadWatts, kHighestLoadWatts, 1, 5, LoadWatts);
+  Watts->Enable(SteadyLoad ? TRUE : FALSE);
   if (StayInTray) TrayCheck->Check();
   if (StartsAtLogin()) LoginCheck->Check();
   if (!TrayAvailable()) {
@@ -96,40 +90,20 @@ void TBatteryDialog::SetupWindow() {
   ShowState(GetBatteryState(), FirstLeft);
 }
 
-void TBatteryDialog::ShowMinimum(int minutes) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%d %s", minutes, MinutesWord(minutes));
-  MinimumText->SetText(text);
-}
-
 void TBatteryDialog::HandleMinimumScroll(TMessage& msg) {
-  // The bar moves itself; the text catches up once a scroll action is finished.
-  if (msg.WParam != SB_ENDSCROLL) return;
-  ShowMinimum(MinimumBar->GetPosition());
-}
-
-void TBatteryDialog::EnableWatts(BOOL enable) {
-  EnableWindow(WattsBar->HWindow, enable);
-  EnableWindow(WattsText->HWindow, enable);
-}
-
-void TBatteryDialog::ShowWatts(int watts) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%d W", watts);
-  WattsText->SetText(text);
+  Minimum->Scrolled(msg);
 }
 
 void TBatteryDialog::HandlePictures(TMessage&) {
-  EnableWatts(FALSE);
+  Watts->Enable(FALSE);
 }
 
 void TBatteryDialog::HandleSteady(TMessage&) {
-  EnableWatts(TRUE);
+  Watts->Enable(TRUE);
 }
 
 void TBatteryDialog::HandleWattsScroll(TMessage& msg) {
-  if (msg.WParam != SB_ENDSCROLL) return;
-  ShowWatts(WattsBar->GetPosition());
+  Watts->Scrolled(msg);
 }
 
 void TBatteryDialog::ShowState(const BatteryState& state, const RemainingEstimate& left) {
@@ -149,10 +123,10 @@ void TBatteryDialog::Ok(TMessage& msg) {
   StartOnBattery = StartCheck->GetCheck() == BF_CHECKED ? 1 : 0;
   StopOnMains = StopCheck->GetCheck() == BF_CHECKED ? 1 : 0;
   CountdownFromEstimate = EstimateCheck->GetCheck() == BF_CHECKED ? 1 : 0;
-  MinimumMinutes = static_cast<std::int16_t>(MinimumBar->GetPosition());
+  MinimumMinutes = static_cast<std::int16_t>(Minimum->Value());
   StayInTray = TrayCheck->GetCheck() == BF_CHECKED ? 1 : 0;
   SteadyLoad = SteadyButton->GetCheck() == BF_CHECKED ? 1 : 0;
-  LoadWatts = static_cast<std::int16_t>(WattsBar->GetPosition());
+  LoadWatts = static_cast<std::int16_t>(Watts->Value());
   if (!WriteBatteryOptions()) {
     // The choices hold for this program run; the user learns they will not be there next time.
     const std::string text =

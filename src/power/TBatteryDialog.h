@@ -10,7 +10,7 @@ class ChargeLimitKeeper;
 class TButton;
 class TCheckBox;
 class TRadioButton;
-class TScrollBar;
+class ScrollBarWithValue;
 class TStatic;
 
 // The battery dialog: the battery's live state, remaining time and wear, the two switches of the
@@ -66,12 +66,10 @@ class TBatteryDialog : public TDialog {
   std::unique_ptr<TStatic> StateText;
   std::unique_ptr<TStatic> TimeText;
   std::unique_ptr<TStatic> WearText;
-  std::unique_ptr<TScrollBar> MinimumBar;
-  std::unique_ptr<TStatic> MinimumText;
+  std::unique_ptr<ScrollBarWithValue> Minimum;
   std::unique_ptr<TRadioButton> PicturesButton;
   std::unique_ptr<TRadioButton> SteadyButton;
-  std::unique_ptr<TScrollBar> WattsBar;
-  std::unique_ptr<TStatic> WattsText;
+  std::unique_ptr<ScrollBarWithValue> Watts;
   std::unique_ptr<TStatic> IdentityText;
   std::unique_ptr<TStatic> LimitText;
   std::unique_ptr<TButton> LimitButton;
@@ -90,9 +88,6 @@ class TBatteryDialog : public TDialog {
   void HandleMeasureCapacity(TMessage& msg);
 
  private:
-  void ShowMinimum(int minutes);
-  void EnableWatts(BOOL enable);
-  void ShowWatts(int watts);
   RemainingEstimate FirstLeft;
   ChargeLimitKeeper* Keeper;
   BatteryState Shown;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "history/History.h"
 #include "history/HistoryStore.h"
 #include "history/RunHistory.h"
 #include "runs/MatchRunsToLog.h"
@@ -19,9 +18,8 @@ std::vector<std::int64_t> RunsOfDeletedEntries(int mode, const std::vector<LogEn
   return ids;
 }
 
-void ForgetDeletedRuns(HWND owner, int mode, const std::vector<LogEntryKey>& entries,
-                       const std::vector<bool>& deleted) {
-  RunHistory* history = CurrentHistory();
+void ForgetDeletedRuns(HWND owner, RunHistory* history, int mode,
+                       const std::vector<LogEntryKey>& entries, const std::vector<bool>& deleted) {
   if (!history || std::find(deleted.begin(), deleted.end(), true) == deleted.end()) return;
   HistoryStore* store = history->Store();
   std::vector<HistoryRun> runs;

@@ -1,12 +1,7 @@
 #include "runs/LoggedRuns.h"
 
-#include <memory>
-#include <utility>
-
-#include "history/History.h"
 #include "history/HistoryStore.h"
 #include "history/RunHistory.h"
-#include "log/RunLog.h"
 #include "log/RunLogLoader.h"
 #include "log/TPerformanceArray.h"
 #include "runs/MatchRunsToLog.h"
@@ -24,13 +19,9 @@ std::vector<LogEntryKey> LogEntryKeys(const TPerformanceArray& log) {
 }
 
 std::vector<LogEntryKey> ReadLogEntries(RunMode mode) {
-  // The loader fills RunLog; it lends it a log of its own for this read.
-  std::unique_ptr<TPerformanceArray> kept = std::move(RunLog);
-  RunLog = std::make_unique<TPerformanceArray>(10, 0, 10);
-  LoadRunLog(mode);
-  std::vector<LogEntryKey> keys = LogEntryKeys(*RunLog);
-  RunLog = std::move(kept);
-  return keys;
+  TPerformanceArray log(10, 0, 10);
+  LoadRunLog(mode, log);
+  return LogEntryKeys(log);
 }
 
 std::vector<LoggedRun> MatchLoggedRuns(RunMode mode, const std::vector<LogEntryKey>& entries,
@@ -43,7 +34,6 @@ std::vector<LoggedRun> ReadLoggedRuns(RunMode mode, HistoryStore* store) {
   return MatchLoggedRuns(mode, ReadLogEntries(mode), store);
 }
 
-HistoryStore* HistoryToRead() {
-  RunHistory* history = CurrentHistory();
+HistoryStore* HistoryToRead(RunHistory* history) {
   return history ? history->Store() : nullptr;
 }

@@ -7,6 +7,7 @@
 #include "state/ProgramState.h"
 
 class HistoryStore;
+class RunHistory;
 class TPerformanceArray;
 
 // The entries of a log as the history matches them.
@@ -22,5 +23,5 @@ std::vector<LoggedRun> ReadLoggedRuns(RunMode mode, HistoryStore* store);
 std::vector<LoggedRun> MatchLoggedRuns(RunMode mode, const std::vector<LogEntryKey>& entries,
                                        HistoryStore* store);
 
-// The store of the program's history, or null when there is no history to read.
-HistoryStore* HistoryToRead();
+// The store of the history handed in, or null when there is none to read.
+HistoryStore* HistoryToRead(RunHistory* history);

@@ -4,14 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "commands/ControlIds.h"
 #include "platform/dialog/TStatic.h"
 #include "platform/window/WindowApi.h"
 
 namespace {
 
-constexpr int kNameText = 1301;
-constexpr int kPurposeText = 1302;
-constexpr int kVersionText = 1303;
+using namespace AboutDialogControls;
 
 // The texts are kept scrambled (UTF-8 XOR a rotating key), so that they are not found in the
 // program file as they stand.

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "commands/CommandIds.h"
+#include "commands/ControlIds.h"
 #include "platform/dialog/MessageBoxApi.h"
 #include "platform/dialog/TCheckBox.h"
 #include "platform/dialog/TRadioButton.h"
@@ -18,19 +19,11 @@
 #include "platform/window/WindowApi.h"
 #include "state/MinutesWord.h"
 #include "state/ProgramState.h"
+#include "ui/ScrollBarWithValue.h"
 
 namespace {
 
-constexpr int kColor = 1201;
-constexpr int kGrey = 1202;
-constexpr int kCountdown = 1203;
-constexpr int kDischarge = 1204;
-constexpr int kRound = 1205;
-constexpr int kOnTop = 1206;
-constexpr int kManualTime = 1207;
-constexpr int kAutomaticTime = 1208;
-constexpr int kDowntimeBar = 1209;
-constexpr int kDowntimeText = 1210;
+using namespace SettingsDialogControls;
 
 bool IsChecked(const TCheckBox* box) {
   return box->GetCheck() == BF_CHECKED;
@@ -53,8 +46,9 @@ TSettingsDialog::TSettingsDialog(TWindow* parent, const char* name) : TDialog(pa
   AutomaticTimeButton = std::make_unique<TRadioButton>(this, kAutomaticTime);
   RoundCheck = std::make_unique<TCheckBox>(this, kRound);
   OnTopCheck = std::make_unique<TCheckBox>(this, kOnTop);
-  DowntimeBar = std::make_unique<TScrollBar>(this, kDowntimeBar);
-  DowntimeText = std::make_unique<TStatic>(this, kDowntimeText, 256);
+  DowntimeBar = std::make_unique<ScrollBarWithValue>(
+      this, kDowntimeBar, kDowntimeText,
+      [](int minutes) { return std::to_string(minutes) + " " + MinutesWord(minutes); });
 }
 
 TSettingsDialog::~TSettingsDialog() = default;
@@ -81,43 +75,26 @@ void TSettingsDialog::SetupWindow() {
   if (AlwaysOnTop != 0) OnTopCheck->Check();
   if (Automatic != 0) {
     AutomaticTimeButton->Check();
-    EnableDowntime(FALSE);
+    DowntimeBar->Enable(FALSE);
   } else {
     ManualTimeButton->Check();
-    EnableDowntime(TRUE);
+    DowntimeBar->Enable(TRUE);
   }
-  DowntimeBar->LineMagnitude = 1;
-  DowntimeBar->PageMagnitude = 30;
-  DowntimeBar->SetRange(1, 999);
   // A value typed into the file outside the range puts the bar at its nearest end; the text
   // shows the value as read until the first scroll.
-  DowntimeBar->SetPosition(Downtime);
-  ShowDowntime(Downtime);
-}
-
-void TSettingsDialog::EnableDowntime(BOOL enable) {
-  EnableWindow(DowntimeBar->HWindow, enable);
-  EnableWindow(DowntimeText->HWindow, enable);
-}
-
-void TSettingsDialog::ShowDowntime(int minutes) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%d %s", minutes, MinutesWord(minutes));
-  DowntimeText->SetText(text);
+  DowntimeBar->Setup(1, 999, 1, 30, Downtime);
 }
 
 void TSettingsDialog::HandleManualTime(TMessage&) {
-  EnableDowntime(TRUE);
+  DowntimeBar->Enable(TRUE);
 }
 
 void TSettingsDialog::HandleAutomaticTime(TMessage&) {
-  EnableDowntime(FALSE);
+  DowntimeBar->Enable(FALSE);
 }
 
 void TSettingsDialog::HandleDowntimeScroll(TMessage& msg) {
-  // The bar moves itself; the text catches up once a scroll action is finished.
-  if (msg.WParam != SB_ENDSCROLL) return;
-  ShowDowntime(DowntimeBar->GetPosition());
+  DowntimeBar->Scrolled(msg);
 }
 
 void TSettingsDialog::Ok(TMessage& msg) {
@@ -136,7 +113,7 @@ void TSettingsDialog::Ok(TMessage& msg) {
   if (IsChecked(ManualTimeButton.get())) Automatic = 0;
   if (IsChecked(AutomaticTimeButton.get())) Automatic = 1;
   saved = WriteSetting("Automatic", Automatic) && saved;
-  Downtime = static_cast<std::int16_t>(DowntimeBar->GetPosition());
+  Downtime = static_cast<std::int16_t>(DowntimeBar->Value());
   saved = WriteSetting("Downtime", Downtime) && saved;
   if (!saved) {
     // Nothing is in force that is not stored: the dialog stays open, to try again or cancel.

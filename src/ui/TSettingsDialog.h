@@ -6,7 +6,7 @@
 
 class TCheckBox;
 class TRadioButton;
-class TScrollBar;
+class ScrollBarWithValue;
 class TStatic;
 
 // The settings dialog: shows the six settings and, with OK, stores them all in the program and
@@ -27,8 +27,7 @@ class TSettingsDialog : public TDialog {
   std::unique_ptr<TRadioButton> AutomaticTimeButton;
   std::unique_ptr<TCheckBox> RoundCheck;
   std::unique_ptr<TCheckBox> OnTopCheck;
-  std::unique_ptr<TScrollBar> DowntimeBar;
-  std::unique_ptr<TStatic> DowntimeText;
+  std::unique_ptr<ScrollBarWithValue> DowntimeBar;
 
   const ResponseTable& Responses() const override { return Table(); }
   static const ResponseTable& Table();
@@ -40,6 +39,4 @@ class TSettingsDialog : public TDialog {
   void HandleHelp(TMessage& msg);
 
  private:
-  void EnableDowntime(BOOL enable);
-  void ShowDowntime(int minutes);
 };

@@ -106,12 +106,6 @@ void TToolBar::PostCommand(const TToolItem* item) {
   PostMessage(HWindow, WM_COMMAND, static_cast<WPARAM>(item->CommandId), 0);
 }
 
-void TToolBar::Hide() {
-  Shown = 0;
-  RECT r{0, 0, Attr.W, Height};
-  if (Owner) InvalidateRect(Owner->HWindow, &r, TRUE);
-}
-
 void TToolBar::Show() {
   Shown = 1;
   InvalidateRect(HWindow, nullptr, TRUE);

@@ -23,7 +23,6 @@ class TToolBar : public TWindow {
   void SetupWindow() override;
   void Paint(HDC dc, PAINTSTRUCT& ps) override;
 
-  virtual void Hide();
   virtual void Show();
   virtual void EnableItem(int commandId, int enable);
   virtual int GetHeight() const { return Height; }

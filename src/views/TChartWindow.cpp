@@ -42,6 +42,33 @@ constexpr int kOwnYearDrop = 2;
 constexpr std::int32_t kShortestRange = 32;
 // The row of the legend above the plot, drawn when the wear line is.
 constexpr int kLegendHeight = 14;
+// The plot's margins inside the client area: the minute labels at the left, a little room at
+// the right (or the wear line's scale), above, and the two rows of day labels below.
+constexpr int kPlotLeft = 30;
+constexpr int kPlotRightMargin = 5;
+constexpr int kPlotTopMargin = 7;
+constexpr int kPlotBottomMargin = 25;
+// Below the day axis: a month's tick and its number start kMonthRow down, a year's tick reaches
+// kYearRow, where its number starts.
+constexpr int kMonthRow = 3;
+constexpr int kYearRow = 11;
+// Left of the minute axis: an hour's tick, a quarter's, and the gap before a label, whose
+// baseline sits kMinuteLabelDrop below its tick.
+constexpr int kHourTick = 6;
+constexpr int kQuarterTick = 3;
+constexpr int kMinuteLabelGap = 8;
+constexpr int kMinuteLabelDrop = 4;
+constexpr std::int32_t kQuarterHour = 15;
+// Days of room left and right of the earliest and latest bar.
+constexpr std::int32_t kDayPadding = 2;
+// The labels' font, in points.
+constexpr int kLabelPoints = 10;
+// Where the window first opens and how small it may be made.
+constexpr int kFirstX = 50;
+constexpr int kFirstY = 50;
+constexpr int kFirstWidth = 300;
+constexpr int kFirstHeight = 200;
+constexpr POINT kSmallestSize = {220, 150};
 
 // Label steps: months per label (12 means none), years per label, minutes per label.
 constexpr int kMonthSteps[] = {1, 2, 3, 4, 6};
@@ -68,12 +95,12 @@ int TextWidth(HDC dc, const char* text) {
 
 }  // namespace
 
-TChartWindow::TChartWindow(TWindow* mainWindow, const char* caption)
-    : TWindow(mainWindow, caption), MainWindow(mainWindow) {
-  Attr.X = 50;
-  Attr.Y = 50;
-  Attr.W = 300;
-  Attr.H = 200;
+TChartWindow::TChartWindow(TWindow* mainWindow, const char* caption, RunHistory* history)
+    : TWindow(mainWindow, caption), MainWindow(mainWindow), History(history) {
+  Attr.X = kFirstX;
+  Attr.Y = kFirstY;
+  Attr.W = kFirstWidth;
+  Attr.H = kFirstHeight;
   // A top-level window of its own, owned by the main window.
   Attr.Style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
   Points = std::make_unique<TPointArray>(5, 0, 5);
@@ -116,7 +143,7 @@ void TChartWindow::SetupWindow() {
 }
 
 void TChartWindow::ReadRuns(const std::vector<LogEntryKey>& entries) {
-  HistoryStore* store = HistoryToRead();
+  HistoryStore* store = HistoryToRead(History);
   Runs = MatchLoggedRuns(Mode, entries, store);
   FillPoints();
   const bool anySteady = std::any_of(Runs.begin(), Runs.end(), [](const LoggedRun& r) {
@@ -160,10 +187,9 @@ void TChartWindow::FillPoints() {
   Points->Reserve(static_cast<int>(Runs.size()));
   for (const LoggedRun& run : Runs) {
     if (SteadyOnly && !(run.Run && run.Run->Load.Kind == LoadKind::Steady)) continue;
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d.%02d.%02d", run.Entry.Day, run.Entry.Month,
-                  run.Entry.Year - 1900);
-    Points->Add(new TPoint(DateToDay(text), run.Entry.Minutes));
+    const std::int32_t day =
+        DayNumbering::DayNumber(run.Entry.Year, run.Entry.Month, run.Entry.Day);
+    Points->Add(new TPoint(day, run.Entry.Minutes));
   }
   Bars = std::make_unique<BarSummary>(*Points);
 }
@@ -181,7 +207,7 @@ void TChartWindow::WMSysCommand(TMessage& msg) {
     AllBatteries = !AllBatteries;
     CheckMenuItem(GetSystemMenu(HWindow, FALSE), SC_ALLBATTERIES,
                   MF_BYCOMMAND | (AllBatteries ? MF_CHECKED : MF_UNCHECKED));
-    if (HistoryStore* store = HistoryToRead()) FillWear(*store);
+    if (HistoryStore* store = HistoryToRead(History)) FillWear(*store);
     InvalidateRect(HWindow, nullptr, TRUE);
     return;
   }
@@ -190,22 +216,7 @@ void TChartWindow::WMSysCommand(TMessage& msg) {
 
 void TChartWindow::WMGetMinMaxInfo(TMessage& msg) {
   auto* info = reinterpret_cast<MINMAXINFO*>(msg.LParam);
-  info->ptMinTrackSize = {220, 150};
-}
-
-std::int32_t TChartWindow::DateToDay(const char* text) {
-  // Dots separate the parts; several in a row count as one.
-  long parts[3] = {0, 0, 0};
-  const char* p = text;
-  for (long& part : parts) {
-    while (*p == '.') ++p;
-    if (!*p) break;
-    part = std::atol(p);
-    while (*p && *p != '.') ++p;
-  }
-  const auto [day, month, year] = parts;
-  return DayNumbering::DayNumber(static_cast<int>(year + 1900), static_cast<int>(month),
-                                 static_cast<int>(day));
+  info->ptMinTrackSize = kSmallestSize;
 }
 
 void TChartWindow::ComputeRange() {
@@ -213,16 +224,16 @@ void TChartWindow::ComputeRange() {
   MaxMinutes = 0;
   if (!Bars || Bars->Days().empty()) return;
   // The log need not be in date order: the range spans its earliest and latest entries.
-  MinDay = Bars->Days().front().day - 2;
-  MaxDay = Bars->Days().back().day + 2;
+  MinDay = Bars->Days().front().day - kDayPadding;
+  MaxDay = Bars->Days().back().day + kDayPadding;
   if (MaxDay - MinDay < kShortestRange) {
     const std::int32_t room = kShortestRange - (MaxDay - MinDay);
     MinDay -= room / 2;
     MaxDay += room - room / 2;
   }
-  if (const auto newest = Wear.NewestDay()) MaxDay = std::max(MaxDay, *newest + 2);
+  if (const auto newest = Wear.NewestDay()) MaxDay = std::max(MaxDay, *newest + kDayPadding);
   const std::int32_t top = std::max<std::int32_t>(Bars->Longest(), 0);
-  MaxMinutes = (top + 14) / 15 * 15;
+  MaxMinutes = (top + kQuarterHour - 1) / kQuarterHour * kQuarterHour;
 }
 
 int TChartWindow::DayToX(std::int32_t day) const {
@@ -241,17 +252,19 @@ void TChartWindow::Paint(HDC dc, PAINTSTRUCT&) {
   GetClientRect(HWindow, &client);
   ClientWidth = static_cast<std::int16_t>(client.right);
   ClientHeight = static_cast<std::int16_t>(client.bottom);
-  PlotLeft = 30;
-  PlotRight = static_cast<std::int16_t>(ClientWidth - (Wear.IsEmpty() ? 5 : WearLine::kScaleWidth));
-  PlotTop = static_cast<std::int16_t>(Wear.IsEmpty() ? 7 : 7 + kLegendHeight);
-  PlotBottom = static_cast<std::int16_t>(ClientHeight - 25);
+  PlotLeft = kPlotLeft;
+  PlotRight = static_cast<std::int16_t>(
+      ClientWidth - (Wear.IsEmpty() ? kPlotRightMargin : WearLine::kScaleWidth));
+  PlotTop =
+      static_cast<std::int16_t>(Wear.IsEmpty() ? kPlotTopMargin : kPlotTopMargin + kLegendHeight);
+  PlotBottom = static_cast<std::int16_t>(ClientHeight - kPlotBottomMargin);
   ComputeRange();
 
   if (MaxDay > MinDay && MaxMinutes > MinMinutes) {
     DayScale = static_cast<double>(PlotRight - PlotLeft) / (MaxDay - MinDay);
     MinuteScale = static_cast<double>(PlotBottom - PlotTop) / (MaxMinutes - MinMinutes);
     LOGFONT description{};
-    description.lfHeight = MulDiv(10, GetDeviceCaps(dc, LOGPIXELSY), 72);
+    description.lfHeight = MulDiv(kLabelPoints, GetDeviceCaps(dc, LOGPIXELSY), 72);
     std::strcpy(description.lfFaceName, "Arial");
     HFONT font = CreateFontIndirect(&description);
     HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
@@ -318,7 +331,7 @@ void TChartWindow::DrawDayAxis(HDC dc) {
     const bool yearLabel = yearStep != 0 && FloorMod(year, yearStep) == 0;
     if (start >= MinDay && start <= MaxDay && (yearLabel || everyYearTick)) {
       const int x = DayToX(start);
-      MoveTo(dc, x, PlotBottom + 11);
+      MoveTo(dc, x, PlotBottom + kYearRow);
       LineTo(dc, x, PlotBottom);
       if (yearLabel) yearLabels.push_back({x, year, 1});
     }
@@ -331,7 +344,7 @@ void TChartWindow::DrawDayAxis(HDC dc) {
       const bool monthLabel = monthStep != 0 && (m - 1) % monthStep == 0;
       if (!monthLabel && !everyMonthTick) continue;
       const int x = DayToX(day);
-      MoveTo(dc, x, PlotBottom + 3);
+      MoveTo(dc, x, PlotBottom + kMonthRow);
       LineTo(dc, x, PlotBottom);
       if (monthLabel) monthLabels.push_back({x, year, m});
     }
@@ -342,7 +355,7 @@ void TChartWindow::DrawDayAxis(HDC dc) {
   for (const Label& label : yearLabels) {
     const std::string text = std::to_string(label.year);
     if (auto x = placer.Place(label.x, TextWidth(dc, text.c_str()))) {
-      TextOut(dc, *x, PlotBottom + 11, text.c_str(), static_cast<int>(text.size()));
+      TextOut(dc, *x, PlotBottom + kYearRow, text.c_str(), static_cast<int>(text.size()));
     }
   }
   const Label* firstMonth = nullptr;
@@ -350,7 +363,7 @@ void TChartWindow::DrawDayAxis(HDC dc) {
     char text[8];
     std::snprintf(text, sizeof text, "%02d", label.month);
     if (auto x = placer.Place(label.x, TextWidth(dc, text))) {
-      TextOut(dc, *x, PlotBottom + 3, text, 2);
+      TextOut(dc, *x, PlotBottom + kMonthRow, text, 2);
       if (!firstMonth) firstMonth = &label;
     }
   }
@@ -359,7 +372,8 @@ void TChartWindow::DrawDayAxis(HDC dc) {
   if (yearLabels.empty() && firstMonth) {
     const std::string text = std::to_string(firstMonth->year);
     const int x = placer.Inside(firstMonth->x, TextWidth(dc, text.c_str()));
-    TextOut(dc, x, PlotBottom + 11 + kOwnYearDrop, text.c_str(), static_cast<int>(text.size()));
+    TextOut(dc, x, PlotBottom + kYearRow + kOwnYearDrop, text.c_str(),
+            static_cast<int>(text.size()));
   }
 }
 
@@ -370,20 +384,20 @@ void TChartWindow::DrawMinuteAxis(HDC dc) {
   const int hourStep = 60 * MinuteScale >= kMinMinuteTickGap ? 60 : labelStep;
   for (std::int32_t v = MinMinutes; hourStep != 0 && v <= MaxMinutes; v += hourStep) {
     const int y = MinutesToY(v);
-    MoveTo(dc, PlotLeft - 6, y);
+    MoveTo(dc, PlotLeft - kHourTick, y);
     LineTo(dc, PlotLeft, y);
   }
   for (std::int32_t v = MinMinutes; labelStep != 0 && v <= MaxMinutes; v += labelStep) {
     // A value too wide for the room left of the axis starts at the window's edge, whole.
     char text[16];
     const int length = std::snprintf(text, sizeof text, "%d", v);
-    const int x = std::max(PlotLeft - 8, TextWidth(dc, text));
-    TextOut(dc, x, MinutesToY(v) + 4, text, length);
+    const int x = std::max(PlotLeft - kMinuteLabelGap, TextWidth(dc, text));
+    TextOut(dc, x, MinutesToY(v) + kMinuteLabelDrop, text, length);
   }
-  for (std::int32_t v = MinMinutes; 15 * MinuteScale >= kMinMinuteTickGap && v <= MaxMinutes;
-       v += 15) {
+  for (std::int32_t v = MinMinutes;
+       kQuarterHour * MinuteScale >= kMinMinuteTickGap && v <= MaxMinutes; v += kQuarterHour) {
     const int y = MinutesToY(v);
-    MoveTo(dc, PlotLeft - 3, y);
+    MoveTo(dc, PlotLeft - kQuarterTick, y);
     LineTo(dc, PlotLeft, y);
   }
 }

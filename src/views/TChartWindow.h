@@ -9,6 +9,7 @@
 #include "state/ProgramState.h"
 #include "views/WearLine.h"
 
+class RunHistory;
 class BarSummary;
 class HistoryStore;
 class TPointArray;
@@ -21,7 +22,8 @@ class TPointArray;
 class TChartWindow : public TWindow {
  public:
   // The chart window belongs to the main window.
-  TChartWindow(TWindow* mainWindow, const char* caption);
+  // history: the one whose runs and wear the chart adds, null for none.
+  TChartWindow(TWindow* mainWindow, const char* caption, RunHistory* history);
   ~TChartWindow() override;
 
   void GetWindowClass(WNDCLASS& wndClass) override;
@@ -38,8 +40,6 @@ class TChartWindow : public TWindow {
   virtual void ComputeRange();
   int DayToX(std::int32_t day) const;
   int MinutesToY(std::int32_t minutes) const;
-  // The day number of a date written as day.month.year, the year counted from 1900.
-  static std::int32_t DateToDay(const char* text);
 
   const TPointArray& GetPoints() const { return *Points; }
   std::int32_t GetMinDay() const { return MinDay; }
@@ -79,6 +79,7 @@ class TChartWindow : public TWindow {
   void FillWear(HistoryStore& store);
 
   TWindow* MainWindow;
+  RunHistory* History;
   std::unique_ptr<TPointArray> Points;
   // The points by day, made once the log is read: what the range and the bars are drawn from.
   std::unique_ptr<BarSummary> Bars;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "commands/CommandIds.h"
+#include "commands/ControlIds.h"
 #include "history/HistoryStore.h"
 #include "log/DamagedLogs.h"
 #include "log/LogFile.h"
@@ -32,16 +33,15 @@
 
 namespace {
 
-constexpr int kListBox = 1101;
-constexpr int kAverageText = 1102;
-constexpr int kDeleteButton = 1103;
+using namespace ListDialogControls;
 // The most entries one deletion takes.
 constexpr int kMaxDeletions = 100;
 
 }  // namespace
 
-TListDialog::TListDialog(TWindow* mainWindow, const char* name, const char* caption)
-    : TDialog(mainWindow, name), MainWindow(mainWindow) {
+TListDialog::TListDialog(TWindow* mainWindow, const char* name, const char* caption,
+                         RunHistory* history)
+    : TDialog(mainWindow, name), MainWindow(mainWindow), History(history) {
   Title = caption ? caption : "";
   ListBox = std::make_unique<TListBox>(this, kListBox);
   AverageText = std::make_unique<TStatic>(this, kAverageText, 256);
@@ -77,31 +77,31 @@ void TListDialog::SetupWindow() {
   TDialog::SetupWindow();
   // LoadRunLog keeps the running run's provisional entry out of RunLog.
   LoadRunLog(CurrentMode);
-  loaded_.clear();
-  loaded_.reserve(static_cast<size_t>(RunLog->GetItemsInContainer()));
+  Loaded.clear();
+  Loaded.reserve(static_cast<size_t>(RunLog->GetItemsInContainer()));
   for (int i = 0; i < RunLog->GetItemsInContainer(); ++i) {
     std::int16_t minutes;
     LogDate date;
     RunLog->GetRecord(i, minutes, date);
-    loaded_.emplace_back(minutes, date);
+    Loaded.emplace_back(minutes, date);
   }
-  kept_.assign(loaded_.size(), true);
+  Kept.assign(Loaded.size(), true);
   FillList();
 }
 
 std::vector<size_t> TListDialog::Shown() const {
   std::vector<size_t> shown;
-  shown.reserve(loaded_.size());
-  for (size_t i = 0; i < loaded_.size(); ++i) {
-    if (kept_[i]) shown.push_back(i);
+  shown.reserve(Loaded.size());
+  for (size_t i = 0; i < Loaded.size(); ++i) {
+    if (Kept[i]) shown.push_back(i);
   }
   return shown;
 }
 
 std::vector<LogEntryKey> TListDialog::LoadedKeys() const {
   std::vector<LogEntryKey> keys;
-  keys.reserve(loaded_.size());
-  for (const auto& [minutes, date] : loaded_)
+  keys.reserve(Loaded.size());
+  for (const auto& [minutes, date] : Loaded)
     keys.push_back({minutes, date.Year + 1900, date.Month, date.Day});
   return keys;
 }
@@ -114,7 +114,7 @@ void TListDialog::FillList() {
   lines.reserve(shown.size());
   std::int32_t sum = 0;
   for (int i = 0; i < count; ++i) {
-    const auto& [minutes, date] = loaded_[shown[static_cast<size_t>(i)]];
+    const auto& [minutes, date] = Loaded[shown[static_cast<size_t>(i)]];
     char line[64];
     std::snprintf(line, sizeof line, "%3d: %02d.%02d.%02d, %3d %s", i + 1, date.Day, date.Month,
                   date.ShownYear(), minutes, MinutesWord(minutes));
@@ -162,7 +162,7 @@ void TListDialog::HandleDelete(TMessage&) {
   const std::vector<size_t> shown = Shown();
   for (long number : numbers) {
     if (number >= 1 && number <= static_cast<long>(shown.size()))
-      kept_[shown[static_cast<size_t>(number - 1)]] = false;
+      Kept[shown[static_cast<size_t>(number - 1)]] = false;
   }
 
   FillList();
@@ -175,13 +175,13 @@ bool TListDialog::SaveDeletions() {
   // The file as it is now: a run that ended while the dialog was open is in it and stays.
   LoadRunLog(CurrentMode);
   const std::vector<LogEntryKey> now = LogEntryKeys(*RunLog);
-  const std::vector<bool> deleted = DeletedEntries(before, kept_, now);
+  const std::vector<bool> deleted = DeletedEntries(before, Kept, now);
   for (size_t i = deleted.size(); i-- > 0;) {
     if (deleted[i]) RunLog->Destroy(static_cast<int>(i));
   }
   const bool saved = SaveRunLog(CurrentMode) != -2;
   ShowKeptAsideLogs(HWindow);
-  if (saved) ForgetDeletedRuns(HWindow, CurrentMode, now, deleted);
+  if (saved) ForgetDeletedRuns(HWindow, History, CurrentMode, now, deleted);
   return saved;
 }
 
@@ -203,7 +203,7 @@ void TListDialog::Ok(TMessage& msg) {
 
 void TListDialog::ShowRunCurve() {
   // Without a history a double click only selects, as it always has.
-  HistoryStore* store = HistoryToRead();
+  HistoryStore* store = HistoryToRead(History);
   int line;
   if (!store || ListBox->GetSelIndexes(&line, 1) != 1 || ListBox->GetSelCount() != 1) return;
   char text[256];

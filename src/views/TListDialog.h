@@ -10,6 +10,7 @@
 #include "log/LogDate.h"
 #include "platform/dialog/TDialog.h"
 
+class RunHistory;
 class TButton;
 class TListBox;
 class TStatic;
@@ -21,7 +22,8 @@ class TStatic;
 // and the file alone.
 class TListDialog : public TDialog {
  public:
-  TListDialog(TWindow* mainWindow, const char* name, const char* caption);
+  // history: the one whose runs the lines show and a deletion forgets, null for none.
+  TListDialog(TWindow* mainWindow, const char* name, const char* caption, RunHistory* history);
   ~TListDialog() override;
 
   void SetupWindow() override;
@@ -31,6 +33,7 @@ class TListDialog : public TDialog {
   void Ok(TMessage& msg) override;
 
   TWindow* MainWindow;
+  RunHistory* History;
   std::unique_ptr<TListBox> ListBox;
   std::unique_ptr<TStatic> AverageText;
   std::unique_ptr<TButton> DeleteButton;
@@ -48,7 +51,7 @@ class TListDialog : public TDialog {
   void ShowRunCurve();
 
  private:
-  // The entries the user has kept, as indexes into loaded_, in log order.
+  // The entries the user has kept, as indexes into Loaded, in log order.
   std::vector<size_t> Shown() const;
   // Every entry as loaded, deleted ones included, as the history pairs them.
   std::vector<LogEntryKey> LoadedKeys() const;
@@ -57,6 +60,6 @@ class TListDialog : public TDialog {
   bool SaveDeletions();
 
   // The stored entries of the log as the dialog loaded them, and which of them the user kept.
-  std::vector<std::pair<std::int16_t, LogDate>> loaded_;
-  std::vector<bool> kept_;
+  std::vector<std::pair<std::int16_t, LogDate>> Loaded;
+  std::vector<bool> Kept;
 };

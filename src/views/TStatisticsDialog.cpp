@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "commands/CommandIds.h"
+#include "commands/ControlIds.h"
 #include "history/CivilDays.h"
 #include "history/EstimateError.h"
 #include "history/HistoryStore.h"
@@ -19,17 +20,7 @@
 
 namespace {
 
-// The value texts are the controls 1401 to 1413, one under the other.
-constexpr int kFirstValue = 1401;
-constexpr int kValueCount = 11;
-constexpr int kFullChargeValue = 1412;
-constexpr int kEstimateErrorValue = 1413;
-// The runtimes at a load: the label that names the target, and their two values.
-constexpr int kRuntimeLabel = 1416;
-constexpr int kFirstRuntimeValue = 1414;
-// The capacity measured and what the battery reported then.
-constexpr int kMeasuredValue = 1417;
-constexpr int kReportedValue = 1418;
+using namespace StatisticsDialogControls;
 // What a figure that cannot be given shows.
 constexpr const char* kNone = "–";
 // The battery's rows of the template, "Laufzeit je Wh" to the runtimes at a load
@@ -48,8 +39,9 @@ std::string Percent(const std::optional<double>& value) {
 
 }  // namespace
 
-TStatisticsDialog::TStatisticsDialog(TWindow* parent, const char* name, const char* caption)
-    : TDialog(parent, name) {
+TStatisticsDialog::TStatisticsDialog(TWindow* parent, const char* name, const char* caption,
+                                     RunHistory* history)
+    : TDialog(parent, name), History(history) {
   Title = caption ? caption : "";
   for (int i = 0; i < kValueCount; ++i)
     Values.push_back(std::make_unique<TStatic>(this, kFirstValue + i, 64));
@@ -61,7 +53,7 @@ TStatisticsDialog::TStatisticsDialog(TWindow* parent, const char* name, const ch
   for (int i = 0; i < 2; ++i)
     RuntimeValues.push_back(std::make_unique<TStatic>(this, kFirstRuntimeValue + i, 64));
   // Without a history the battery's figures can never be known: their rows stay out.
-  if (!HistoryToRead()) LeaveOutBand(kBatteryRowsTop, kBatteryRowsHeight);
+  if (!HistoryToRead(History)) LeaveOutBand(kBatteryRowsTop, kBatteryRowsHeight);
 }
 
 TStatisticsDialog::~TStatisticsDialog() {
@@ -142,7 +134,7 @@ void TStatisticsDialog::WMRunsChanged(TMessage&) {
 }
 
 void TStatisticsDialog::ShowFigures() {
-  HistoryStore* store = HistoryToRead();
+  HistoryStore* store = HistoryToRead(History);
   // The current battery's runs and wear; a battery put in later starts afresh.
   const BatteryFilter battery = store ? BatteryFilter::Current(*store) : BatteryFilter{};
   const std::vector<LoggedRun> runs = RunsOfBattery(ReadLoggedRuns(CurrentMode, store), battery);

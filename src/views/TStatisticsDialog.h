@@ -8,6 +8,7 @@
 #include "history/RuntimeAtLoad.h"
 #include "platform/dialog/TDialog.h"
 
+class RunHistory;
 class TStatic;
 
 // The statistics of the current mode's runs: their number, average, median, spread, shortest
@@ -18,7 +19,8 @@ class TStatic;
 // it is open.
 class TStatisticsDialog : public TDialog {
  public:
-  TStatisticsDialog(TWindow* parent, const char* name, const char* caption);
+  // history: the one whose figures the statistics add, null for none.
+  TStatisticsDialog(TWindow* parent, const char* name, const char* caption, RunHistory* history);
   ~TStatisticsDialog() override;
 
   void SetupWindow() override;
@@ -45,6 +47,7 @@ class TStatisticsDialog : public TDialog {
   void WMRunsChanged(TMessage& msg);
 
  private:
+  RunHistory* History;
   // Reads the log and the history and shows their figures.
   void ShowFigures();
 

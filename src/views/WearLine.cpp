@@ -35,26 +35,26 @@ std::optional<WearLine::Point> WearLine::PointOf(const std::string& date,
 }
 
 void WearLine::SetSamples(const std::vector<WearSample>& samples) {
-  Points.clear();
+  points_.clear();
   for (const WearSample& sample : samples) {
     if (auto point = PointOf(sample.Day, sample.EnergyFullWh, sample.EnergyDesignWh)) {
       point->Battery = sample.BatteryId;
-      Points.push_back(*point);
+      points_.push_back(*point);
     }
   }
 }
 
 void WearLine::SetMeasurements(const std::vector<HistoryRun>& runs) {
-  Measured.clear();
+  measured_.clear();
   for (const HistoryRun& run : runs) {
     if (auto point = PointOf(run.StartedAt, run.MeasuredCapacityWh, run.EnergyDesignWh))
-      Measured.push_back(*point);
+      measured_.push_back(*point);
   }
 }
 
 std::optional<std::int32_t> WearLine::NewestDay() const {
   std::optional<std::int32_t> newest;
-  for (const std::vector<Point>* points : {&Points, &Measured}) {
+  for (const std::vector<Point>* points : {&points_, &measured_}) {
     for (const Point& point : *points) newest = std::max(newest.value_or(point.Day), point.Day);
   }
   return newest;
@@ -62,7 +62,7 @@ std::optional<std::int32_t> WearLine::NewestDay() const {
 
 int WearLine::ScaleBottom(std::int32_t minDay, std::int32_t maxDay) const {
   double lowest = 100;
-  for (const std::vector<Point>* points : {&Points, &Measured}) {
+  for (const std::vector<Point>* points : {&points_, &measured_}) {
     for (const Point& point : *points) {
       if (point.Day >= minDay && point.Day <= maxDay) lowest = std::min(lowest, point.Percent);
     }
@@ -102,7 +102,7 @@ void WearLine::Draw(HDC dc, const RECT& plot, std::int32_t minDay, std::int32_t 
   }
   GappedLine line(dc, kColour);
   const Point* previous = nullptr;
-  for (const Point& point : Points) {
+  for (const Point& point : points_) {
     if (previous && previous->Battery != point.Battery) line.Break();
     previous = &point;
     if (point.Day < minDay || point.Day > maxDay) {
@@ -112,7 +112,7 @@ void WearLine::Draw(HDC dc, const RECT& plot, std::int32_t minDay, std::int32_t 
     }
   }
   // A measured capacity: a cross of five pixels each way.
-  for (const Point& point : Measured) {
+  for (const Point& point : measured_) {
     if (point.Day < minDay || point.Day > maxDay) continue;
     const int px = dayToX(point.Day);
     const int py = PercentToY(plot, bottom, point.Percent);

@@ -20,7 +20,7 @@ class WearLine {
   // The capacities the runs measured, as shares of the design energy, marked with a cross on
   // the run's day.
   void SetMeasurements(const std::vector<HistoryRun>& runs);
-  bool IsEmpty() const { return Points.empty() && Measured.empty(); }
+  bool IsEmpty() const { return points_.empty() && measured_.empty(); }
   // The day of the newest sample; nothing without samples.
   std::optional<std::int32_t> NewestDay() const;
 
@@ -45,6 +45,6 @@ class WearLine {
   };
   static std::optional<Point> PointOf(const std::string& date, const std::optional<double>& energy,
                                       const std::optional<double>& design);
-  std::vector<Point> Points;
-  std::vector<Point> Measured;
+  std::vector<Point> points_;
+  std::vector<Point> measured_;
 };

@@ -15,6 +15,7 @@
 #include "app/ProgramStart.h"
 #include "app/TMainApp.h"
 #include "commands/CommandIds.h"
+#include "commands/ControlIds.h"
 #include "history/History.h"
 #include "history/HistoryStore.h"
 #include "history/HistoryText.h"
@@ -218,7 +219,7 @@ class RunEndTest : public RunHistoryTest, public ::testing::WithParamInterface<E
   void Stop() { Command(122); }
   void SwitchMode() { Command(111); }
   void MainsBack() {
-    CurrentHistory()->RunEnded(Main()->HWindow, RunEnd::MainsBack);
+    CurrentHistory()->RunEnded(Main()->HWindow, RunEnd::MainsBack, GetBatteryState());
     Command(122);
   }
   // The program's own stop when the battery dialog's switch is on.
@@ -271,8 +272,9 @@ TEST_F(RunHistoryTest, DeletingAnEntryInTheListDeletesItsRun) {
   }
   ASSERT_EQ(Runs(Discharge).size(), 2u);
   platform.SetModalHook([&](HWND dialog) {
-    DialogDriver::SelectLines(dialog, 1101, {3});  // "  4: 16.12.126,   2 Minuten"
-    DialogDriver::Click(dialog, 1103);
+    DialogDriver::SelectLines(dialog, ListDialogControls::kListBox,
+                              {3});  // "  4: 16.12.126,   2 Minuten"
+    DialogDriver::Click(dialog, ListDialogControls::kDeleteButton);
     DialogDriver::Click(dialog, IDOK);
   });
   Command(131);
@@ -421,8 +423,8 @@ TEST_F(RunHistoryTest, ARunCutOffBetweenTheLogAndTheHistoryIsCompletedFromTheLog
 
     AnswerMessageBoxes(IDYES);
     platform.SetModalHook([&](HWND dialog) {
-      DialogDriver::SelectLines(dialog, 1101, {3});
-      DialogDriver::Click(dialog, 1103);
+      DialogDriver::SelectLines(dialog, ListDialogControls::kListBox, {3});
+      DialogDriver::Click(dialog, ListDialogControls::kDeleteButton);
       DialogDriver::Click(dialog, IDOK);
     });
     Command(131);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "commands/CommandIds.h"
+#include "commands/ControlIds.h"
 #include "history/History.h"
 #include "history/HistoryStore.h"
 #include "platform/battery/BatteryApi.h"
@@ -25,8 +26,8 @@
 
 namespace {
 
-constexpr int kList = 1101;
-constexpr int kDelete = 1103;
+constexpr int kList = ListDialogControls::kListBox;
+constexpr int kDelete = ListDialogControls::kDeleteButton;
 
 struct EndCase {
   const char* name;
@@ -152,8 +153,8 @@ TEST_F(AcrossRunEndTest, TheStatisticsTakeInARunThatEndsWhileTheyAreOpen) {
   std::vector<std::string> longest;
   platform.SetModalHook([&](HWND dialog) {
     auto look = [&] {
-      counts.push_back(DialogDriver::Text(dialog, 1401));
-      longest.push_back(DialogDriver::Text(dialog, 1407));
+      counts.push_back(DialogDriver::Text(dialog, StatisticsDialogControls::kFirstValue));
+      longest.push_back(DialogDriver::Text(dialog, StatisticsDialogControls::kFirstValue + 6));
     };
     look();
     Supply(LaptopBattery(false));

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <string>
 
+#include "commands/ControlIds.h"
 #include "platform/context/Api.h"
 #include "platform/testing/DialogDriver.h"
 #include "support/ProgramFixture.h"
 #include "ui/TStatusBar.h"
 
 namespace {
+
+using namespace AboutDialogControls;
 
 class TAboutDialogTest : public ProgramFixture {};
 
@@ -41,17 +44,17 @@ TEST_F(TAboutDialogTest, TheTextsHaveOneSixAndTwoLines) {
       int id;
       long lines;
     };
-    for (Case c : {Case{1301, 1}, Case{1302, 6}, Case{1303, 2}}) {
+    for (Case c : {Case{kNameText, 1}, Case{kPurposeText, 6}, Case{kVersionText, 2}}) {
       const std::string text = DialogDriver::Text(dialog, c.id);
       EXPECT_EQ(std::count(text.begin(), text.end(), '\n') + 1, c.lines) << text;
       EXPECT_EQ(text.find("\n\n"), std::string::npos) << text;
       EXPECT_NE(text.front(), '\n');
       EXPECT_NE(text.back(), '\n');
     }
-    EXPECT_EQ(DialogDriver::Text(dialog, 1301), "Zellwart");
-    EXPECT_EQ(DialogDriver::Text(dialog, 1302),
+    EXPECT_EQ(DialogDriver::Text(dialog, kNameText), "Zellwart");
+    EXPECT_EQ(DialogDriver::Text(dialog, kPurposeText),
               "entleert den\nAkku unter\nAufsicht,\nmisst die\nLaufzeit und\nführt Buch");
-    EXPECT_EQ(DialogDriver::Text(dialog, 1303), "Version 1.0\nDezember 2026");
+    EXPECT_EQ(DialogDriver::Text(dialog, kVersionText), "Version 1.0\nDezember 2026");
     DialogDriver::Click(dialog, IDOK);
   });
   Command(192);

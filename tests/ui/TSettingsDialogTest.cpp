@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "commands/ControlIds.h"
 #include "platform/context/Api.h"
 #include "platform/context/PlatformCore.h"
 #include "platform/dialog/TScrollBar.h"
@@ -13,20 +14,16 @@
 #include "platform/testing/HelpDriver.h"
 #include "state/ProgramState.h"
 #include "support/ProgramFixture.h"
+#include "ui/ScrollBarWithValue.h"
 #include "ui/TStatusBar.h"
 
 namespace {
 
-constexpr int kColor = 1201;
-constexpr int kGrey = 1202;
-constexpr int kCountdown = 1203;
-constexpr int kDischarge = 1204;
-constexpr int kRound = 1205;
-constexpr int kOnTop = 1206;
-constexpr int kManual = 1207;
-constexpr int kAutomatic = 1208;
-constexpr int kBar = 1209;
-constexpr int kMinutes = 1210;
+using namespace SettingsDialogControls;
+constexpr int kManual = kManualTime;
+constexpr int kAutomatic = kAutomaticTime;
+constexpr int kBar = kDowntimeBar;
+constexpr int kMinutes = kDowntimeText;
 
 class TSettingsDialogTest : public ProgramFixture {
  protected:
@@ -97,7 +94,7 @@ TEST_F(TSettingsDialogTest, TheMinutesTextFollowsTheBarWhenEachScrollActionEnds)
     // While the thumb is dragged the bar moves and the text keeps the old value.
     auto* settings = dynamic_cast<TSettingsDialog*>(Platform::Current().Core().Find(dialog));
     ASSERT_NE(settings, nullptr);
-    settings->DowntimeBar->UserScroll(SB_THUMBTRACK, 400);
+    settings->DowntimeBar->Bar().UserScroll(SB_THUMBTRACK, 400);
     EXPECT_EQ(DialogDriver::ScrollPosition(dialog, kBar), 400);
     EXPECT_EQ(DialogDriver::Text(dialog, kMinutes), "150 Minuten");
     DialogDriver::Scroll(dialog, kBar, SB_THUMBPOSITION, 990);

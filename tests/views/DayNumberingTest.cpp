@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "log/LogFile.h"
+#include "log/TPerformanceArray.h"
+#include "runs/LoggedRuns.h"
+#include "support/TempFolder.h"
 #include "views/DayNumbering.h"
-#include "views/TChartWindow.h"
 
 namespace {
 
@@ -44,12 +49,18 @@ TEST(DayNumbering, EveryDayLiesInTheMonthItIsAssignedTo) {
   }
 }
 
-TEST(DayNumbering, DateTextsAsTheLogWritesThem) {
-  EXPECT_EQ(TChartWindow::DateToDay("15.03.95"), 438);
-  EXPECT_EQ(TChartWindow::DateToDay("01.03.96"), 790);
-  EXPECT_EQ(TChartWindow::DateToDay("16.12.126"), 12037);
-  EXPECT_EQ(TChartWindow::DateToDay("15..03.95"), 438);
-  EXPECT_EQ(TChartWindow::DateToDay("01.03.00"), -34274);
+// The log writes the year counted from 1900; its entries reach the chart as full dates.
+TEST(DayNumbering, LogEntriesFallOnTheDaysTheirDatesName) {
+  TempFolder folder;
+  folder.Write("log.txt",
+               "4\r\n1\r\n15.03.95\r\n2\r\n01.03.96\r\n3\r\n16.12.126\r\n4\r\n01.03.00\r\n");
+  TPerformanceArray log(10, 0, 10);
+  ASSERT_EQ(LoadLogFile(folder.File("log.txt").c_str(), log), 1);
+  std::vector<std::int32_t> days;
+  for (const LogEntryKey& entry : LogEntryKeys(log)) {
+    days.push_back(DayNumbering::DayNumber(entry.Year, entry.Month, entry.Day));
+  }
+  EXPECT_EQ(days, (std::vector<std::int32_t>{438, 790, 12037, -34274}));
 }
 
 }  // namespace

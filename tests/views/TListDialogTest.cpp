@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/ProgramStart.h"
+#include "history/History.h"
 #include "log/RunLog.h"
 #include "platform/context/Api.h"
 #include "platform/testing/DialogDriver.h"
@@ -70,7 +71,7 @@ class TListDialogTest : public ProgramFixture {
   // Opens the list dialog; play acts the user and must close it. Returns the result.
   int Open(const std::function<void(HWND)>& play) {
     platform.SetModalHook(play);
-    auto* dialog = new TListDialog(main, "LISTDIALOG", "bisherige Countdowns");
+    auto* dialog = new TListDialog(main, "LISTDIALOG", "bisherige Countdowns", CurrentHistory());
     int result = dialog->Execute();
     delete dialog;
     return result;

@@ -71,8 +71,8 @@ void PlatformCore::InstallServices() {
   ServiceSlot<FileDialogScript>::Install([this]() -> FileDialogScript& { return fileDialogs_; });
   ServiceSlot<ShellScript>::Install([this]() -> ShellScript& { return shell_; });
   ServiceSlot<NotifyState>::Install([this]() -> NotifyState& { return notifications_; });
-  ServiceSlot<std::unique_ptr<ProgramFolder>>::Install(
-      [this]() -> std::unique_ptr<ProgramFolder>& { return programFolder_; });
+  ServiceSlot<HeldProgramFolder>::Install(
+      [this]() -> HeldProgramFolder& { return programFolder_; });
   ServiceSlot<TrayState>::Install([this]() -> TrayState& { return *tray_; });
 }
 
@@ -90,7 +90,7 @@ void PlatformCore::RemoveServices() {
   ServiceSlot<FileDialogScript>::Remove();
   ServiceSlot<ShellScript>::Remove();
   ServiceSlot<NotifyState>::Remove();
-  ServiceSlot<std::unique_ptr<ProgramFolder>>::Remove();
+  ServiceSlot<HeldProgramFolder>::Remove();
   ServiceSlot<TrayState>::Remove();
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/context/Platform.h"
 #include "platform/dialog/MessageBoxes.h"
+#include "platform/file/HeldProgramFolder.h"
 #include "platform/filedialog/FileDialogScript.h"
 #include "platform/kernel/Kernel.h"
 #include "platform/menu/MenuRegistry.h"
@@ -82,7 +83,7 @@ class PlatformCore : public Kernel {
   int BeepCount() const;
 
   // The program's folder, held and locked while the program runs.
-  std::unique_ptr<ProgramFolder>& HeldFolder() { return programFolder_; }
+  std::unique_ptr<ProgramFolder>& HeldFolder() { return programFolder_.Folder; }
 
   // The tray icon shown, and for a scripted user whether a tray is there.
   const std::optional<TrayIcon>& ShownTrayIcon() const;
@@ -115,7 +116,7 @@ class PlatformCore : public Kernel {
   // −1 when no write fault is set.
   std::int64_t writeFaultAfterBytes_ = -1;
   std::string writeFaultPath_;
-  std::unique_ptr<ProgramFolder> programFolder_;
+  HeldProgramFolder programFolder_;
   // Last, so that the tray icon leaves before anything it might post to.
   std::unique_ptr<TrayState> tray_;
 };

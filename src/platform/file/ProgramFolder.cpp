@@ -1,5 +1,7 @@
 #include "platform/file/ProgramFolder.h"
 
+#include "platform/file/HeldProgramFolder.h"
+
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -12,7 +14,7 @@
 namespace {
 
 // The folder the platform context holds while the program runs.
-using HeldFolder = ServiceSlot<std::unique_ptr<ProgramFolder>>;
+using HeldFolder = ServiceSlot<HeldProgramFolder>;
 
 }  // namespace
 
@@ -25,7 +27,7 @@ std::string ProgramFolder::CurrentPath() {
 }
 
 ProgramFolder::Claim ProgramFolder::ClaimCurrent() {
-  std::unique_ptr<ProgramFolder>& held = HeldFolder::Get();
+  std::unique_ptr<ProgramFolder>& held = HeldFolder::Get().Folder;
   held.reset();
   FolderHandle folder = FolderHandle::Open(".");
   bool locked = false;
@@ -44,10 +46,10 @@ ProgramFolder::Claim ProgramFolder::ClaimCurrent() {
 }
 
 void ProgramFolder::Release() {
-  if (std::unique_ptr<ProgramFolder>* held = HeldFolder::Find()) held->reset();
+  if (HeldProgramFolder* held = HeldFolder::Find()) held->Folder.reset();
 }
 
 const ProgramFolder* ProgramFolder::Current() {
-  std::unique_ptr<ProgramFolder>* held = HeldFolder::Find();
-  return held ? held->get() : nullptr;
+  HeldProgramFolder* held = HeldFolder::Find();
+  return held ? held->Folder.get() : nullptr;
 }

@@ -20,7 +20,7 @@ class TTimer : public Object {
 
   virtual void Start();
   virtual void Stop();
-  virtual std::int16_t IsRunning() const { return running_; }
+  virtual std::int16_t IsRunning() const { return Running; }
   // The time from the start to now (running) or to the stop (stopped).
   virtual void GetElapsed(std::int16_t& hours, std::int16_t& minutes, std::int16_t& seconds);
 
@@ -28,7 +28,7 @@ class TTimer : public Object {
   // Stop in between keeps it.
   void BeginSleep();
   void EndSleep();
-  bool Sleeping() const { return sleeping_; }
+  bool Sleeping() const { return InSleep; }
   // The time left out of the running or last run so far, in milliseconds.
   std::int64_t SleptMilliseconds() const;
 
@@ -36,15 +36,15 @@ class TTimer : public Object {
   // The calendar time of now (or of the sleep's start while asleep) less the sleep so far.
   std::int32_t AwakeNow();
 
-  std::int32_t startTime_ = 0;
-  std::int32_t stopTime_ = 0;
-  std::int16_t running_ = 0;
-  std::int64_t asleepAtStart_ = 0;   // the kernel's time asleep at the start
-  std::int64_t announcedSleep_ = 0;  // announced sleep beyond what the kernel counted
-  bool sleeping_ = false;
-  std::int64_t sleepStartTime_ = 0;
-  std::int64_t sleepStartAsleep_ = 0;
+  std::int32_t StartTime = 0;
+  std::int32_t StopTime = 0;
+  std::int16_t Running = 0;
+  std::int64_t AsleepAtStart = 0;   // the kernel's time asleep at the start
+  std::int64_t AnnouncedSleep = 0;  // announced sleep beyond what the kernel counted
+  bool InSleep = false;
+  std::int64_t SleepStartTime = 0;
+  std::int64_t SleepStartAsleep = 0;
   // The last reading, and the sleep left out at it.
-  std::int32_t lastReading_ = 0;
-  std::int64_t sleptAtLastReading_ = 0;
+  std::int32_t LastReading = 0;
+  std::int64_t SleptAtLastReading = 0;
 };

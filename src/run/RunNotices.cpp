@@ -1,4 +1,4 @@
-#include "app/RunNotices.h"
+#include "run/RunNotices.h"
 
 #include "platform/notify/NotifyApi.h"
 #include "power/BatteryText.h"
