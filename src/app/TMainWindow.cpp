@@ -373,7 +373,13 @@ void TMainWindow::MeasureRun() {
 
 void TMainWindow::RecordRunLoad() {
   RunHistory* history = CurrentHistory();
-  if (!history || !RunMeter) return;
+  if (const std::optional<RunLoad> load = MeasuredLoad(); history && load) {
+    history->LoadMeasured(HWindow, *load);
+  }
+}
+
+std::optional<RunLoad> TMainWindow::MeasuredLoad() const {
+  if (!RunMeter) return std::nullopt;
   RunLoad load;
   if (CurrentMode == Discharge) load.Kind = SteadyLoadNow ? LoadKind::Steady : LoadKind::Pictures;
   if (SteadyLoadNow) load.TargetW = SteadyLoadNow->TargetW();
@@ -382,7 +388,7 @@ void TMainWindow::RecordRunLoad() {
     load.MeasuredPowerW = RunMeter->AveragePowerW();
   }
   load.MinuteDeviationW = RunMeter->MinuteDeviationW();
-  history->LoadMeasured(HWindow, load);
+  return load;
 }
 
 void TMainWindow::CMStop() {
@@ -555,6 +561,7 @@ void TMainWindow::WMTimer(TMessage& msg) {
     return;
   }
   if (msg.WParam == kEstimateTimer) {
+    PollBattery();
     const BatteryState state = GetBatteryState();
     Remaining.Feed(state, CurrentTime());
     ShowBattery(state);
@@ -628,8 +635,7 @@ void TMainWindow::WriteMinuteRecord(std::int16_t hours, std::int16_t minutes) {
   UpdateTray();
   if (saved) {
     if (RunHistory* history = CurrentHistory())
-      history->MinuteRecorded(HWindow, hours * 60 + minutes, ShownMinutesToEmpty());
-    RecordRunLoad();
+      history->MinuteRecorded(HWindow, hours * 60 + minutes, ShownMinutesToEmpty(), MeasuredLoad());
     return;
   }
   NoticeWriteFailure(log);

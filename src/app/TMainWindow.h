@@ -8,6 +8,7 @@
 #include "app/TTimer.h"
 #include "display/ActivityWindow.h"
 #include "estimate/RemainingTime.h"
+#include "history/HistoryRecords.h"
 #include "history/RunEnd.h"
 #include "metrics/MetricsRefresh.h"
 #include "platform/battery/BatteryState.h"
@@ -119,6 +120,8 @@ class TMainWindow : public TWindow {
   void MeasureRun();
   // The run's load and its figures, for the history.
   void RecordRunLoad();
+  // The run's load and its figures so far, for the history; empty without a battery.
+  std::optional<RunLoad> MeasuredLoad() const;
   void StartRunLoad();
   void EndRunLoad();
   // A change of the supply has held for kMainsHoldMs: the run that follows the mains starts or

@@ -141,12 +141,13 @@ void RunHistory::RunStarted(HWND owner, int mode) {
   Tell(owner);
 }
 
-void RunHistory::MinuteRecorded(HWND owner, int minutes, std::optional<int> estimate) {
+void RunHistory::MinuteRecorded(HWND owner, int minutes, std::optional<int> estimate,
+                                const std::optional<RunLoad>& load) {
   if (!runActive_) return;
   const BatteryState battery = GetBatteryState();
   if (EnsureOpen(battery)) WritePendingEnds();
   if (EnsureOpen(battery) && EnsureRunRow()) {
-    if (store_.RecordMinute(runId_, minutes, CurrentTime(), battery, estimate)) {
+    if (store_.RecordMinute(runId_, minutes, CurrentTime(), battery, estimate, load)) {
       SampleWear(battery);
     } else {
       Failed();

@@ -45,6 +45,8 @@ class BatteryMonitor {
   // While on, the kernel's power reading comes every second (off the GUI thread) and stands in
   // for the power of the other source. Only a started machine source reads it.
   void SetFastPower(bool on);
+  // The program's minute: the source reading now polls, if it has to.
+  void Poll();
 
  private:
   void FromFirst(const BatteryState& state);

@@ -14,4 +14,7 @@ class BatterySource {
   using Unavailable = std::function<void()>;
 
   virtual ~BatterySource() = default;
+  // The program's minute: a source that has to poll for fresh figures reads now, so that the
+  // machine wakes once for both; one that is told of every change does nothing.
+  virtual void Poll() {}
 };
