@@ -879,17 +879,19 @@ void TMainWindow::ShowBattery(const BatteryState& state) {
 }
 
 void TMainWindow::WMFirstPainted(TMessage&) {
-  // The history waits until the window shows: it opens, and the remaining time learns from the
-  // earlier runs, well within the minutes its first figure takes to settle.
+  // The history waits until the window shows. The remaining time reads the earlier runs when it
+  // first needs them, for its first figure on battery.
   if (RunHistory* history = CurrentHistory()) history->Start(HWindow);
   LearnFromHistory();
 }
 
 void TMainWindow::LearnFromHistory() {
-  RunHistory* history = CurrentHistory();
-  if (HistoryStore* store = history ? history->Store() : nullptr) {
-    Remaining.SetHistory(EarlierDischarges(*store));
-  }
+  Remaining.SetHistory([]() -> std::optional<DischargeProfile> {
+    RunHistory* history = CurrentHistory();
+    HistoryStore* store = history ? history->Store() : nullptr;
+    if (!store) return std::nullopt;
+    return EarlierDischarges(*store);
+  });
 }
 
 std::optional<int> TMainWindow::ShownMinutesToEmpty() const {

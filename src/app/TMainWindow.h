@@ -129,7 +129,8 @@ class TMainWindow : public TWindow {
   void MainsSettled();
   // The battery's state and remaining time in the status bar and the battery dialog.
   void ShowBattery(const BatteryState& state);
-  // The earlier runs of the history teach the remaining time their rates.
+  // The earlier runs of the history teach the remaining time their rates, read when it first
+  // needs them.
   void LearnFromHistory();
   std::optional<int> ShownMinutesToEmpty() const;
   // Low: a note; critical or worse: a run ends with a last record, as cut off.

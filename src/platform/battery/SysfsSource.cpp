@@ -24,8 +24,8 @@ constexpr int kPollMs = 90 * 1000;
 struct SysfsSource::Shared {
   std::mutex mutex;
   std::condition_variable asked;
-  bool wanted = false;           // a reading is asked for
-  std::int64_t at = 0;           // the calendar second it was asked at
+  bool wanted = false;            // a reading is asked for
+  std::int64_t at = 0;            // the calendar second it was asked at
   SysfsSource* source = nullptr;  // null once the source is gone: the thread ends
 };
 

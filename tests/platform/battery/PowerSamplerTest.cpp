@@ -38,8 +38,8 @@ class Readings {
 TEST(PowerSampler, WakesOnceAReadingAndOnceToStop) {
   TempFolder folder;
   Readings readings;
-  PowerSampler sampler(folder.Path(), [&](const BatteryState&) { readings.Add(); },
-                       std::chrono::milliseconds(0));
+  PowerSampler sampler(
+      folder.Path(), [&](const BatteryState&) { readings.Add(); }, std::chrono::milliseconds(0));
   readings.AwaitCount(5);
   sampler.Stop();
   EXPECT_EQ(sampler.Wakeups(), readings.Count());
@@ -50,8 +50,8 @@ TEST(PowerSampler, WakesOnceAReadingAndOnceToStop) {
 TEST(PowerSampler, AStopEndsTheWaitAtOnce) {
   TempFolder folder;
   Readings readings;
-  PowerSampler sampler(folder.Path(), [&](const BatteryState&) { readings.Add(); },
-                       std::chrono::hours(1));
+  PowerSampler sampler(
+      folder.Path(), [&](const BatteryState&) { readings.Add(); }, std::chrono::hours(1));
   readings.AwaitCount(1);
   sampler.Stop();
   EXPECT_EQ(readings.Count(), 1);
