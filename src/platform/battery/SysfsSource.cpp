@@ -1,7 +1,5 @@
 #include "platform/battery/SysfsSource.h"
 
-#include <libudev.h>
-
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -11,6 +9,7 @@
 
 #include "platform/battery/ReadPowerSupplies.h"
 #include "platform/battery/SysfsPolling.h"
+#include "platform/battery/UdevLibrary.h"
 #include "platform/kernel/TimeApi.h"
 
 namespace {
@@ -54,27 +53,28 @@ SysfsSource::~SysfsSource() {
   }
   shared_->asked.notify_one();
   delete notifier_;
-  if (monitor_) udev_monitor_unref(monitor_);
-  if (udev_) udev_unref(udev_);
+  if (monitor_) udev_->MonitorUnref(monitor_);
+  if (context_) udev_->Unref(context_);
 }
 
 void SysfsSource::OpenMonitor() {
-  udev_ = udev_new();
+  udev_ = UdevLibrary::Get();
   if (!udev_) return;
-  monitor_ = udev_monitor_new_from_netlink(udev_, "udev");
-  if (monitor_ &&
-      udev_monitor_filter_add_match_subsystem_devtype(monitor_, "power_supply", nullptr) >= 0 &&
-      udev_monitor_enable_receiving(monitor_) >= 0) {
-    notifier_ = new QSocketNotifier(udev_monitor_get_fd(monitor_), QSocketNotifier::Read);
+  context_ = udev_->New();
+  if (!context_) return;
+  monitor_ = udev_->MonitorNew(context_, "udev");
+  if (monitor_ && udev_->MonitorMatch(monitor_, "power_supply", nullptr) >= 0 &&
+      udev_->MonitorEnable(monitor_) >= 0) {
+    notifier_ = new QSocketNotifier(udev_->MonitorFd(monitor_), QSocketNotifier::Read);
     connect(notifier_, &QSocketNotifier::activated, this, [this] { EventArrived(); });
     return;
   }
-  if (monitor_) udev_monitor_unref(monitor_);
+  if (monitor_) udev_->MonitorUnref(monitor_);
   monitor_ = nullptr;
 }
 
 void SysfsSource::EventArrived() {
-  while (udev_device* device = udev_monitor_receive_device(monitor_)) udev_device_unref(device);
+  while (udev_device* device = udev_->MonitorReceive(monitor_)) udev_->DeviceUnref(device);
   ReadNow();
   settle_->start();
   // A battery that sends events for its figures is never polled: each event puts the poll off.

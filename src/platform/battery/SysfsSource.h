@@ -12,6 +12,7 @@ class QSocketNotifier;
 class QTimer;
 struct udev;
 struct udev_monitor;
+struct UdevLibrary;
 
 // The battery as the kernel's power supply folder tells it, for machines without UPower. The
 // kernel's change events (a udev monitor in the event loop) each lead to a reading at once and
@@ -49,7 +50,8 @@ class SysfsSource : public QObject, public BatterySource {
 
   std::string folder_;
   std::function<void(const BatteryState&)> report_;
-  udev* udev_ = nullptr;
+  const UdevLibrary* udev_ = nullptr;  // opened with the first source
+  udev* context_ = nullptr;
   udev_monitor* monitor_ = nullptr;
   QSocketNotifier* notifier_ = nullptr;
   QTimer* settle_ = nullptr;
