@@ -340,10 +340,17 @@ SLEEPING_CALLS = ("poll", "ppoll", "epoll_wait", "epoll_pwait", "select", "psele
                   "clock_nanosleep", "futex")
 
 
+# Returns closer together than this are one wake-up of the machine: a timer's thread waking its
+# helpers (the X connection's reader, a reading thread) within the same moment.
+MOMENT_S = 0.01
+
+
 def count_wakeups(path):
-    """Returns of every thread's sleeping calls in an strace -f file, and the threads made."""
+    """Returns of every thread's sleeping calls in an strace -f file, the moments they fall into
+    (returns less than MOMENT_S apart are one), and the threads made."""
     pending = {}
     returns = created = 0
+    times = []
     with open(path) as text:
         for line in text:
             tid, _, call = line.partition(" ")
@@ -362,12 +369,18 @@ def count_wakeups(path):
             if name == "futex" and ("FUTEX_WAIT" not in call or "EAGAIN" in call):
                 continue
             returns += 1
-    return returns, created
+            clock = line.split()[1]
+            hours, minutes, seconds = clock.split(":")
+            times.append(int(hours) * 3600 + int(minutes) * 60 + float(seconds))
+    times.sort()
+    moments = sum(1 for i, t in enumerate(times) if i == 0 or t - times[i - 1] >= MOMENT_S)
+    return returns, moments, created
 
 
 def wakeups(zellwart, minimal, seconds):
-    """How often the program's threads wake: the returns of the calls every thread sleeps in
-    (its event loop's poll, a wait on a condition, a sleep) over `seconds` once the window has
+    """How often the program wakes: the moments at which any of its threads returns from a call
+    it sleeps in (its event loop's poll, a wait on a condition, a sleep; returns less than
+    MOMENT_S apart are one moment), and those returns, over `seconds` once the window has
     settled, with no battery, with UPower (dbusmock) and with the kernel's power supplies
     (umockdev), each with a battery charging, full on mains and unplugged (a time to empty shown),
     and for the minimal window, all at the same time. strace follows every thread (-f); the
@@ -402,8 +415,9 @@ def wakeups(zellwart, minimal, seconds):
         for source, out, tracer in tracers:
             tracer.terminate()
             tracer.wait()
-            returns, created = count_wakeups(out)
-            print(f"wakeups_{source} {returns}")
+            returns, moments, created = count_wakeups(out)
+            print(f"wakeups_{source} {moments}")
+            print(f"wakeups_{source}_returns {returns}")
             print(f"wakeups_{source}_threads_made {created}")
             kept = os.environ.get("ZELLWART_BENCH_OUT")
             if kept:  # each return with its time and thread, to see what woke it

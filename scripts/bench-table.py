@@ -98,12 +98,15 @@ def cost_rows(folder):
                                 ("sysfs_battery", "kernel (umockdev), on battery", 11)):
         value = number(wake, f"wakeups_{source}")
         made = number(wake, f"wakeups_{source}_threads_made")
+        returns = number(wake, f"wakeups_{source}_returns")
         shown = f"{value:.0f}" if value is not None else "n/a"
+        if returns:
+            shown += f" ({returns:.0f} returns of every thread's sleeping calls)"
         if made:
             shown += f" ({made:.0f} threads made)"
         goal_text = f"≤ {goal}: {verdict(value, goal)}" if goal is not None else "reported"
         base = f"bare window {bare:.0f}" if bare is not None else ""
-        rows.append(f"| Wake-ups of every thread at rest, {seconds} s, {label} | {shown} | "
+        rows.append(f"| Wake-ups over every thread at rest, {seconds} s, {label} | {shown} | "
                     f"{base} | {goal_text} |")
     ins = pairs(os.path.join(folder, "instructions.txt"))
     for suffix, measure in (("", "Instructions to the first settled paint"),
