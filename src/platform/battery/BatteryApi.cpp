@@ -45,3 +45,11 @@ void PollBattery() {
 void SetFastPowerReadings(bool on) {
   ServiceSlot<BatteryMonitor>::Get().SetFastPower(on);
 }
+
+void SetChargeLimit(const ChargeLimitRequest& request, ChargeLimitDone done) {
+  ServiceSlot<BatteryMonitor>::Get().SetChargeLimit(request, std::move(done));
+}
+
+void SetChargeLimitWriter(ChargeLimitWriter writer) {
+  ServiceSlot<BatteryMonitor>::Get().SetLimitWriter(std::move(writer));
+}

@@ -32,7 +32,7 @@ void PowerSampler::Stop() {
 
 void PowerSampler::Sample() {
   do {
-    deliver_(ReadPowerSupplies(folder_, static_cast<std::int64_t>(std::time(nullptr))));
+    deliver_(ReadPowerSupplies(folder_, static_cast<std::int64_t>(std::time(nullptr)), false));
   } while (WaitInterval());
 }
 
