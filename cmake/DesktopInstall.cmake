@@ -51,5 +51,5 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "fonts-liberation, fonts-dejavu-core, qt6-qpa-plugins, hicolor-icon-theme")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-  "libcanberra0, sound-theme-freedesktop, libcanberra-pulse, qt6-wayland")
+  "libcanberra0, sound-theme-freedesktop, libcanberra-pulse, qt6-wayland, libudev1")
 include(CPack)

@@ -5,7 +5,7 @@
   bench-desktop.py cpu ZELLWART SPEED MINUTES SECONDS  processor share at rest and during runs
   bench-desktop.py leaks ZELLWART SUPPRESSIONS         a whole session under valgrind memcheck
   bench-desktop.py battery ZELLWART SECONDS            processor share with a battery source
-  bench-desktop.py wakeups ZELLWART MINIMAL SECONDS    main-thread wake-ups at rest, per source
+  bench-desktop.py wakeups ZELLWART MINIMAL SECONDS    wake-ups of every thread at rest, per source
   bench-desktop.py instructions ZELLWART MINIMAL DB    instructions to the first settled paint
 
 Each prints lines "key value" for the table. Zellwart runs in a fresh folder with its own
@@ -32,7 +32,6 @@ STOP_BUTTON = (134, 16)
 LIST_BUTTON = (188, 16)
 CHART_BUTTON = (242, 16)
 SETTINGS_BUTTON = (296, 16)
-TICKS_PER_SECOND = os.sysconf("SC_CLK_TCK")
 
 
 def sh(*args, **kwargs):
@@ -95,10 +94,22 @@ def rss_kib(pid):
     return 0
 
 
-def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as stat:
-        fields = stat.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / TICKS_PER_SECOND  # utime, stime
+def thread_times(pid):
+    """Each live thread's time on a processor in nanoseconds (schedstat), by thread id."""
+    times = {}
+    for task in glob.glob(f"/proc/{pid}/task/*"):
+        try:
+            with open(os.path.join(task, "schedstat")) as stat:
+                times[os.path.basename(task)] = int(stat.read().split()[0])
+        except (OSError, IndexError, ValueError):
+            pass
+    return times
+
+
+def cpu_seconds_between(before, after):
+    """The processor time of every thread between two thread_times, in seconds: a thread that
+    began in between counts whole; one that ended in between is missing from both."""
+    return sum(ns - before.get(tid, 0) for tid, ns in after.items()) / 1e9
 
 
 def stop(process):
@@ -179,34 +190,43 @@ def windows(pid):
 
 
 def startup(zellwart, minimal, runs):
+    """Start-up time and resident memory of Zellwart without a battery, with one from UPower
+    (dbusmock) and of the minimal window, in turn: memory half a second after the settled window
+    and three seconds after it."""
     manager = start_window_manager()
-    results = {"zellwart": [], "minimal": []}
+    results = {"zellwart": [], "zellwart_upower": [], "minimal": []}
     try:
         # One untimed start of each fills the font and shader caches for both alike.
-        order = [("minimal", minimal), ("zellwart", zellwart)]
+        order = [("minimal", minimal), ("zellwart", zellwart), ("zellwart_upower", zellwart)]
         for warm in (True,) + (False,) * runs:
             for name, binary in order:
+                fake = FakeBattery("upower") if name.endswith("_upower") else None
                 box = Sandbox()
                 began = time.monotonic()
-                process = box.start([binary])
+                process = box.start([binary], extra_env=battery_env(fake))
                 try:
                     window = find_window(process.pid)
                     mapped = time.monotonic()
                     shown = wait_painted(window)
                     time.sleep(0.5)
                     rss = rss_kib(process.pid)
+                    time.sleep(2.5)
+                    rss_later = rss_kib(process.pid)
                 finally:
                     stop(process)
+                    if fake:
+                        fake.stop()
                     box.remove()
                 if not warm:
-                    results[name].append((mapped - began, shown - began, rss))
-            order.reverse()  # neither program always goes first
+                    results[name].append((mapped - began, shown - began, rss, rss_later))
+            order.reverse()  # no program always goes first
     finally:
         stop(manager)
     for name, rows in results.items():
         print(f"{name}_mapped_ms {statistics.median(r[0] for r in rows) * 1000:.0f}")
         print(f"{name}_painted_ms {statistics.median(r[1] for r in rows) * 1000:.0f}")
         print(f"{name}_rss_kib {statistics.median(r[2] for r in rows):.0f}")
+        print(f"{name}_rss_later_kib {statistics.median(r[3] for r in rows):.0f}")
     print(f"startup_runs {runs}")
 
 
@@ -220,9 +240,9 @@ def processor_seconds(box, zellwart, start_run, seconds, speed=None, extra_env=N
         if start_run:
             click(window, START_BUTTON)
         time.sleep(0.5)
-        before = cpu_seconds(process.pid)
+        before = thread_times(process.pid)
         time.sleep(seconds)
-        used = cpu_seconds(process.pid) - before
+        used = cpu_seconds_between(before, thread_times(process.pid))
         if process.poll() is not None:
             raise RuntimeError("Zellwart ended during the measurement")
     finally:
@@ -261,18 +281,19 @@ class FakeBattery:
     run in Debian's Python where their libraries are: charging at 80 %, or with full, on mains
     and fully charged."""
 
-    def __init__(self, kind, full=False):
+    def __init__(self, kind, full=False, on_battery=False):
         script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e",
                               "battery_fakes.py")
         wrapper = ["umockdev-wrapper"] if kind == "sysfs" else []
         self.process = subprocess.Popen(wrapper + ["/usr/bin/python3", script, kind], text=True,
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE)
         self.env = json.loads(self.process.stdout.readline())
-        if full:
-            self.process.stdin.write("full\n")
-            self.process.stdin.flush()
-            if self.process.stdout.readline().strip() != "ok":
-                raise RuntimeError(f"the {kind} stand-in did not become full")
+        for command, wanted in (("full", full), ("battery", on_battery)):
+            if wanted:
+                self.process.stdin.write(command + "\n")
+                self.process.stdin.flush()
+                if self.process.stdout.readline().strip() != "ok":
+                    raise RuntimeError(f"the {kind} stand-in did not take {command}")
 
     def stop(self):
         self.process.stdin.write("quit\n")
@@ -314,19 +335,65 @@ def battery_env(fake):
     return fake.env if fake else {"DBUS_SYSTEM_BUS_ADDRESS": "unix:path=/nonexistent"}
 
 
+# The calls a thread sleeps in; a futex counts only where it waited.
+SLEEPING_CALLS = ("poll", "ppoll", "epoll_wait", "epoll_pwait", "select", "pselect6", "nanosleep",
+                  "clock_nanosleep", "futex")
+
+
+# Returns closer together than this are one wake-up of the machine: a timer's thread waking its
+# helpers (the X connection's reader, a reading thread) within the same moment.
+MOMENT_S = 0.01
+
+
+def count_wakeups(path):
+    """Returns of every thread's sleeping calls in an strace -f file, the moments they fall into
+    (returns less than MOMENT_S apart are one), and the threads made."""
+    pending = {}
+    returns = created = 0
+    times = []
+    with open(path) as text:
+        for line in text:
+            tid, _, call = line.partition(" ")
+            call = call.strip()
+            call = call.split(" ", 1)[1] if call[:1].isdigit() else call  # the time
+            if call.endswith("<unfinished ...>"):
+                pending[tid] = call
+                continue
+            if call.startswith("<..."):
+                call = pending.pop(tid, "") + call
+            name = call.split("(", 1)[0]
+            if name in ("clone", "clone3") and re.search(r"\) += \d+", call):
+                created += 1
+            if name not in SLEEPING_CALLS or not re.search(r"\) += ", call):
+                continue
+            if name == "futex" and ("FUTEX_WAIT" not in call or "EAGAIN" in call):
+                continue
+            returns += 1
+            clock = line.split()[1]
+            hours, minutes, seconds = clock.split(":")
+            times.append(int(hours) * 3600 + int(minutes) * 60 + float(seconds))
+    times.sort()
+    moments = sum(1 for i, t in enumerate(times) if i == 0 or t - times[i - 1] >= MOMENT_S)
+    return returns, moments, created
+
+
 def wakeups(zellwart, minimal, seconds):
-    """How often the main thread wakes at rest: the returns of its event loop's poll over
-    `seconds` once the window has settled, with no battery, with UPower (dbusmock) and with the
-    kernel's power supplies (umockdev), each with a battery charging and with a full one, and
-    for the minimal window, all six at the same time. strace follows the main thread alone (the
-    process id, without -f)."""
+    """How often the program wakes: the moments at which any of its threads returns from a call
+    it sleeps in (its event loop's poll, a wait on a condition, a sleep; returns less than
+    MOMENT_S apart are one moment), and those returns, over `seconds` once the window has
+    settled, with no battery, with UPower (dbusmock) and with the kernel's power supplies
+    (umockdev), each with a battery charging, full on mains and unplugged (a time to empty shown),
+    and for the minimal window, all at the same time. strace follows every thread (-f); the
+    threads made meanwhile are counted beside."""
     manager = start_window_manager()
     runs = []
     tracers = []
+    sources = ("none", "upower", "upower_full", "upower_battery", "sysfs", "sysfs_full",
+               "sysfs_battery", "minimal")
     try:
-        for source in ("none", "upower", "upower_full", "sysfs", "sysfs_full", "minimal"):
+        for source in sources:
             kind = source.split("_")[0]
-            fake = FakeBattery(kind, source.endswith("_full")) \
+            fake = FakeBattery(kind, source.endswith("_full"), source.endswith("_battery")) \
                 if kind in ("upower", "sysfs") else None
             box = Sandbox(1)
             process = box.start([minimal if source == "minimal" else zellwart],
@@ -334,11 +401,12 @@ def wakeups(zellwart, minimal, seconds):
             runs.append((source, fake, box, process))
             # Each settles before the next covers it.
             wait_painted(find_window(process.pid, timeout=120), timeout=120)
-        time.sleep(2.0)
+        time.sleep(3.0)
         for source, _, box, process in runs:
-            out = os.path.join(box.folder, "polls.txt")
+            out = os.path.join(box.folder, "wakeups.txt")
             tracers.append((source, out, subprocess.Popen(
-                ["strace", "-qq", "-tt", "-p", str(process.pid), "-e", "trace=poll,ppoll", "-o", out],
+                ["strace", "-f", "-qq", "-tt", "-p", str(process.pid), "-e",
+                 "trace=" + ",".join(SLEEPING_CALLS + ("clone", "clone3")), "-o", out],
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)))
         deadline = time.monotonic() + 10
         while not all(traced(p.pid) for _, _, _, p in runs) and time.monotonic() < deadline:
@@ -347,11 +415,12 @@ def wakeups(zellwart, minimal, seconds):
         for source, out, tracer in tracers:
             tracer.terminate()
             tracer.wait()
-            with open(out) as text:
-                returns = sum(1 for line in text if re.search(r"\) += \d+", line))
-            print(f"wakeups_{source} {returns}")
+            returns, moments, created = count_wakeups(out)
+            print(f"wakeups_{source} {moments}")
+            print(f"wakeups_{source}_returns {returns}")
+            print(f"wakeups_{source}_threads_made {created}")
             kept = os.environ.get("ZELLWART_BENCH_OUT")
-            if kept:  # each return with its time, to see what woke the thread
+            if kept:  # each return with its time and thread, to see what woke it
                 shutil.copy(out, os.path.join(kept, f"wakeups-{source}.txt"))
     finally:
         for _, _, tracer in tracers:
@@ -399,7 +468,8 @@ def instructions(zellwart, minimal, history):
     that callgrind dumped after each paint, up to the last part that had begun when the bench
     first saw the settled pixels (a paint returns before its pixels can be seen, and its part
     begins as it returns). Beside it the whole, dumped (callgrind_control --dump) once the
-    window has shown the same pixels for two seconds, as the bench counted before. Zellwart
+    window has shown the same pixels for three seconds (what the program does right after its
+    window shows counts: the history's start, the battery's first readings). Zellwart
     without a battery, with UPower, with UPower and a history of ten years (the file
     `history`), and the minimal window."""
     manager = start_window_manager()
@@ -420,6 +490,7 @@ def instructions(zellwart, minimal, history):
                 if not seen:
                     raise RuntimeError(f"{name}: no paint was dumped ({PAINT_DUMP})")
                 painted_parts = max(seen)
+                time.sleep(1.0)
                 sh("callgrind_control", "--dump", str(process.pid))
                 deadline = time.monotonic() + 60
                 whole_parts = None

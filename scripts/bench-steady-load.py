@@ -3,7 +3,7 @@
 program's use of the processor (tests/e2e/battery_fakes.py "load": 4 W idle, 16 W with every
 core busy, one reading a second), for targets of 6, 10 and 14 W by default:
 
-    bench-steady-load.py ZELLWART [--minutes 8] [--targets 6 10 14]
+    bench-steady-load.py ZELLWART [--minutes 8] [--targets 6 10 14] [--contend]
 
 For each target the real binary runs on its own desktop (Xvfb) at the real speed, and the
 stand-in's own per-second power gives the figures: the settle time (from the start until every
@@ -11,12 +11,17 @@ later half-minute's mean stays within ±5 % of the target), each minute's error 
 three-minute settle, and the coefficient of variation of those minutes' means. The goals are
 ±5 % per minute and a variation of at most 3 %. A busy machine makes the figures worse: the
 workers then get less of the processor than they ask for.
+
+With --contend, two other processes each keep a core busy from the middle of the run on, and
+the line adds how long after that the half-minute means came back within ±5 % for good (goal:
+three minutes).
 """
 
 import argparse
 import os
 import shutil
 import statistics
+import subprocess
 import sys
 import tempfile
 import time
@@ -62,7 +67,13 @@ def minute_means(samples):
     return means
 
 
-def measure(binary, target, minutes, work):
+def back_within(samples, target, since):
+    """Seconds after `since` until every later half-minute stays within ±5 %, or None."""
+    later = [(t - since, w) for t, w in samples if t >= since]
+    return settle_time(later, target) if later else None
+
+
+def measure(binary, target, minutes, work, contend=False):
     folder = os.path.join(work, f"{target}W", "run")
     config = os.path.join(work, f"{target}W", "config")
     os.makedirs(folder)
@@ -71,6 +82,8 @@ def measure(binary, target, minutes, work):
     with open(settings.ini_path(config), "a", encoding="utf-8") as ini:
         ini.write(f"[Battery]\nSteadyLoad=1\nLoadWatts={target}\n")
     power_log = os.path.join(work, f"{target}W-power.txt")
+    spinners = []
+    contended_at = None
     desktop = Desktop()
     fake = FakeBattery("load")
     app = None
@@ -80,8 +93,19 @@ def measure(binary, target, minutes, work):
         app.click_toolbar("START")
         app.wait_clock("00:00")
         fake.command(f"log {power_log}")
-        time.sleep(minutes * 60)
+        began = time.monotonic()
+        if contend:
+            time.sleep(minutes * 30)
+            contended_at = time.monotonic() - began
+            spinners = [subprocess.Popen([sys.executable, "-c", "while True: pass"])
+                        for _ in range(2)]
+            time.sleep(minutes * 30)
+        else:
+            time.sleep(minutes * 60)
     finally:
+        for spinner in spinners:
+            spinner.kill()
+            spinner.wait()
         if app:
             app.close()
         fake.stop()
@@ -95,7 +119,9 @@ def measure(binary, target, minutes, work):
           f"minutes after {SETTLE_S // 60}: "
           + " ".join(f"{e:+.1f} %" for e in errors)
           + (f", CV {cv:.1f} %" if cv is not None else "")
-          + f", worst {max(map(abs, errors), default=float('nan')):.1f} %", flush=True)
+          + f", worst {max(map(abs, errors), default=float('nan')):.1f} %"
+          + (f", back within ±5 % {back_within(samples, target, contended_at)} s after two "
+             "cores were taken" if contended_at is not None else ""), flush=True)
 
 
 def main():
@@ -103,11 +129,12 @@ def main():
     parser.add_argument("binary")
     parser.add_argument("--minutes", type=float, default=8)
     parser.add_argument("--targets", type=float, nargs="+", default=[6, 10, 14])
+    parser.add_argument("--contend", action="store_true")
     args = parser.parse_args()
     work = tempfile.mkdtemp(prefix="zellwart-bench-load-")
     try:
         for target in args.targets:
-            measure(os.path.abspath(args.binary), target, args.minutes, work)
+            measure(os.path.abspath(args.binary), target, args.minutes, work, args.contend)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

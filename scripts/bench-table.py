@@ -90,19 +90,27 @@ def cost_rows(folder):
     seconds = wake.get("wakeups_seconds", ["?"])[0]
     bare = number(wake, "wakeups_minimal")
     for source, label, goal in (("none", "no battery", 0),
-                                ("upower_full", "UPower (dbusmock), full on mains", 1),
+                                ("upower_full", "UPower (dbusmock), full on mains", 0),
                                 ("upower", "UPower (dbusmock), charging", None),
-                                ("sysfs_full", "kernel (umockdev), full on mains", None),
-                                ("sysfs", "kernel (umockdev), charging", None)):
+                                ("upower_battery", "UPower (dbusmock), on battery", 11),
+                                ("sysfs_full", "kernel (umockdev), full on mains", 0),
+                                ("sysfs", "kernel (umockdev), charging", None),
+                                ("sysfs_battery", "kernel (umockdev), on battery", 11)):
         value = number(wake, f"wakeups_{source}")
+        made = number(wake, f"wakeups_{source}_threads_made")
+        returns = number(wake, f"wakeups_{source}_returns")
         shown = f"{value:.0f}" if value is not None else "n/a"
+        if returns:
+            shown += f" ({returns:.0f} returns of every thread's sleeping calls)"
+        if made:
+            shown += f" ({made:.0f} threads made)"
         goal_text = f"≤ {goal}: {verdict(value, goal)}" if goal is not None else "reported"
         base = f"bare window {bare:.0f}" if bare is not None else ""
-        rows.append(f"| Wake-ups of the main thread at rest, {seconds} s, {label} | {shown} | "
+        rows.append(f"| Wake-ups over every thread at rest, {seconds} s, {label} | {shown} | "
                     f"{base} | {goal_text} |")
     ins = pairs(os.path.join(folder, "instructions.txt"))
     for suffix, measure in (("", "Instructions to the first settled paint"),
-                            ("_whole", "Instructions to two seconds after the settled paint")):
+                            ("_whole", "Instructions to three seconds after the settled paint")):
         bare = number(ins, f"instructions_minimal{suffix}")
         for source, label, goal in (("none", "no battery", 1.15), ("upower", "UPower", 1.2),
                                     ("history", "UPower and ten years of history", 1.2)):
@@ -114,7 +122,9 @@ def cost_rows(folder):
                 shown += paints(ins, source)
                 base += paints(ins, "minimal")
             base += f": {ratio(value, bare)}" if bare else ""
-            goal_text = f"≤ {goal} x: {verdict(r, goal)}" if suffix == "" else "reported"
+            if suffix == "_whole":
+                goal = {"none": None, "upower": 1.15, "history": 1.2}[source]
+            goal_text = f"≤ {goal} x: {verdict(r, goal)}" if goal else "reported"
             rows.append(f"| {measure}, {label} | {shown} | {base} | {goal_text} |")
     minute = ratio_lines(os.path.join(folder, "minute.txt"))
     for entries, goal in (("10", None), ("1000", 2), ("100000", None)):
@@ -123,7 +133,13 @@ def cost_rows(folder):
         goal_text = f"≤ {goal} x: {verdict(value, goal)}" if goal else "reported"
         rows.append(f"| Minute record (backup, log, history), {int(entries):,} entries / write "
                     f"and sync | | {shown} | {goal_text} |")
-    for key, label, goal in (("save 100000 / write and sync", "Log save, 100,000 entries / "
+    for key, label, goal in (("minute record 1000 / write and sync, interleaved pairs",
+                              "Minute record with the load figures, 1,000 entries / write and "
+                              "sync, interleaved pairs, median", 2.5),
+                             ("minute record 1000, load figures apart / write and sync, "
+                              "interleaved pairs", "Minute record with the load figures in a "
+                              "transaction of their own (before), the same", None),
+                             ("save 100000 / write and sync", "Log save, 100,000 entries / "
                               "write and sync", 1.5),
                              ("save 1000000 / write and sync", "Log save, 1,000,000 entries / "
                               "write and sync", None),
@@ -187,6 +203,15 @@ def main():
     print(f"| Resident memory after start-up | {start.get('zellwart_rss_kib', ['?'])[0]} KiB"
           f" | minimal Qt window {start.get('minimal_rss_kib', ['?'])[0]} KiB: {m}"
           f" | ≤ 1.3 x: {verdict(m_value, 1.3)} |")
+    for name, label, goal in (("zellwart", "no battery", None),
+                              ("zellwart_upower", "a battery from UPower", 1.07)):
+        value = number(start, f"{name}_rss_later_kib")
+        base = number(start, "minimal_rss_later_kib")
+        r = value / base if value is not None and base else None
+        goal_text = f"≤ {goal} x: {verdict(r, goal)}" if goal else "reported"
+        print(f"| Resident memory three seconds after the settled window, {label} | "
+              f"{value if value is not None else 'n/a'} KiB | minimal Qt window "
+              f"{base if base is not None else 'n/a'} KiB: {ratio(value, base)} | {goal_text} |")
     for clock, label in (("real", f"real clock, {seconds} s"),
                          ("fast", f"{minutes} program minutes at x{speed}, an upper bound")):
         for mode, goal in (("rest", 0.1), ("countdown", 0.1), ("discharge", None)):

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The performance budget in one command: builds build-bench/ (optimised), measures Zellwart side
 # by side with its baselines in the same run and prints the table of ratios (also kept in
-# build-bench/bench-results/table.md). Takes about an hour (the steady load 24 minutes of it);
+# build-bench/bench-results/table.md). Takes about an hour and a quarter (the steady load 32 minutes of it);
 # starts an X server of its own (Xvfb on a display it picks itself) for the programs it measures
 # on a desktop.
 set -euo pipefail
@@ -38,7 +38,10 @@ echo "== processor share with a battery source"
 desktop battery "$build/zellwart" 66 | tee "$out/battery.txt"
 echo "== steady load (8 minutes for each of 6, 10 and 14 W)"
 python3 "$root/scripts/bench-steady-load.py" "$build/zellwart" | tee "$out/steady-load.txt"
-echo "== wake-ups at rest (ten minutes, all sources at once)"
+echo "== steady load at 6 W with two cores taken from its middle on (8 minutes)"
+python3 "$root/scripts/bench-steady-load.py" "$build/zellwart" --targets 6 --contend \
+  | tee "$out/steady-load-contended.txt"
+echo "== wake-ups of every thread at rest (ten minutes, all sources at once)"
 desktop wakeups "$build/zellwart" "$build/bench/minimal/MinimalWindow" 600 | tee "$out/wakeups.txt"
 echo "== instructions to the first settled paint (callgrind)"
 "$build/bench/HistoryBenchmark" --write-history "$out/ten-years.db" 10

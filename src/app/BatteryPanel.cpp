@@ -23,8 +23,13 @@ void BatteryPanel::Woke(const BatteryState& battery, const std::string& loadNote
   Show(battery, loadNote);
 }
 
-void BatteryPanel::LearnFrom(HistoryStore& store) {
-  remaining_.SetHistory(EarlierDischarges(store));
+void BatteryPanel::LearnFrom(std::function<HistoryStore*()> store) {
+  // Read when the remaining time first needs the earlier runs, for its first figure on battery.
+  remaining_.SetHistory([store = std::move(store)]() -> std::optional<DischargeProfile> {
+    HistoryStore* opened = store();
+    if (!opened) return std::nullopt;
+    return EarlierDischarges(*opened);
+  });
 }
 
 void BatteryPanel::ShowState(const BatteryState& battery, const std::string& loadNote) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <string>
 
 #include "estimate/RemainingTime.h"
@@ -28,7 +30,9 @@ class BatteryPanel {
   // The status bar's text alone.
   void ShowState(const BatteryState& battery, const std::string& loadNote);
   // The earlier runs of the history teach the remaining time their rates.
-  void LearnFrom(HistoryStore& store);
+  // The earlier runs of the history teach the remaining time their rates, read from the store
+  // it hands when they are first needed.
+  void LearnFrom(std::function<HistoryStore*()> store);
   // The battery dialog while it is open, else null.
   void SetDialog(TBatteryDialog* dialog) { dialog_ = dialog; }
 

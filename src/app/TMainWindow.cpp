@@ -454,7 +454,9 @@ void TMainWindow::WMChartShown(TMessage& msg) {
 }
 
 void TMainWindow::WMTimer(TMessage& msg) {
-  // Each tick is read once, and that reading goes to all who need it.
+  // The kernel's battery files are read on the remaining time's minute, not on a clock of
+  // their own. Each tick is read once, and that reading goes to all who need it.
+  if (msg.WParam == kEstimateTimer) PollBattery();
   const BatteryState battery = ReadInputs();
   if (msg.WParam == kMetricsTimer) {
     Metrics.Refresh(HWindow, battery);
@@ -553,15 +555,15 @@ void TMainWindow::FollowBattery(const BatteryState& battery) {
 }
 
 void TMainWindow::WMFirstPainted(TMessage&) {
-  // The history waits until the window shows: it opens, and the remaining time learns from the
-  // earlier runs, well within the minutes its first figure takes to settle.
+  // The history waits until the window shows. The remaining time reads the earlier runs when it
+  // first needs them, for its first figure on battery.
   if (History) History->Start(HWindow, ReadInputs());
   LearnFromHistory();
   if (HistoryToRead(History)) AddReportItem(MenuHandle);
 }
 
 void TMainWindow::LearnFromHistory() {
-  if (HistoryStore* store = History ? History->Store() : nullptr) Battery->LearnFrom(*store);
+  Battery->LearnFrom([history = History]() { return history ? history->Store() : nullptr; });
 }
 
 BatteryState TMainWindow::ReadInputs() {

@@ -97,12 +97,20 @@ void RemainingTime::Feed(const BatteryState& battery, std::int64_t now) {
   }
 
   if (!charging_) {
+    if (now >= settleUntil_) NeedHistory();
     Show(EstimateKind::ToEmpty, MinutesToEmpty(now), now);
   } else if (HeldAtLimit(battery, now)) {
     shown_ = {};
   } else {
     Show(EstimateKind::ToFull, MinutesToFull(now), now);
   }
+}
+
+void RemainingTime::NeedHistory() {
+  if (!readHistory_) return;
+  const HistoryRead read = std::move(readHistory_);
+  readHistory_ = nullptr;
+  if (std::optional<DischargeProfile> history = read()) history_ = std::move(*history);
 }
 
 void RemainingTime::Restart(std::int64_t now) {
@@ -146,8 +154,10 @@ void RemainingTime::CloseStretch(std::int64_t) {
   const double change = std::abs(stretch_.anchor->Level - stretch_.last.Level);
   pastChange_ += change;
   pastMinutes_ += (stretch_.last.At - stretch_.anchor->At) / 60.0;
-  if (!charging_)
+  if (!charging_) {
+    NeedHistory();
     pastExpected_ += history_.MinutesBetween(stretch_.anchor->Level, stretch_.last.Level);
+  }
 }
 
 void RemainingTime::FollowLevel(double level, std::int64_t now) {

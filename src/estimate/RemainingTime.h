@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "estimate/DischargeProfile.h"
@@ -20,7 +21,15 @@ class RemainingTime {
   RemainingTime() = default;
   explicit RemainingTime(DischargeProfile history) : history_(std::move(history)) {}
 
-  void SetHistory(DischargeProfile history) { history_ = std::move(history); }
+  void SetHistory(DischargeProfile history) {
+    history_ = std::move(history);
+    readHistory_ = nullptr;
+  }
+  // The earlier runs, read the first time the estimate needs them: its first figure on battery,
+  // which comes two minutes after unplugging at the earliest, not the moment the program starts.
+  // A read that gives nothing leaves the earlier runs as they were.
+  using HistoryRead = std::function<std::optional<DischargeProfile>()>;
+  void SetHistory(HistoryRead read) { readHistory_ = std::move(read); }
   void Feed(const BatteryState& battery, std::int64_t now);
   // The machine woke from sleep: what was learnt of the drain stays, the figure is worked out
   // anew from the next readings.
@@ -45,6 +54,7 @@ class RemainingTime {
     double smallestStep = 0;  // of a whole-percent gauge: how far it moves at once
   };
 
+  void NeedHistory();
   // Which way the charge goes: by the battery's own state, by the mains where it tells none
   // (full, held at a limit, unknown).
   static bool Charging(const BatteryState& battery);
@@ -72,6 +82,7 @@ class RemainingTime {
   void Show(EstimateKind kind, std::optional<double> target, std::int64_t now);
 
   DischargeProfile history_;
+  HistoryRead readHistory_;  // still to be read when set
   RemainingEstimate shown_;
   double shownMinutes_ = 0;
   std::int64_t shownAt_ = 0;

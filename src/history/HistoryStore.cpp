@@ -159,7 +159,8 @@ std::int64_t HistoryStore::InsertRun(int mode, std::int64_t at, const BatterySta
 }
 
 bool HistoryStore::RecordMinute(std::int64_t runId, int minute, std::int64_t at,
-                                const BatteryState& battery, std::optional<int> estimateMinutes) {
+                                const BatteryState& battery, std::optional<int> estimateMinutes,
+                                const std::optional<RunLoad>& load) {
   if (!db_.Exec("BEGIN IMMEDIATE")) return false;
   const std::string when = LocalIsoTime(at);
   SqliteStatement sample(db_,
@@ -182,7 +183,7 @@ bool HistoryStore::RecordMinute(std::int64_t runId, int minute, std::int64_t at,
       .Bind(3, battery.Percent)
       .Bind(4, battery.EnergyWh)
       .Bind(5, runId);
-  if (!sample.Run() || !run.Run()) {
+  if (!sample.Run() || !run.Run() || (load && !UpdateLoad(runId, *load))) {
     db_.Rollback();
     return false;
   }
@@ -190,6 +191,10 @@ bool HistoryStore::RecordMinute(std::int64_t runId, int minute, std::int64_t at,
 }
 
 bool HistoryStore::RecordLoad(std::int64_t runId, const RunLoad& load) {
+  return UpdateLoad(runId, load);
+}
+
+bool HistoryStore::UpdateLoad(std::int64_t runId, const RunLoad& load) {
   SqliteStatement update(db_,
                          "UPDATE runs SET load_kind = ?, load_target_w = ?, energy_used_wh = ?, "
                          "measured_power_w = ?, minute_deviation_w = ? WHERE id = ?");

@@ -34,9 +34,11 @@ class HistoryStore {
   // 0 on failure.
   std::int64_t BeginRun(int mode, std::int64_t at, const BatteryState& battery);
   // The minute record of a run: its sample (with the remaining minutes to empty shown then,
-  // if known) and the run's minutes, in one transaction.
+  // if known), the run's minutes and, when given, its load figures so far, in one transaction:
+  // one sync of the database a minute.
   bool RecordMinute(std::int64_t runId, int minute, std::int64_t at, const BatteryState& battery,
-                    std::optional<int> estimateMinutes = std::nullopt);
+                    std::optional<int> estimateMinutes = std::nullopt,
+                    const std::optional<RunLoad>& load = std::nullopt);
   // The run's load and its figures so far, replacing those written before.
   bool RecordLoad(std::int64_t runId, const RunLoad& load);
   bool EndRun(std::int64_t runId, RunEnd how, std::int64_t at, const BatteryState& battery);
@@ -85,6 +87,8 @@ class HistoryStore {
 
  private:
   bool Commit();
+  // The load's update of the run, inside the caller's transaction or as one of its own.
+  bool UpdateLoad(std::int64_t runId, const RunLoad& load);
   // Runs the statements of write as one write, all or none; false when it returns false.
   bool WriteAsOne(const std::function<bool()>& write);
   std::int64_t InsertRun(int mode, std::int64_t at, const BatteryState& battery);

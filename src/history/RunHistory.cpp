@@ -170,11 +170,11 @@ void RunHistory::RunStarted(HWND owner, int mode, const BatteryState& battery) {
 }
 
 void RunHistory::MinuteRecorded(HWND owner, int minutes, const BatteryState& battery,
-                                std::optional<int> estimate) {
+                                std::optional<int> estimate, const std::optional<RunLoad>& load) {
   if (!runActive_) return;
   if (EnsureOpen(battery)) WritePendingEnds();
   if (EnsureOpen(battery) && EnsureRunRow()) {
-    if (store_.RecordMinute(runId_, minutes, CurrentTime(), battery, estimate)) {
+    if (store_.RecordMinute(runId_, minutes, CurrentTime(), battery, estimate, load)) {
       SampleWear(battery);
     } else {
       Failed();

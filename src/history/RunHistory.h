@@ -61,10 +61,12 @@ class RunHistory {
   // The owner is the window any message is shown over.
   void RunStarted(HWND owner, int mode, const BatteryState& battery);
   // The estimate is the remaining minutes to empty shown in that minute, empty while unknown.
+  // The run's load figures so far go into the same transaction as the minute, so a cut-off run
+  // keeps its last minute's and a minute costs one sync of the database.
   void MinuteRecorded(HWND owner, int minutes, const BatteryState& battery,
-                      std::optional<int> estimate = std::nullopt);
-  // The run's load and its figures so far; the main window passes them after each minute
-  // record and at the end, so a cut-off run keeps its last minute's.
+                      std::optional<int> estimate = std::nullopt,
+                      const std::optional<RunLoad>& load = std::nullopt);
+  // The run's load and its figures so far, at its start and its end.
   void LoadMeasured(HWND owner, const RunLoad& load, const BatteryState& battery);
   // Ends the run going on, if any; a second call for the same run does nothing, so a caller
   // that knows better (the mains came back) calls first and the plain stop after it.

@@ -155,7 +155,13 @@ void RunEngine::Measure(const BatteryState& battery) {
 }
 
 void RunEngine::RecordLoad(const BatteryState& battery) {
-  if (!history_ || !meter_) return;
+  if (const std::optional<RunLoad> load = MeasuredLoad(); history_ && load) {
+    history_->LoadMeasured(owner_, *load, battery);
+  }
+}
+
+std::optional<RunLoad> RunEngine::MeasuredLoad() const {
+  if (!meter_) return std::nullopt;
   RunLoad load;
   if (CurrentMode == Discharge) load.Kind = steadyLoad_ ? LoadKind::Steady : LoadKind::Pictures;
   if (steadyLoad_) load.TargetW = steadyLoad_->TargetW();
@@ -164,7 +170,7 @@ void RunEngine::RecordLoad(const BatteryState& battery) {
     load.MeasuredPowerW = meter_->AveragePowerW();
   }
   load.MinuteDeviationW = meter_->MinuteDeviationW();
-  history_->LoadMeasured(owner_, load, battery);
+  return load;
 }
 
 void RunEngine::Stop(const BatteryState& battery, RunEnd end) {
@@ -264,9 +270,11 @@ void RunEngine::WriteMinuteRecord(const BatteryState& battery, std::int16_t hour
   ShowKeptAsideLogs(owner_);
   view_.ShowRunState();
   if (saved) {
-    if (history_)
-      history_->MinuteRecorded(owner_, hours * 60 + minutes, battery, ShownMinutesToEmpty());
-    RecordLoad(battery);
+    // The load figures go into the minute's own transaction: one sync of the database.
+    if (history_) {
+      history_->MinuteRecorded(owner_, hours * 60 + minutes, battery, ShownMinutesToEmpty(),
+                               MeasuredLoad());
+    }
     return;
   }
   NoticeWriteFailure(log);

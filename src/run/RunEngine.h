@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "history/HistoryRecords.h"
 #include "history/RunEnd.h"
 #include "platform/battery/BatteryState.h"
 #include "platform/kernel/WinTypes.h"
@@ -79,6 +80,8 @@ class RunEngine {
   void Measure(const BatteryState& battery);
   // The run's load and its figures, for the history.
   void RecordLoad(const BatteryState& battery);
+  // The run's load and its figures so far, for the history; empty without a battery.
+  std::optional<RunLoad> MeasuredLoad() const;
 
   HWND owner_;
   RunView& view_;

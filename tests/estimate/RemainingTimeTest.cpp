@@ -137,6 +137,41 @@ TEST(RemainingTimeTest, UnknownForTwoMinutesAfterUnplugWakeAndJump) {
   }
 }
 
+// The earlier runs are read once, when the first figure on battery is due, and count as if they
+// had been there from the start; charging and the settle never read them.
+TEST(RemainingTimeTest, ReadsTheEarlierRunsWhenItsFirstFigureIsDue) {
+  DischargeProfile slower;
+  std::vector<DischargeProfile::Sample> samples;
+  for (int minute = 0; minute <= 400; ++minute)
+    samples.push_back({double(minute), 100 - minute / 4.0});
+  slower.AddRun(samples);
+
+  int reads = 0;
+  RemainingTime lazy;
+  lazy.SetHistory([&]() -> std::optional<DischargeProfile> {
+    ++reads;
+    return slower;
+  });
+  RemainingTime known(slower);
+  std::int64_t now = kNoon;
+  for (RemainingTime* estimator : {&lazy, &known}) {
+    estimator->Feed(Reading(50, 20, true, BatteryStatus::Charging), now);
+  }
+  EXPECT_EQ(reads, 0);
+  double percent = 80;
+  for (int minute = 0; minute < 6; ++minute) {
+    for (RemainingTime* estimator : {&lazy, &known}) {
+      estimator->Feed(Reading(percent, 10, false, BatteryStatus::Discharging), now);
+    }
+    EXPECT_EQ(reads, minute < 2 ? 0 : 1) << minute;
+    EXPECT_EQ(lazy.Shown().Kind, known.Shown().Kind);
+    EXPECT_EQ(lazy.Shown().Minutes, known.Shown().Minutes);
+    percent -= 1.0 / 3;
+    now += 60;
+  }
+  ASSERT_TRUE(lazy.Shown().Known());
+}
+
 TEST(RemainingTimeTest, ChargingGivesTimeToFullAndNothingAtTheChargeLimit) {
   // 25 W into a 50 Wh battery: 5/6 % a minute from 50 % to a limit of 80 %, then the power
   // falls to nothing and the charge stands.

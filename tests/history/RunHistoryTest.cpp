@@ -148,6 +148,38 @@ TEST_F(RunHistoryTest, EachMinuteKeepsTheRemainingTimeShownThenAndNothingWhileUn
   EXPECT_TRUE(samples.back().EstimateMinutes);
 }
 
+// A minute record syncs the database once: the minute's sample, the run's minutes and its load
+// figures so far commit together, and a power cut after it keeps the figures of that minute.
+TEST_F(RunHistoryTest, AMinuteRecordIsOneCommitWithTheLoadFiguresInIt) {
+  SetBatteryOverride(Reading(0));
+  StartIn(Discharge, "", kThreeEntries);
+  StartRun();
+  RunWithBatteryTo(1);
+  int commits = 0;
+  sqlite3_commit_hook(
+      CurrentHistory()->Store()->Connection().Handle(),
+      [](void* count) {
+        ++*static_cast<int*>(count);
+        return 0;
+      },
+      &commits);
+  for (int minute = 2; minute <= 4; ++minute) {
+    SCOPED_TRACE(minute);
+    const int before = commits;
+    SetBatteryOverride(Reading(minute));
+    AdvanceTo(minute);
+    EXPECT_EQ(commits - before, 1);
+  }
+  sqlite3_commit_hook(CurrentHistory()->Store()->Connection().Handle(), nullptr, nullptr);
+
+  const std::vector<HistoryRun> runs = Runs(Discharge);
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].Minutes, 4);
+  EXPECT_EQ(runs[0].Load.Kind, LoadKind::Pictures);
+  ASSERT_TRUE(runs[0].Load.EnergyUsedWh);
+  EXPECT_GT(*runs[0].Load.EnergyUsedWh, 0);
+}
+
 // The battery's first answer comes after start-up: the database is made then, and every day the
 // program runs with the battery gets its wear sample, with a run or without.
 TEST_F(RunHistoryTest, TheBatteryIsSampledOnEveryDayItIsSeen) {

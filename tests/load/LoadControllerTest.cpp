@@ -125,6 +125,19 @@ TEST(LoadController, FindsTheTargetAgainAfterTheIdlePowerSteps) {
   EXPECT_TRUE(Holds({afterReturn, {}, 0}, 10, 2));
 }
 
+// Other programs take two of eight cores halfway in the sixth minute: the work on those cores
+// gets half the processor, so each step of the duty draws an eighth less. The duty rises on what
+// is left until the target holds again, within three minutes.
+TEST(LoadController, HoldsAgainWhenOtherWorkTakesCores) {
+  const SimulatedRun run =
+      Simulate(Plant{.idleW = 4, .gainW = 12}, 6, 15, [](Plant& p, int second) {
+        if (second == 6 * 60) p.gainW = 12 * (6 + 2 * 0.5) / 8;
+      });
+  std::vector<double> taken(run.minuteMeans.begin() + 6, run.minuteMeans.end());
+  EXPECT_TRUE(Holds({taken, {}, 0}, 6, 3));
+  EXPECT_GT(run.duty, 2.0 / 12);
+}
+
 TEST(LoadController, SaysWhenTheTargetCannotBeReached) {
   // Idle above the target: no load at all, and the word after a minute.
   SimulatedRun run = Simulate(Plant{.idleW = 12, .gainW = 12}, 10, 3);

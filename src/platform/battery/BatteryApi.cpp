@@ -38,6 +38,10 @@ void SetBatteryNotifyWindow(HWND window) {
   ServiceSlot<BatteryMonitor>::Get().SetNotifyWindow(window);
 }
 
+void PollBattery() {
+  ServiceSlot<BatteryMonitor>::Get().Poll();
+}
+
 void SetFastPowerReadings(bool on) {
   ServiceSlot<BatteryMonitor>::Get().SetFastPower(on);
 }

@@ -26,6 +26,12 @@ void StartBatterySource();
 // counts. Does nothing before StartBatterySource.
 void SetFastPowerReadings(bool on);
 
+// The program's minute while it shows a remaining time: where the battery has to be polled for
+// fresh figures (the kernel's folder while the battery runs the machine), it is read now rather
+// than at a moment of its own, so that the machine wakes once a minute for both. A change comes
+// as WM_POWERBROADCAST.
+void PollBattery();
+
 // The window that receives WM_POWERBROADCAST; 0 for none.
 void SetBatteryNotifyWindow(HWND window);
 

@@ -65,6 +65,10 @@ void BatteryMonitor::FallBack() {
     fallback_ = makeFallback_([this](const BatteryState& s) { Report(s); }, [] {});
 }
 
+void BatteryMonitor::Poll() {
+  if (BatterySource* source = fallback_ ? fallback_.get() : first_.get()) source->Poll();
+}
+
 BatteryState BatteryMonitor::State() const {
   return override_ ? *override_ : Merged();
 }

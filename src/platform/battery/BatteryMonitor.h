@@ -46,6 +46,8 @@ class BatteryMonitor {
   // While on, the kernel's power reading comes every second (off the GUI thread) and stands in
   // for the power of the other source. Only a started machine source reads it.
   void SetFastPower(bool on);
+  // The program's minute: the source reading now polls, if it has to.
+  void Poll();
   // Sets the charge limit through the writer (the machine's unless a test gave one); once set,
   // the reading holds it until the source reads it again.
   void SetChargeLimit(const ChargeLimitRequest& request, ChargeLimitDone done);

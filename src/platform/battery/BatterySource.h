@@ -14,6 +14,9 @@ class BatterySource {
   using Unavailable = std::function<void()>;
 
   virtual ~BatterySource() = default;
+  // The program's minute: a source that has to poll for fresh figures reads now, so that the
+  // machine wakes once for both; one that is told of every change does nothing.
+  virtual void Poll() {}
   // A charge limit was set: a figure of it kept from an earlier reading is stale.
   virtual void LimitChanged() {}
 };

@@ -1,5 +1,7 @@
 #include "platform/load/LoadWorkers.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -11,6 +13,14 @@ using Clock = std::chrono::steady_clock;
 double Churn(double x) {
   for (int i = 0; i < 2000; ++i) x = x * 1.0000001 + 0.5 / (x + 1.0);
   return x;
+}
+
+// The processor time this thread has had.
+Clock::duration ThreadTime() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(now.tv_sec) +
+                                                     std::chrono::nanoseconds(now.tv_nsec));
 }
 
 }  // namespace
@@ -49,8 +59,12 @@ void LoadWorkers::Work() {
   while (!stopping_.load()) {
     const auto start = Clock::now();
     const auto busy = std::chrono::duration_cast<Clock::duration>(period * duty_.load());
+    // Busy until the thread has had its share of the processor, not merely until that much time
+    // has passed: while other work takes the core, the share is made up later in the period, as
+    // far as the period allows, so the load holds on a machine that is busy besides.
+    const auto hadAtStart = ThreadTime();
     bool worked = false;
-    while (Clock::now() - start < busy && !stopping_.load()) {
+    while (ThreadTime() - hadAtStart < busy && Clock::now() - start < period && !stopping_.load()) {
       sink = Churn(sink);
       worked = true;
     }

@@ -6,10 +6,11 @@
 #include <vector>
 
 // One worker thread per core, each busy with plain arithmetic for a share (the duty) of every
-// tenth of a second and asleep for the rest. Nothing touches the disk, the network or the GUI.
-// The threads start with the first duty above 0 and end, joined, with a duty of 0 or the
-// object's end; a worker notices the end within one period. The sleeps are relative, so a
-// clock that jumps or runs fast cannot hold a worker asleep.
+// tenth of a second and asleep for the rest. The share is the processor time the thread has had,
+// so work that other programs take a core from is made up within the same tenth where it can be.
+// Nothing touches the disk, the network or the GUI. The threads start with the first duty above 0
+// and end, joined, with a duty of 0 or the object's end; a worker notices the end within one
+// period. The sleeps are relative, so a clock that jumps or runs fast cannot hold a worker asleep.
 class LoadWorkers {
  public:
   explicit LoadWorkers(unsigned threads = DefaultThreads());

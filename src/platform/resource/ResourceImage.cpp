@@ -1,5 +1,7 @@
 #include "platform/resource/ResourceImage.h"
 
+#include "platform/resource/PlainIconEngine.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QResource>
@@ -83,7 +85,7 @@ QIcon ResourceImage::LoadIcon(const QString& stem) {
   if (stem.isEmpty()) return {};
   for (const QString& path : IconPaths(stem)) {
     if (QFile::exists(path)) {
-      QIcon icon(path);
+      QIcon icon(new PlainIconEngine(path));
       if (!icon.isNull()) return icon;
     }
   }

@@ -2,19 +2,7 @@
 
 #include <dlfcn.h>
 
-namespace {
-
-// A call of the library by its name. A stand-in loaded ahead of it (LD_PRELOAD) comes first, as
-// it would for a linked library.
-template <typename Function>
-bool Find(void* library, const char* name, Function& function) {
-  void* found = dlsym(RTLD_DEFAULT, name);
-  if (!found) found = dlsym(library, name);
-  function = reinterpret_cast<Function>(found);
-  return function != nullptr;
-}
-
-}  // namespace
+#include "platform/kernel/LibraryCall.h"
 
 CanberraPlayer::~CanberraPlayer() {
   if (context_) destroy_(context_);
@@ -40,11 +28,12 @@ bool CanberraPlayer::Reconnect() {
 bool CanberraPlayer::Load() {
   void* library = dlopen(library_.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!library) return false;
-  return Find(library, "ca_context_create", create_) &&
-         Find(library, "ca_context_destroy", destroy_) &&
-         Find(library, "ca_context_set_driver", setDriver_) &&
-         Find(library, "ca_context_change_props", changeProps_) &&
-         Find(library, "ca_context_play", play_) && Find(library, "ca_context_open", open_);
+  return FindLibraryCall(library, "ca_context_create", create_) &&
+         FindLibraryCall(library, "ca_context_destroy", destroy_) &&
+         FindLibraryCall(library, "ca_context_set_driver", setDriver_) &&
+         FindLibraryCall(library, "ca_context_change_props", changeProps_) &&
+         FindLibraryCall(library, "ca_context_play", play_) &&
+         FindLibraryCall(library, "ca_context_open", open_);
 }
 
 void CanberraPlayer::Make() {

@@ -15,6 +15,9 @@ class StandInSource : public BatterySource {
  public:
   explicit StandInSource(int& alive) : alive_(alive) { ++alive_; }
   ~StandInSource() override { --alive_; }
+  void Poll() override { ++polls; }
+
+  int polls = 0;
 
  private:
   int& alive_;
@@ -35,12 +38,16 @@ class BatteryMonitorTest : public ::testing::Test {
         [this](BatterySource::Report report, BatterySource::Unavailable unavailable) {
           firstReport = std::move(report);
           firstUnavailable = std::move(unavailable);
-          return std::make_unique<StandInSource>(sources);
+          auto source = std::make_unique<StandInSource>(sources);
+          firstSource = source.get();
+          return source;
         },
         [this](BatterySource::Report report, BatterySource::Unavailable) {
           fallbackReport = std::move(report);
           ++fallbacksMade;
-          return std::make_unique<StandInSource>(sources);
+          auto source = std::make_unique<StandInSource>(sources);
+          fallbackSource = source.get();
+          return source;
         });
   }
 
@@ -63,6 +70,8 @@ class BatteryMonitorTest : public ::testing::Test {
   BatterySource::Report fallbackReport;
   int sources = 0;
   int fallbacksMade = 0;
+  StandInSource* firstSource = nullptr;
+  StandInSource* fallbackSource = nullptr;  // the latest made
 };
 
 TEST_F(BatteryMonitorTest, AChangeOfOnlyTheMainsIsTold) {
@@ -88,6 +97,19 @@ TEST_F(BatteryMonitorTest, TheFallbackReadsOnceTheFirstSourceGivesUp) {
   fallbackReport(Discharging());
   EXPECT_EQ(told.size(), 1u);
   EXPECT_TRUE(monitor.State().Present);
+}
+
+// The program's minute goes to the source that reads now, which polls if it has to.
+TEST_F(BatteryMonitorTest, TheMinutesPollGoesToTheSourceThatReads) {
+  Start();
+  firstReport(Discharging());
+  monitor.Poll();
+  EXPECT_EQ(firstSource->polls, 1);
+  firstUnavailable();
+  ASSERT_NE(fallbackSource, nullptr);
+  monitor.Poll();
+  EXPECT_EQ(firstSource->polls, 1);
+  EXPECT_EQ(fallbackSource->polls, 1);
 }
 
 // The first source stops reading (UPower leaving the bus) and reads again later: its last

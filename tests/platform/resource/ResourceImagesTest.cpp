@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QIcon>
 #include <QImage>
 #include <QResource>
 #include <QString>
@@ -8,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/context/Platform.h"
 #include "platform/resource/ResourceImage.h"
 
 namespace {
@@ -127,6 +129,23 @@ TEST(ResourceButtonImages, StatesDiffer) {
     EXPECT_NE(normal, pressed) << states[1];
     EXPECT_NE(normal, focused) << states[2];
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The program's icon is its one picture as it is, and a smaller one scaled from it.
+TEST(ResourceIcon, GivesItsPictureAtItsSizeAndScalesDownOnly) {
+  Platform platform{{.manualClock = true, .startSeconds = 0, .scriptedUser = true}};
+  const QIcon icon = ResourceImage::LoadIcon("ZELLWART");
+  ASSERT_FALSE(icon.isNull());
+  const QImage picture(":/res/ZELLWART.png");
+  EXPECT_EQ(icon.availableSizes(), QList<QSize>{picture.size()});
+  EXPECT_EQ(icon.pixmap(QSize(64, 64)).toImage().convertToFormat(QImage::Format_ARGB32),
+            picture.convertToFormat(QImage::Format_ARGB32));
+  EXPECT_EQ(icon.pixmap(QSize(16, 16)).size(), QSize(16, 16));
+  EXPECT_TRUE(ResourceImage::LoadIcon("NOSUCHICON").isNull());
 }
 
 }  // namespace
