@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "log/FailedBackups.h"
 #include "platform/dialog/MessageBoxApi.h"
 #include "platform/file/KeepAside.h"
 #include "platform/kernel/WinConstants.h"
@@ -57,4 +58,5 @@ void ShowKeptAsideLogs(HWND owner) {
                              log.keptAs;
     MessageBox(owner, text.c_str(), "Logdatei beschädigt", MB_OK | MB_ICONEXCLAMATION);
   }
+  ShowFailedBackups(owner);
 }

@@ -15,5 +15,6 @@ void NoteLogLoad(const std::string& path, bool damaged);
 // must be kept but could not be; then it must not be overwritten.
 bool KeepDamagedLogAside(const std::string& path);
 
-// Tells the user, once, of every damaged log kept aside since the last call.
+// Tells the user, once, of every damaged log kept aside since the last call, and of the backups
+// that the rewrites could not make (see FailedBackups): the notices after a log's rewrite.
 void ShowKeptAsideLogs(HWND owner);

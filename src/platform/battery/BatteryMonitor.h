@@ -45,12 +45,14 @@ class BatteryMonitor {
   // While on, the kernel's power reading comes every second (off the GUI thread) and stands in
   // for the power of the other source. Only a started machine source reads it.
   void SetFastPower(bool on);
+  // A fast reading (on this object's thread, while they are on): its power stands in for the
+  // other source's.
+  void ReportFast(const BatteryState& reported);
 
  private:
   void FromFirst(const BatteryState& state);
   void FallBack();
   void NotifyWindow();
-  void ReportFast(const BatteryState& state);
   BatteryState Merged() const;
 
   Notify notify_;

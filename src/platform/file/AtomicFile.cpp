@@ -16,9 +16,10 @@ WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes,
 }
 
 WriteResult WriteFileKeepingBackup(const std::string& path, const std::string& backupPath,
-                                   std::string_view bytes) {
+                                   std::string_view bytes, WriteResult* backup) {
   std::optional<FileSpot> pending;
-  BackUpFile(path, backupPath, pending);
+  const WriteResult backedUp = BackUpFile(path, backupPath, pending);
+  if (backup) *backup = backedUp;
   return ReplaceFile(path, bytes, kKeepPermissions, pending ? pending->Folder() : -1);
 }
 

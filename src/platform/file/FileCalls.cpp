@@ -1,6 +1,7 @@
 #include "platform/file/FileCalls.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -56,6 +57,14 @@ CallResult RenameAtCall(int fromFolder, const char* from, int toFolder, const ch
 CallResult FolderFsyncCall(int folder) {
   if (const int fault = TakeFault(FileCall::FolderFsync)) return {-1, fault};
   return Outcome(::fsync(folder));
+}
+
+CallResult FlockCall(int fd, int operation) {
+  if (const int fault = TakeFault(FileCall::Flock)) return {-1, fault};
+  for (;;) {
+    const CallResult result = Outcome(::flock(fd, operation));
+    if (result.Error != EINTR) return result;
+  }
 }
 
 void FailNextFileCall(FileCall call, int error) {
