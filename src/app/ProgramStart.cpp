@@ -15,6 +15,7 @@
 #include "log/TPerformanceArray.h"
 #include "platform/context/Api.h"
 #include "platform/file/AtomicFile.h"
+#include "platform/file/LockHolder.h"
 #include "platform/file/ProgramFolder.h"
 #include "platform/instance/InstanceApi.h"
 #include "platform/kernel/WinConstants.h"
@@ -58,7 +59,7 @@ bool InitProgramState() {
   const ProgramFolder::Claim claim = ProgramFolder::ClaimCurrent(lockError);
   if (claim == ProgramFolder::Claim::Taken) {
     // The copy that works here comes forward instead, where the session bus can reach it.
-    if (ShowRunningCopy(ProgramFolder::CurrentPath())) {
+    if (ShowRunningCopy(ProgramFolder::CurrentPath(), LockHolder("."))) {
       RunningCopyShown = true;
       return false;
     }

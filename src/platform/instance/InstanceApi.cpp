@@ -4,6 +4,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusReply>
 #include <cstdint>
 #include <cstdio>
 
@@ -37,12 +38,16 @@ void InstanceService::Show() {
   Kernel::Current().Post(window_, WM_SHOWREQUEST, 0, 0);
 }
 
-bool ShowRunningCopy(const std::string& folder) {
+bool ShowRunningCopy(const std::string& folder, pid_t holder) {
   if (Kernel::Current().ScriptedUser()) return false;
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return false;
   const QString service = ServiceName(folder);
   if (!bus.interface() || !bus.interface()->isServiceRegistered(service).value()) return false;
+  // Whoever took the name first would otherwise answer for the folder, and the start would end
+  // with nothing shown.
+  const QDBusReply<uint> owner = bus.interface()->servicePid(service);
+  if (holder <= 0 || !owner.isValid() || static_cast<pid_t>(owner.value()) != holder) return false;
   QDBusMessage call = QDBusMessage::createMethodCall(service, kPath, kInterface, "Show");
   const QDBusMessage reply = bus.call(call, QDBus::Block, kAnswerMs);
   return reply.type() == QDBusMessage::ReplyMessage;

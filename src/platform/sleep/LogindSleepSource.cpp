@@ -58,6 +58,10 @@ void LogindSleepSource::ReleaseDelayLock() {
   lock_ = -1;
 }
 
+void LogindSleepSource::WokeUnannounced() {
+  if (connected_ && lock_ < 0) TakeDelayLock();
+}
+
 void LogindSleepSource::PrepareForSleep(bool sleeping) {
   announce_(sleeping);
   if (sleeping) {
