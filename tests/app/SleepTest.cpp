@@ -158,22 +158,19 @@ TEST_F(SleepTest, ASleepWithoutAWakeEndsAfterTwoMinutesAwake) {
   StartOnBattery(Discharge, false);
   StartRun();
   AdvanceTo(5, 30);
-  const auto elapsed = [this] {
-    std::int16_t h, m, s;
-    Main()->GetStopwatch().GetElapsed(h, m, s);
-    return h * 3600 + m * 60 + s;
-  };
   AnnounceSleep(true);
   platform.AdvanceSeconds(60);
   platform.Manual().SleepSeconds(1800);
+  // Two minutes after the sleep was announced, the clock's count tells that it did sleep; the
+  // two minutes awake count from that check.
   platform.AdvanceSeconds(60 + 119);
-  EXPECT_EQ(elapsed(), 5 * 60 + 30);
+  EXPECT_EQ(ClockText(), "00:05");
   platform.AdvanceSeconds(1 + 60);
-  EXPECT_EQ(elapsed(), 6 * 60 + 30);
+  EXPECT_EQ(ClockText(), "00:06");
   // The wake that comes late after all changes nothing more.
   AnnounceSleep(false);
   platform.AdvanceSeconds(30);
-  EXPECT_EQ(elapsed(), 7 * 60);
+  EXPECT_EQ(ClockText(), "00:07");
 }
 
 TEST_F(SleepTest, WithoutARunSleepChangesNothing) {

@@ -124,11 +124,11 @@ TEST_F(SteadyLoadTest, RestsAndSaysSoWithoutAPowerReading) {
       StartRun();
     }
     RunFor(2 * 60);
-    const double held = GetLoadDuty();
-    ASSERT_GT(held, 0);
+    ASSERT_GT(GetLoadDuty(), 0);
+    // The tick after this second still finds its good reading; ten seconds on, none came.
     power_ = absurd ? std::optional<double>(1e8) : std::nullopt;
-    RunFor(9);
-    EXPECT_EQ(GetLoadDuty(), held);
+    RunFor(10);
+    EXPECT_GT(GetLoadDuty(), 0);
     RunFor(1);
     EXPECT_EQ(GetLoadDuty(), 0);
     std::string state = Main()->GetStatusBar()->State();

@@ -15,7 +15,7 @@ TEST(EndSignalsTest, EachEndingSignalIsAQuit) {
   for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
     SCOPED_TRACE(signal);
     int ends = 0;
-    EndSignals signals([&ends] { ++ends; });
+    EndSignals watched([&ends] { ++ends; });
     ASSERT_EQ(::raise(signal), 0);
     // The byte is in the pipe already; the loop only has to look.
     for (int pass = 0; pass < 10 && ends == 0; ++pass) QCoreApplication::processEvents();
