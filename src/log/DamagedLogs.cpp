@@ -37,6 +37,10 @@ void NoteLogLoad(const std::string& path, bool damaged) {
   }
 }
 
+bool IsDamagedLog(const std::string& path) {
+  return Damaged().contains(path);
+}
+
 bool KeepDamagedLogAside(const std::string& path) {
   if (!Damaged().contains(path)) return true;
   const std::optional<std::string> keptAs = KeepFileAside(path, "defekt");

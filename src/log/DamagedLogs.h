@@ -11,6 +11,9 @@
 // Notes the outcome of a load of the file at path.
 void NoteLogLoad(const std::string& path, bool damaged);
 
+// Whether the file at path loaded damaged and is not kept aside yet.
+bool IsDamagedLog(const std::string& path);
+
 // Before the file at path is rewritten: keeps it aside when it loaded damaged. False when it
 // must be kept but could not be; then it must not be overwritten.
 bool KeepDamagedLogAside(const std::string& path);

@@ -402,11 +402,13 @@ std::int16_t SaveLogFile(const char* path, std::int16_t minutes, const char* bac
                 static_cast<size_t>(runningEnd - running));
   bytes.append(head, headEnd).append(entries).append(running, runningEnd);
   const bool backupAllowed = backup && KeepDamagedLogAside(backup);
+  // A damaged log is kept whole beside it: its backup is told of no more.
+  const bool keptAside = IsDamagedLog(path);
   if (!KeepDamagedLogAside(path)) return CannotWrite;
   if (!backupAllowed) return Written(path, WriteFileAtomically(path, bytes));
   WriteResult backedUp = WriteResult::Done();
   const WriteResult written = WriteFileKeepingBackup(path, backup, bytes, &backedUp);
-  if (written) NoteBackup(backup, backedUp);
+  if (written && !keptAside) NoteBackup(backup, backedUp);
   return Written(path, written);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/gdi/GdiRegistry.h"
 #include "platform/help/HelpWindow.h"
 #include "platform/inhibit/AwakeKeeper.h"
+#include "platform/instance/SessionInstanceBus.h"
 #include "platform/kernel/ServiceSlot.h"
 #include "platform/load/SteadyLoad.h"
 #include "platform/resource/ResourceApi.h"
@@ -31,6 +32,7 @@ PlatformCore::PlatformCore(Platform::Options options)
       load_(std::make_unique<SteadyLoad>(options.manualClock)),
       awake_(std::make_unique<AwakeKeeper>(options.scriptedUser)),
       tray_(std::make_unique<TrayState>()) {
+  if (!options.scriptedUser) instanceBus_ = std::make_unique<SessionInstanceBus>();
   SetWriteFaultHook([this](const std::string& path) { return TakeWriteFault(path); });
   tray_->programIcon = [this] { return gdi_->Icon(LoadIcon(0, "ZELLWART")); };
   menus_.SetChangeListener([this](HMENU menu) { MenuChanged(menu); });
@@ -71,6 +73,8 @@ void PlatformCore::InstallServices() {
   ServiceSlot<std::unique_ptr<ProgramFolder>>::Install(
       [this]() -> std::unique_ptr<ProgramFolder>& { return programFolder_; });
   ServiceSlot<TrayState>::Install([this]() -> TrayState& { return *tray_; });
+  ServiceSlot<std::unique_ptr<InstanceBus>>::Install(
+      [this]() -> std::unique_ptr<InstanceBus>& { return instanceBus_; });
 }
 
 void PlatformCore::RemoveServices() {
@@ -88,6 +92,11 @@ void PlatformCore::RemoveServices() {
   ServiceSlot<std::vector<DesktopNotification>>::Remove();
   ServiceSlot<std::unique_ptr<ProgramFolder>>::Remove();
   ServiceSlot<TrayState>::Remove();
+  ServiceSlot<std::unique_ptr<InstanceBus>>::Remove();
+}
+
+void PlatformCore::SetInstanceBus(std::unique_ptr<InstanceBus> bus) {
+  instanceBus_ = std::move(bus);
 }
 
 TWindow* PlatformCore::Find(HWND handle) const {

@@ -20,6 +20,7 @@ class BatteryMonitor;
 class Bell;
 class GdiRegistry;
 class HelpWindow;
+class InstanceBus;
 class SteadyLoad;
 class ProgramFolder;
 class SleepWatch;
@@ -81,6 +82,10 @@ class PlatformCore : public Kernel {
   // The program's folder, held and locked while the program runs.
   std::unique_ptr<ProgramFolder>& HeldFolder() { return programFolder_; }
 
+  // The bus the single-instance code finds and offers copies on: the session bus, none for a
+  // scripted user (nothing of a test goes onto the user's bus), or a test's own.
+  void SetInstanceBus(std::unique_ptr<InstanceBus> bus);
+
   // The tray icon shown, and for a scripted user whether a tray is there.
   const std::optional<TrayIcon>& ShownTrayIcon() const;
   void SetTrayForTests(bool available);
@@ -112,6 +117,7 @@ class PlatformCore : public Kernel {
   std::int64_t writeFaultAfterBytes_ = -1;
   std::string writeFaultPath_;
   std::unique_ptr<ProgramFolder> programFolder_;
+  std::unique_ptr<InstanceBus> instanceBus_;
   // Last, so that the tray icon leaves before anything it might post to.
   std::unique_ptr<TrayState> tray_;
 };
