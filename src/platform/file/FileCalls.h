@@ -53,3 +53,5 @@ CallResult FlockCall(int fd, int operation);
 
 // For tests: the next call of this kind fails with this errno, without doing anything.
 void FailNextFileCall(FileCall call, int error);
+// The same for the call of this kind after skip others have gone through.
+void FailFileCall(FileCall call, int error, int skip);
