@@ -64,6 +64,7 @@ def squatted(ctx, address):
         # Ctrl+C in the terminal ends the copy as a quit, with exit code 0.
         os.kill(first.pid, signal.SIGINT)
         assert first.wait_exit(10) == 0
+        ctx.note("a squatter's answer refused, Ctrl+C a quit")
     finally:
         stop_process(squatter)
 
