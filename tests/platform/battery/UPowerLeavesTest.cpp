@@ -25,7 +25,7 @@
 #include "platform/context/Platform.h"
 #include "platform/context/PlatformCore.h"
 #include "platform/window/TWindow.h"
-#include "support/PrivateSystemBus.h"
+#include "support/PrivateBus.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -107,7 +107,7 @@ class UPowerLeavesTest : public ::testing::Test {
   TempFolder folder;
   Platform platform{{.manualClock = true, .startSeconds = 1797422400, .scriptedUser = true}};
   std::string supplies_ = folder.File("power_supply");
-  PrivateSystemBus bus_{folder.Path()};
+  PrivateBus bus_{folder.Path(), PrivateBus::Kind::System};
   pid_t upower_ = 0;
 };
 

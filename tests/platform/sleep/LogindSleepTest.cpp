@@ -16,7 +16,7 @@
 #include "platform/sleep/SleepApi.h"
 #include "platform/sleep/SleepWatch.h"
 #include "platform/window/TWindow.h"
-#include "support/PrivateSystemBus.h"
+#include "support/PrivateBus.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -75,7 +75,7 @@ class Sleeper : public TWindow {
 
 TEST(LogindSleepTest, TheDelayLockIsHeldWhileAwakeAndGivenUpForTheSleep) {
   TempFolder folder;
-  PrivateSystemBus bus(folder.Path());
+  PrivateBus bus(folder.Path(), PrivateBus::Kind::System);
   ASSERT_FALSE(bus.Address().empty()) << "dbus-daemon did not start";
   Platform platform{{.manualClock = true, .startSeconds = 1797422400, .scriptedUser = true}};
   ASSERT_TRUE(QDBusConnection::systemBus().isConnected());

@@ -1,4 +1,4 @@
-#include "support/PrivateSystemBus.h"
+#include "support/PrivateBus.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -33,7 +33,7 @@ void End(pid_t pid) {
 
 }  // namespace
 
-PrivateSystemBus::PrivateSystemBus(const std::string& folder) {
+PrivateBus::PrivateBus(const std::string& folder, Kind kind) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   int out[2];
@@ -49,30 +49,39 @@ PrivateSystemBus::PrivateSystemBus(const std::string& folder) {
   char c;
   while (daemon_ > 0 && ::read(out[0], &c, 1) == 1 && c != '\n') address_ += c;
   ::close(out[0]);
-  if (!address_.empty()) ::setenv("DBUS_SYSTEM_BUS_ADDRESS", address_.c_str(), 1);
+  if (address_.empty()) return;
+  ::setenv(kind == Kind::System ? "DBUS_SYSTEM_BUS_ADDRESS" : "DBUS_SESSION_BUS_ADDRESS",
+           address_.c_str(), 1);
 }
 
-PrivateSystemBus::~PrivateSystemBus() {
-  for (pid_t mock : mocks_) End(mock);
+PrivateBus::~PrivateBus() {
+  for (pid_t pid : started_) End(pid);
   End(daemon_);
 }
 
-pid_t PrivateSystemBus::StartTemplate(const std::string& name) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+pid_t PrivateBus::StartTemplate(const std::string& name) {
   // Debian's own Python, where python3-dbusmock is installed.
-  const pid_t mock =
-      Spawn({"/usr/bin/python3", "-m", "dbusmock", "--system", "--template", name}, &actions);
-  posix_spawn_file_actions_destroy(&actions);
-  if (mock <= 0) return 0;
-  mocks_.push_back(mock);
-  return mock;
+  return Start({"/usr/bin/python3", "-m", "dbusmock", "--system", "--template", name});
 }
 
-void PrivateSystemBus::Stop(pid_t& pid) {
-  std::erase(mocks_, pid);
+pid_t PrivateBus::Start(const std::vector<std::string>& command, int output) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (output >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  }
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  const pid_t started = Spawn(command, &actions);
+  posix_spawn_file_actions_destroy(&actions);
+  if (started <= 0) return 0;
+  started_.push_back(started);
+  return started;
+}
+
+void PrivateBus::Stop(pid_t& pid) {
+  std::erase(started_, pid);
   End(pid);
   pid = 0;
 }
