@@ -61,7 +61,7 @@ PrivateBus::~PrivateBus() {
 
 pid_t PrivateBus::StartTemplate(const std::string& name) {
   // Debian's own Python, where python3-dbusmock is installed.
-  return Start({"/usr/bin/python3", "-m", "dbusmock", "--system", "--template", name});
+  return Start({"/usr/bin/python3", "-m", "dbusmock", "--template", name});
 }
 
 pid_t PrivateBus::Start(const std::vector<std::string>& command, int output) {

@@ -20,7 +20,8 @@ class PrivateBus {
   PrivateBus& operator=(const PrivateBus&) = delete;
 
   const std::string& Address() const { return address_; }
-  // Starts python3-dbusmock's template on the bus: its process, 0 when it did not start.
+  // Starts python3-dbusmock's template on the bus (it knows which bus it belongs on): its
+  // process, 0 when it did not start.
   pid_t StartTemplate(const std::string& name);
   // Starts a program that finds the bus in its environment: its process, 0 when it did not
   // start. Its standard output goes to output when given (-1: nowhere).

@@ -32,7 +32,10 @@ PlatformCore::PlatformCore(Platform::Options options)
       load_(std::make_unique<SteadyLoad>(options.manualClock)),
       awake_(std::make_unique<AwakeKeeper>(options.scriptedUser)),
       tray_(std::make_unique<TrayState>()) {
-  if (!options.scriptedUser) instanceBus_ = std::make_unique<SessionInstanceBus>();
+  if (!options.scriptedUser) {
+    instanceBus_ = std::make_unique<SessionInstanceBus>();
+    notificationSender_ = SessionBusSender();
+  }
   SetWriteFaultHook([this](const std::string& path) { return TakeWriteFault(path); });
   tray_->programIcon = [this] { return gdi_->Icon(LoadIcon(0, "ZELLWART")); };
   menus_.SetChangeListener([this](HMENU menu) { MenuChanged(menu); });
@@ -70,6 +73,8 @@ void PlatformCore::InstallServices() {
   ServiceSlot<FileDialogScript>::Install([this]() -> FileDialogScript& { return fileDialogs_; });
   ServiceSlot<std::vector<DesktopNotification>>::Install(
       [this]() -> std::vector<DesktopNotification>& { return notificationLog_; });
+  ServiceSlot<NotificationSender>::Install(
+      [this]() -> NotificationSender& { return notificationSender_; });
   ServiceSlot<std::unique_ptr<ProgramFolder>>::Install(
       [this]() -> std::unique_ptr<ProgramFolder>& { return programFolder_; });
   ServiceSlot<TrayState>::Install([this]() -> TrayState& { return *tray_; });
@@ -90,6 +95,7 @@ void PlatformCore::RemoveServices() {
   ServiceSlot<MessageBoxes>::Remove();
   ServiceSlot<FileDialogScript>::Remove();
   ServiceSlot<std::vector<DesktopNotification>>::Remove();
+  ServiceSlot<NotificationSender>::Remove();
   ServiceSlot<std::unique_ptr<ProgramFolder>>::Remove();
   ServiceSlot<TrayState>::Remove();
   ServiceSlot<std::unique_ptr<InstanceBus>>::Remove();

@@ -13,6 +13,7 @@
 #include "platform/kernel/Kernel.h"
 #include "platform/menu/MenuRegistry.h"
 #include "platform/notify/DesktopNotification.h"
+#include "platform/notify/NotificationSender.h"
 #include "platform/tray/TrayIcon.h"
 
 class AwakeKeeper;
@@ -72,6 +73,8 @@ class PlatformCore : public Kernel {
 
   // The desktop notifications asked for, oldest first.
   const std::vector<DesktopNotification>& NotificationLog() const { return notificationLog_; }
+  // What takes them to the desktop: the session bus, nothing for a scripted user, or a test's.
+  void SetNotificationSender(NotificationSender sender) { notificationSender_ = std::move(sender); }
 
   // The file write fault of Platform::SetWriteFaultAfterBytes.
   void SetWriteFault(std::int64_t afterBytes, const std::string& path);
@@ -113,6 +116,7 @@ class PlatformCore : public Kernel {
   MessageBoxes messageBoxes_;
   FileDialogScript fileDialogs_;
   std::vector<DesktopNotification> notificationLog_;
+  NotificationSender notificationSender_;
   // −1 when no write fault is set.
   std::int64_t writeFaultAfterBytes_ = -1;
   std::string writeFaultPath_;

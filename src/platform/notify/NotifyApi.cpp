@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "platform/kernel/Kernel.h"
 #include "platform/kernel/ServiceSlot.h"
+#include "platform/notify/NotificationSender.h"
 
 namespace {
 
@@ -30,8 +30,13 @@ void Send(const DesktopNotification& notification) {
 
 }  // namespace
 
+NotificationSender SessionBusSender() {
+  return {Send};
+}
+
 void ShowNotification(const DesktopNotification& notification) {
   // The context keeps every notification asked for, oldest first, for tests to read back.
   ServiceSlot<std::vector<DesktopNotification>>::Get().push_back(notification);
-  if (!Kernel::Current().ScriptedUser()) Send(notification);
+  const NotificationSender* sender = ServiceSlot<NotificationSender>::Find();
+  if (sender && sender->Send) sender->Send(notification);
 }
