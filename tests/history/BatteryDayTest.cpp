@@ -85,7 +85,9 @@ TEST_F(BatteryDayTest, RowsOlderThanAYearAreThinnedToOnePerTenMinutes) {
   for (const std::int64_t start : {yearAgo - 24 * 3600, kNoon - 3600}) {
     for (int minute = 0; minute < 60; ++minute) {
       day.Keep(At(minute % 2 ? 50 : 60, 5), start + minute * 60);
-      if (day.Full()) ASSERT_TRUE(day.Flush(store.Connection()));
+      if (day.Full()) {
+        ASSERT_TRUE(day.Flush(store.Connection()));
+      }
     }
   }
   day.Note(DayEvent::Sleep, At(50, 5), yearAgo - 24 * 3600 + 61 * 60 + 5);
