@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "platform/battery/BatteryMonitor.h"
+#include "platform/dialog/MessageBoxDialog.h"
 #include "platform/file/AtomicFile.h"
 #include "platform/file/FileFaults.h"
 #include "platform/file/ProgramFolder.h"
@@ -33,6 +34,7 @@ PlatformCore::PlatformCore(Platform::Options options)
       awake_(std::make_unique<AwakeKeeper>(options.scriptedUser)),
       tray_(std::make_unique<TrayState>()) {
   if (!options.scriptedUser) {
+    messageBoxes_.SetResponder(MessageBoxDialog::Ask);
     instanceBus_ = std::make_unique<SessionInstanceBus>();
     notificationSender_ = SessionBusSender();
   }
