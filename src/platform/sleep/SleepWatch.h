@@ -13,7 +13,7 @@ class LogindSleepSource;
 // sleep that was called off unsaid) ends by itself: once the machine has plainly been awake
 // for kAwakeUnannouncedMs since (its count of time asleep has not grown), the window hears of
 // a wake, and logind's delay lock is taken again as after any wake.
-class SleepWatch : public MessageTarget {
+class SleepWatch final : public MessageTarget {
  public:
   SleepWatch();
   ~SleepWatch();
