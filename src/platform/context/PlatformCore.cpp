@@ -8,6 +8,7 @@
 #include "platform/file/AtomicFile.h"
 #include "platform/file/FileFaults.h"
 #include "platform/file/ProgramFolder.h"
+#include "platform/filedialog/SaveDialog.h"
 #include "platform/gdi/GdiRegistry.h"
 #include "platform/help/HelpWindow.h"
 #include "platform/inhibit/AwakeKeeper.h"
@@ -35,6 +36,7 @@ PlatformCore::PlatformCore(Platform::Options options)
       tray_(std::make_unique<TrayState>()) {
   if (!options.scriptedUser) {
     messageBoxes_.SetResponder(MessageBoxDialog::Ask);
+    fileDialogs_.SetResponder(AskUserToSave);
     instanceBus_ = std::make_unique<SessionInstanceBus>();
     notificationSender_ = SessionBusSender();
   }
