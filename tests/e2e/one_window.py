@@ -17,6 +17,21 @@ def _start_second(ctx, folder, config, **env):
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
+def _refused(ctx, second, what, shot=None):
+    """The second copy shows "läuft bereits"; answered, it ends with exit code 1."""
+    try:
+        box = wait_for(f"the box of the copy {what}",
+                       lambda: ctx.desktop.windows("^Zellwart$", pid=second.pid), timeout=30)[0]
+        if shot:
+            ctx.shot(box, shot)
+        ctx.desktop.activate(box)
+        ctx.desktop.key("Return")
+        assert second.wait(10) == 1
+    finally:
+        if second.poll() is None:
+            second.kill()
+
+
 # Owns a bus name with an object whose Show answers with success, as a squatter would.
 SQUATTER = """
 import sys
@@ -51,16 +66,8 @@ def squatted(ctx, address):
     try:
         assert squatter.stdout.readline().strip() == "owned"
         first = ctx.start(folder, config, 1, env={"DBUS_SESSION_BUS_ADDRESS": address})
-        second = _start_second(ctx, folder, config, DBUS_SESSION_BUS_ADDRESS=address)
-        try:
-            box = wait_for("the box of the copy that found a squatter",
-                           lambda: ctx.desktop.windows("^Zellwart$", pid=second.pid), timeout=30)[0]
-            ctx.desktop.activate(box)
-            ctx.desktop.key("Return")
-            assert second.wait(10) == 1
-        finally:
-            if second.poll() is None:
-                second.kill()
+        _refused(ctx, _start_second(ctx, folder, config, DBUS_SESSION_BUS_ADDRESS=address),
+                 "that found a squatter")
         # Ctrl+C in the terminal ends the copy as a quit, with exit code 0.
         os.kill(first.pid, signal.SIGINT)
         assert first.wait_exit(10) == 0
@@ -88,17 +95,7 @@ def run(ctx):
         ctx.shot(first.main, "one-window-raised.png")
 
         # Without a session bus the folder's lock alone speaks.
-        third = _start_second(ctx, folder, config)
-        try:
-            box = wait_for("the box of the copy without a bus",
-                           lambda: ctx.desktop.windows("^Zellwart$", pid=third.pid), timeout=30)[0]
-            ctx.shot(box, "one-window-no-bus.png")
-            ctx.desktop.activate(box)
-            ctx.desktop.key("Return")
-            assert third.wait(10) == 1
-        finally:
-            if third.poll() is None:
-                third.kill()
+        _refused(ctx, _start_second(ctx, folder, config), "without a bus", "one-window-no-bus.png")
         assert first.process.poll() is None
         squatted(ctx, address)
     finally:
