@@ -13,11 +13,8 @@
 #include "platform/kernel/Kernel.h"
 #include "platform/menu/MenuRegistry.h"
 #include "platform/notify/DesktopNotification.h"
-<<<<<<< HEAD
 #include "platform/notify/NotificationSender.h"
-=======
 #include "platform/shell/ShellScript.h"
->>>>>>> main
 #include "platform/tray/TrayIcon.h"
 
 class AwakeKeeper;
