@@ -48,6 +48,8 @@ void LogindSleepSource::TakeDelayLock() {
     // for.
     if (reply.isError() || !reply.value().isValid()) return;
     ReleaseDelayLock();
+    // A sleep announced before the answer came must not wait for this lock.
+    if (sleeping_) return;
     lock_ = ::dup(reply.value().fileDescriptor());
   });
 }
@@ -59,10 +61,12 @@ void LogindSleepSource::ReleaseDelayLock() {
 }
 
 void LogindSleepSource::WokeUnannounced() {
+  sleeping_ = false;
   if (connected_ && lock_ < 0) TakeDelayLock();
 }
 
 void LogindSleepSource::PrepareForSleep(bool sleeping) {
+  sleeping_ = sleeping;
   announce_(sleeping);
   if (sleeping) {
     ReleaseDelayLock();

@@ -28,4 +28,5 @@ class LogindSleepSource : public QObject {
   std::function<void(bool)> announce_;
   int lock_ = -1;
   bool connected_ = false;
+  bool sleeping_ = false;
 };
