@@ -7,6 +7,7 @@
 
 #include "platform/battery/BatterySource.h"
 #include "platform/battery/BatteryState.h"
+#include "platform/battery/ChargeLimitRequest.h"
 #include "platform/kernel/WinTypes.h"
 
 class PowerSampler;
@@ -48,8 +49,13 @@ class BatteryMonitor {
   // A fast reading (on this object's thread, while they are on): its power stands in for the
   // other source's.
   void ReportFast(const BatteryState& reported);
+  // Sets the charge limit through the writer (the machine's unless a test gave one); once set,
+  // the reading holds it until the source reads it again.
+  void SetChargeLimit(const ChargeLimitRequest& request, ChargeLimitDone done);
+  void SetLimitWriter(ChargeLimitWriter writer) { limitWriter_ = std::move(writer); }
 
  private:
+  void LimitSet(const ChargeLimitRequest& request, const ChargeLimitOutcome& outcome);
   void FromFirst(const BatteryState& state);
   void FallBack();
   void NotifyWindow();
@@ -70,4 +76,7 @@ class BatteryMonitor {
   std::unique_ptr<PowerSampler> sampler_;
   std::optional<double> fastPowerW_;
   std::int64_t fastReadAt_ = 0;
+  ChargeLimitWriter limitWriter_;
+  // Told of a limit's outcome only while this monitor lives.
+  std::shared_ptr<BatteryMonitor*> self_ = std::make_shared<BatteryMonitor*>(this);
 };

@@ -5,33 +5,24 @@
 
 #include <gtest/gtest.h>
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QDBusReply>
 #include <QVariantMap>
-#include <cstdio>
 #include <filesystem>
-
 #include <fstream>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "UPowerMock.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/battery/BatteryMonitor.h"
 #include "platform/context/Platform.h"
 #include "platform/context/PlatformCore.h"
 #include "platform/window/TWindow.h"
-#include "support/PrivateBus.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-const QString kService = QStringLiteral("org.freedesktop.UPower");
-const QString kMock = QStringLiteral("org.freedesktop.DBus.Mock");
 const QString kDisplay = QStringLiteral("/org/freedesktop/UPower/devices/DisplayDevice");
 
 // The window that hears of each change of the battery's state.
@@ -53,42 +44,17 @@ class Listener : public TWindow {
 class UPowerLeavesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(bus_.Address().empty()) << "dbus-daemon did not start";
-    // The program's view of the system bus is made once per process: it must be this bus.
-    ASSERT_TRUE(QDBusConnection::systemBus().isConnected());
-    ASSERT_FALSE(QDBusConnection::systemBus().interface()->isServiceRegistered(kService).value())
-        << "the system bus of this process is not the test's own";
+    ASSERT_TRUE(mock.BusReady()) << mock.Error();
     std::filesystem::create_directories(supplies_);
   }
 
   // UPower comes on the bus: on mains, one battery charging at 80 %.
-  void StartUPower() {
-    upower_ = bus_.StartTemplate("upower");
-    ASSERT_GT(upower_, 0) << "python3-dbusmock did not start";
-    QDBusConnectionInterface* bus = QDBusConnection::systemBus().interface();
-    ASSERT_TRUE(WaitForEvents([&] { return bus->isServiceRegistered(kService).value(); }))
-        << "UPower did not come on the bus";
-    ASSERT_TRUE(CallMock("AddAC", {QStringLiteral("mock_AC"), QStringLiteral("Netzteil")}));
-    ASSERT_TRUE(CallMock("AddChargingBattery", {QStringLiteral("mock_BAT"), QStringLiteral("Akku"),
-                                                80.0, qlonglong{1200}}));
-    ASSERT_TRUE(CallMock("SetupDisplayDevice",
-                         {2u, 1u, 80.0, 40.0, 50.0, 12.5, qlonglong{0}, qlonglong{1200}, true,
-                          QStringLiteral("battery-good-charging"), 1u}));
-  }
+  void StartUPower() { ASSERT_TRUE(mock.Start()) << mock.Error(); }
 
   void SetUPowerPercent(double percent) {
     const QVariantMap changed = {{QStringLiteral("Percentage"), percent}};
-    ASSERT_TRUE(
-        CallMock("SetDeviceProperties", {QVariant::fromValue(QDBusObjectPath(kDisplay)), changed}));
-  }
-
-  // A plain call (an interface object would introspect the mock and keep what it learnt for
-  // the rest of the process).
-  static bool CallMock(const char* method, const QList<QVariant>& arguments) {
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        kService, QStringLiteral("/org/freedesktop/UPower"), kMock, QString::fromLatin1(method));
-    call.setArguments(arguments);
-    return QDBusConnection::systemBus().call(call).type() != QDBusMessage::ErrorMessage;
+    ASSERT_TRUE(UPowerMock::Call("SetDeviceProperties",
+                                 {QVariant::fromValue(QDBusObjectPath(kDisplay)), changed}));
   }
 
   // The kernel's folder gains a battery discharging at 42 %.
@@ -105,10 +71,9 @@ class UPowerLeavesTest : public ::testing::Test {
   static std::optional<double> Percent() { return GetBatteryState().Percent; }
 
   TempFolder folder;
+  UPowerMock mock{folder.Path()};
   Platform platform{{.manualClock = true, .startSeconds = 1797422400, .scriptedUser = true}};
   std::string supplies_ = folder.File("power_supply");
-  PrivateBus bus_{folder.Path(), PrivateBus::Kind::System};
-  pid_t upower_ = 0;
 };
 
 TEST_F(UPowerLeavesTest, ItsFiguresGoWithItAndTheKernelsStandInUntilItIsBack) {
@@ -117,25 +82,25 @@ TEST_F(UPowerLeavesTest, ItsFiguresGoWithItAndTheKernelsStandInUntilItIsBack) {
   SetBatteryNotifyWindow(listener.HWindow);
   StartUPower();
   Platform::Current().Core().Battery().StartMachineSource(supplies_);
-  ASSERT_TRUE(WaitForEvents([] { return Percent() == 80.0; }));
+  ASSERT_TRUE(WaitFor([] { return Percent() == 80.0; }));
   EXPECT_TRUE(GetBatteryState().OnMains);
 
   // UPower leaves while the kernel's folder tells nothing: nothing is known of the battery.
-  bus_.Stop(upower_);
-  ASSERT_TRUE(WaitForEvents([] { return Percent() != 80.0; }));
+  mock.Stop();
+  ASSERT_TRUE(WaitFor([] { return Percent() != 80.0; }));
   EXPECT_FALSE(GetBatteryState().Present);
   EXPECT_FALSE(Percent().has_value());
 
   StartUPower();
-  ASSERT_TRUE(WaitForEvents([] { return Percent() == 80.0; })) << "UPower is not followed again";
+  ASSERT_TRUE(WaitFor([] { return Percent() == 80.0; })) << "UPower is not followed again";
 
   // Now the kernel knows a battery: once UPower leaves, it speaks for it, and UPower's
   // figures are never seen meanwhile: the state was unknown in between.
   LayKernelBattery();
   platform.ProcessMessages();
   listener.seen.clear();
-  bus_.Stop(upower_);
-  ASSERT_TRUE(WaitForEvents([] { return Percent() == 42.0; }, [&] { platform.ProcessMessages(); }));
+  mock.Stop();
+  ASSERT_TRUE(WaitFor([] { return Percent() == 42.0; }, [&] { platform.ProcessMessages(); }));
   platform.ProcessMessages();
   EXPECT_EQ(listener.seen.size(), 2u);
   for (const std::optional<double>& percent : listener.seen) EXPECT_NE(percent, 80.0);
@@ -143,9 +108,9 @@ TEST_F(UPowerLeavesTest, ItsFiguresGoWithItAndTheKernelsStandInUntilItIsBack) {
 
   // Back on the bus, UPower's figures count again, and its changes with them.
   StartUPower();
-  ASSERT_TRUE(WaitForEvents([] { return Percent() == 80.0; }));
+  ASSERT_TRUE(WaitFor([] { return Percent() == 80.0; }));
   SetUPowerPercent(60.0);
-  ASSERT_TRUE(WaitForEvents([] { return Percent() == 60.0; }));
+  ASSERT_TRUE(WaitFor([] { return Percent() == 60.0; }));
 }
 
 }  // namespace
