@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -58,10 +57,15 @@ TEST(InstanceBusNameTest, EachFolderHasANameOfItsOwn) {
   const std::vector<std::string> folders = {"/home/anna/", "/home/anna",       "/home/anne/",
                                             "/",           "/home/anna/logs/", "/tmp/\"\n\xE9/"};
   std::set<std::string> names;
-  const std::regex valid("de\\.zellwart\\.Instance\\.F[0-9a-f]{16}");
+  // "de.zellwart.Instance.F" and sixteen hex digits: valid whatever the path holds.
+  const auto valid = [](const std::string& name) {
+    const std::string stem = "de.zellwart.Instance.F";
+    return name.size() == stem.size() + 16 && name.starts_with(stem) &&
+           name.find_first_not_of("0123456789abcdef", stem.size()) == std::string::npos;
+  };
   for (const std::string& folder : folders) {
     const std::string name = InstanceBusName(folder);
-    EXPECT_TRUE(std::regex_match(name, valid)) << name;
+    EXPECT_TRUE(valid(name)) << name;
     EXPECT_EQ(InstanceBusName(folder), name);
     names.insert(name);
   }
