@@ -8,12 +8,14 @@
 
 #include "app/TMainApp.h"
 #include "history/History.h"
+#include "log/LogFile.h"
 #include "log/LogPaths.h"
 #include "log/RunLog.h"
 #include "log/RunLogLoader.h"
 #include "log/TPerformanceArray.h"
 #include "platform/context/Api.h"
 #include "platform/file/AtomicFile.h"
+#include "platform/file/LockHolder.h"
 #include "platform/file/ProgramFolder.h"
 #include "platform/instance/InstanceApi.h"
 #include "platform/kernel/WinConstants.h"
@@ -53,10 +55,11 @@ std::string StartFolder() {
 
 bool InitProgramState() {
   // Two copies in one folder would write the same logs in turn and lose each other's runs.
-  const ProgramFolder::Claim claim = ProgramFolder::ClaimCurrent();
+  int lockError = 0;
+  const ProgramFolder::Claim claim = ProgramFolder::ClaimCurrent(lockError);
   if (claim == ProgramFolder::Claim::Taken) {
     // The copy that works here comes forward instead, where the session bus can reach it.
-    if (ShowRunningCopy(ProgramFolder::CurrentPath())) {
+    if (ShowRunningCopy(ProgramFolder::CurrentPath(), LockHolder("."))) {
       RunningCopyShown = true;
       return false;
     }
@@ -77,16 +80,23 @@ bool InitProgramState() {
     MessageBox(0, text.c_str(), "Zellwart", MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
-  ProgramDir = ProgramFolder::Current()->Path();
-  // A program that lost power in the middle of a write may have left a temporary file. Only
-  // the holder of the folder may clear them away: another copy's may be in the middle of one.
-  if (ProgramFolder::Current()->Locked()) {
-    for (RunMode mode : {Countdown, Discharge}) {
-      RemoveUnfinishedWrites(LogFilePath(mode));
-      RemoveUnfinishedWrites(BackupFilePath(mode));
-    }
-    RemoveUnfinishedProfileWrites(kIniFile);
+  // Unlocked, a second copy could start beside this one unseen.
+  if (claim == ProgramFolder::Claim::Unlockable) {
+    const std::string text = "Der Zellwart kann diesen Ordner nicht für sich sperren:\n" +
+                             ProgramFolder::CurrentPath() + "\nGrund: " + ReasonText(lockError) +
+                             "\nOhne Sperre könnte ein zweiter Zellwart dessen Logdateien "
+                             "überschreiben. Starten Sie ihn in einem anderen Ordner.";
+    MessageBox(0, text.c_str(), "Zellwart", MB_OK | MB_ICONEXCLAMATION);
+    return false;
   }
+  ProgramDir = ProgramFolder::Current()->Path();
+  // A program that lost power in the middle of a write may have left a temporary file. The
+  // holder of the folder clears them away: no other copy can be in the middle of one.
+  for (RunMode mode : {Countdown, Discharge}) {
+    RemoveUnfinishedWrites(LogFilePath(mode));
+    RemoveUnfinishedWrites(BackupFilePath(mode));
+  }
+  RemoveUnfinishedProfileWrites(kIniFile);
 
   Color = ReadFlag("Color", 1);
   Automatic = ReadFlag("Automatic", 1);

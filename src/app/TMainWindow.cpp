@@ -166,7 +166,7 @@ void TMainWindow::SetupWindow() {
   SetSleepNotifyWindow(HWindow);
   FollowBattery(ReadInputs());
   PostAfterFirstPaint(HWindow, WM_FIRSTPAINTED);
-  if (ProgramFolder::Current() && ProgramFolder::Current()->Locked()) {
+  if (ProgramFolder::Current()) {
     OfferThisCopy(ProgramFolder::Current()->Path(), HWindow);
   }
 

@@ -18,6 +18,7 @@ class SteadyLoadRun {
 
   // The battery's latest state, once a tick: a reading newer than the last one moves the load.
   // On mains there is nothing to hold; the load rests until the battery powers the machine.
+  // Without a power reading for kPowerLostAfterS the load rests too, until one comes again.
   void Follow(const BatteryState& state);
 
   double TargetW() const { return controller_.TargetW(); }
@@ -25,7 +26,13 @@ class SteadyLoadRun {
   // For the status bar: empty while the target is held, else why it is not.
   std::string Note() const;
 
+  static constexpr std::int64_t kPowerLostAfterS = 10;
+
  private:
+  bool PowerLost() const;
+
   LoadController controller_;
   std::int64_t lastReadAt_ = -1;
+  // When a power reading (or the mains) last told the load what to do.
+  std::int64_t lastPowerAt_;
 };

@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "log/FailedBackups.h"
 #include "platform/dialog/MessageBoxApi.h"
 #include "platform/file/KeepAside.h"
 #include "platform/kernel/WinConstants.h"
@@ -36,6 +37,10 @@ void NoteLogLoad(const std::string& path, bool damaged) {
   }
 }
 
+bool IsDamagedLog(const std::string& path) {
+  return Damaged().contains(path);
+}
+
 bool KeepDamagedLogAside(const std::string& path) {
   if (!Damaged().contains(path)) return true;
   const std::optional<std::string> keptAs = KeepFileAside(path, "defekt");
@@ -57,4 +62,5 @@ void ShowKeptAsideLogs(HWND owner) {
                              log.keptAs;
     MessageBox(owner, text.c_str(), "Logdatei beschädigt", MB_OK | MB_ICONEXCLAMATION);
   }
+  ShowFailedBackups(owner);
 }

@@ -11,9 +11,13 @@
 // Notes the outcome of a load of the file at path.
 void NoteLogLoad(const std::string& path, bool damaged);
 
+// Whether the file at path loaded damaged and is not kept aside yet.
+bool IsDamagedLog(const std::string& path);
+
 // Before the file at path is rewritten: keeps it aside when it loaded damaged. False when it
 // must be kept but could not be; then it must not be overwritten.
 bool KeepDamagedLogAside(const std::string& path);
 
-// Tells the user, once, of every damaged log kept aside since the last call.
+// Tells the user, once, of every damaged log kept aside since the last call, and of the backups
+// that the rewrites could not make (see FailedBackups): the notices after a log's rewrite.
 void ShowKeptAsideLogs(HWND owner);

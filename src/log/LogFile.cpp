@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "log/DamagedLogs.h"
+#include "log/FailedBackups.h"
 #include "log/RunLog.h"
 #include "log/TPerformanceRecord.h"
 #include "platform/dialog/MessageBoxApi.h"
@@ -49,27 +50,6 @@ std::int16_t Written(const char* path, const WriteResult& result) {
   }
   LastWriteFailure() = {path, result.Error().Error};
   return CannotWrite;
-}
-
-// The system's reason for a failed write, in the user's words; empty for none.
-std::string ReasonText(int error) {
-  switch (error) {
-    case 0:
-      return {};
-    case ENOSPC:
-      return "Der Datenträger ist voll.";
-    case EDQUOT:
-      return "Der zugeteilte Speicherplatz ist erschöpft.";
-    case EROFS:
-      return "Der Datenträger ist schreibgeschützt.";
-    case EACCES:
-    case EPERM:
-      return "Der Zugriff wurde verweigert.";
-    case EIO:
-      return "Der Datenträger meldet einen Ein-/Ausgabefehler.";
-    default:
-      return "Systemfehler " + std::to_string(error) + ".";
-  }
 }
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
@@ -368,6 +348,29 @@ std::int16_t ReadEntries(const std::string& text, TPerformanceArray& log) {
 
 }  // namespace
 
+std::string ReasonText(int error) {
+  switch (error) {
+    case 0:
+      return {};
+    case ENOSPC:
+      return "Der Datenträger ist voll.";
+    case EDQUOT:
+      return "Der zugeteilte Speicherplatz ist erschöpft.";
+    case EROFS:
+      return "Der Datenträger ist schreibgeschützt.";
+    case EACCES:
+    case EPERM:
+      return "Der Zugriff wurde verweigert.";
+    case EIO:
+      return "Der Datenträger meldet einen Ein-/Ausgabefehler.";
+    case ENOLCK:
+    case EOPNOTSUPP:
+      return "Das Dateisystem kennt keine Sperren.";
+    default:
+      return "Systemfehler " + std::to_string(error) + ".";
+  }
+}
+
 std::int16_t LoadLogFile(const char* path) {
   return LoadLogFile(path, *RunLog);
 }
@@ -403,9 +406,14 @@ std::int16_t SaveLogFile(const char* path, std::int16_t minutes, const char* bac
                 static_cast<size_t>(runningEnd - running));
   bytes.append(head, headEnd).append(entries).append(running, runningEnd);
   const bool backupAllowed = backup && KeepDamagedLogAside(backup);
+  // A damaged log is kept whole beside it: its backup is told of no more.
+  const bool keptAside = IsDamagedLog(path);
   if (!KeepDamagedLogAside(path)) return CannotWrite;
-  return Written(path, backupAllowed ? WriteFileKeepingBackup(path, backup, bytes)
-                                     : WriteFileAtomically(path, bytes));
+  if (!backupAllowed) return Written(path, WriteFileAtomically(path, bytes));
+  WriteResult backedUp = WriteResult::Done();
+  const WriteResult written = WriteFileKeepingBackup(path, backup, bytes, &backedUp);
+  if (written && !keptAside) NoteBackup(backup, backedUp);
+  return Written(path, written);
 }
 
 void ShowFileError(HWND owner, const char* caption, const char* path) {

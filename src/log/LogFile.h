@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/kernel/WinTypes.h"
 
@@ -22,6 +23,9 @@ std::int16_t LoadLogFile(const char* path, TPerformanceArray& log);
 // as it was first becomes an exact copy there, replacing the backup as a whole or not at all
 // (a backup that cannot be made does not stop the save). RunLog is not changed.
 std::int16_t SaveLogFile(const char* path, std::int16_t minutes, const char* backup = nullptr);
+
+// The system's reason for a failed file call (an errno), in the user's words; empty for none.
+std::string ReasonText(int error);
 
 // Tells the user that the log file at path cannot be written.
 void ShowFileError(HWND owner, const char* caption, const char* path);

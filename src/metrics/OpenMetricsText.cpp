@@ -39,6 +39,39 @@ void AppendFamily(std::string& out, const char* name, const char* unit, const ch
   out += lines;
 }
 
+// U+FFFD, which stands for a byte that is not part of valid UTF-8: a collector rejects the whole
+// file for one such byte (a folder named in another encoding).
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+// The length of the valid UTF-8 character that text begins with, or 0 when it begins with none
+// (a stray continuation byte, a cut sequence, an overlong form, a surrogate, beyond U+10FFFF).
+size_t Utf8Length(std::string_view text) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  size_t length = 0;
+  unsigned char low = 0x80;  // the bounds of the second byte, which rule out the invalid forms
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+  for (size_t i = 2; i < length; ++i) {
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  }
+  return length;
+}
+
 std::string Label(const char* name, std::string_view value) {
   return std::string(name) + "=\"" + EscapeLabelValue(value) + "\"";
 }
@@ -53,16 +86,21 @@ std::optional<double> AsDouble(const std::optional<T>& value) {
 std::string EscapeLabelValue(std::string_view value) {
   std::string escaped;
   escaped.reserve(value.size());
-  for (char c : value) {
+  for (size_t at = 0; at < value.size();) {
+    const char c = value[at];
+    const size_t length = Utf8Length(value.substr(at));
     if (c == '\\') {
       escaped += "\\\\";
     } else if (c == '"') {
       escaped += "\\\"";
     } else if (c == '\n') {
       escaped += "\\n";
+    } else if (length == 0) {
+      escaped += kReplacement;
     } else {
-      escaped += c;
+      escaped.append(value.substr(at, length));
     }
+    at += length == 0 ? 1 : length;
   }
   return escaped;
 }

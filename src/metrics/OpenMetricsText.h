@@ -11,5 +11,5 @@
 std::string OpenMetricsText(const FleetFigures& figures);
 
 // A label's value as it stands between the quotes: backslash, double quote and line feed
-// escaped.
+// escaped, and each byte that is not part of valid UTF-8 replaced by U+FFFD.
 std::string EscapeLabelValue(std::string_view value);

@@ -9,12 +9,11 @@ namespace {
 
 // The day of a run's latest minute record (days since 1970), or none for a run that cannot
 // stand behind a log entry: one still going on, or one without a record. A run cut off before
-// the history's first record may still have one in the log, of the day it started.
+// the history's first record cannot tell whether the log's latest entry is its own first minute
+// or the run's before it: it stands for none, and stays a cut-off run of no minutes.
 std::optional<std::int32_t> RecordDay(const HistoryRun& run) {
-  if (!run.EndedAt) return std::nullopt;
-  if (run.Minutes > 0 && run.LastRecordAt) return CivilDays(*run.LastRecordAt);
-  if (run.Minutes == 0 && run.End == RunEnd::CutOff) return CivilDays(run.StartedAt);
-  return std::nullopt;
+  if (!run.EndedAt || run.Minutes <= 0 || !run.LastRecordAt) return std::nullopt;
+  return CivilDays(*run.LastRecordAt);
 }
 
 std::int32_t EntryDay(const LogEntryKey& entry) {

@@ -16,6 +16,9 @@
 #include "log/LogFile.h"
 #include "log/RunLog.h"
 #include "platform/context/Api.h"
+#include "platform/file/AtomicFile.h"
+#include "platform/file/FileCalls.h"
+#include "platform/file/LockFile.h"
 #include "platform/file/ProgramFolder.h"
 #include "state/ProgramState.h"
 #include "support/RunFixture.h"
@@ -199,6 +202,67 @@ TEST_F(HostileFileTest, ASecondCopyInTheSameFolderSaysSoAndTouchesNothing) {
   EXPECT_EQ(RunLogEntries(), ThreeStored());
 }
 
+// A file system without locks (flock fails, as on some network shares) would let every copy
+// run unlocked: the start is refused with the reason, and nothing in the folder is touched.
+TEST_F(HostileFileTest, AFolderThatCannotBeLockedIsRefusedWithTheReason) {
+  folder.Write("dischrge.txt", kThreeEntries);
+  folder.Write("dischrge.txt.tmp123456", "a record in the making");
+  AnswerMessageBoxes(IDOK);
+  FailNextFileCall(FileCall::Flock, ENOLCK);
+  EXPECT_FALSE(InitProgramState());
+  ASSERT_EQ(platform.MessageBoxLog().size(), 1u);
+  const std::string& text = platform.MessageBoxLog()[0].Text;
+  EXPECT_NE(text.find("nicht für sich sperren"), std::string::npos) << text;
+  EXPECT_NE(text.find("Das Dateisystem kennt keine Sperren."), std::string::npos) << text;
+  EXPECT_EQ(ProgramFolder::Current(), nullptr);
+  EXPECT_TRUE(folder.Exists("dischrge.txt.tmp123456"));
+  EXPECT_EQ(folder.Read("dischrge.txt"), kThreeEntries);
+}
+
+// A backup that cannot be made (a folder in its place, or another user's link that is not
+// written through) is told once, with the records going on; once one is made again, a later
+// failure is told again.
+TEST_F(HostileFileTest, ABackupThatCannotBeMadeIsToldOnce) {
+  const struct {
+    const char* name;
+    bool needsRoot;
+    void (*plant)(const TempFolder& folder);
+  } cases[] = {
+      {"folder", false, [](const TempFolder& f) { fs::create_directory(f.File("dischrge.bak")); }},
+      {"another user's link", true,
+       [](const TempFolder& f) {
+         f.Write("elsewhere.txt", "");
+         fs::create_symlink(f.File("elsewhere.txt"), f.File("dischrge.bak"));
+         ASSERT_EQ(::lchown(f.File("dischrge.bak").c_str(), 65534, 65534), 0);
+         ASSERT_EQ(::chown(f.File("elsewhere.txt").c_str(), 65534, 65534), 0);
+       }},
+      {"folder again", false,
+       [](const TempFolder& f) { fs::create_directory(f.File("dischrge.bak")); }},
+  };
+  StartIn(Discharge, "", kThreeEntries);
+  AnswerMessageBoxes(IDOK);
+  StartRun();
+  int minute = 0;
+  for (const auto& c : cases) {
+    if (c.needsRoot && ::geteuid() != 0) continue;
+    SCOPED_TRACE(c.name);
+    fs::remove(folder.File("dischrge.bak"));
+    c.plant(folder);
+    minute += 3;
+    AdvanceTo(minute);
+    EXPECT_TRUE(IsRunning());
+    EXPECT_EQ(AskedBoxes(), "Sicherung anlegen|Die Sicherung " + ProgramDir +
+                                "dischrge.bak konnte nicht angelegt werden. Die Logdatei wird "
+                                "weiter geschrieben, ihre Sicherung aber ist älter.|0x30\n");
+    EXPECT_EQ(folder.Read("dischrge.txt"), ThreeEntriesAnd(minute));
+    // Made again: a later failure is news again.
+    fs::remove(folder.File("dischrge.bak"));
+    AdvanceTo(++minute);
+    EXPECT_EQ(folder.Read("dischrge.bak"), ThreeEntriesAnd(minute - 1));
+    EXPECT_EQ(AskedBoxes(), "");
+  }
+}
+
 // Runs check as a user without privileges (in a child process when the tests run as root, as
 // root may read any file) and returns its exit status.
 int AsUnprivileged(const std::string& folderPath, int (*check)(const std::string&)) {
@@ -338,6 +402,44 @@ TEST_F(HostileFileTest, AFolderAnotherUserControlsIsRefused) {
     EXPECT_TRUE(fs::is_symlink(path + "/dischrge.txt"));
     ProgramFolder::Release();
   }
+}
+
+// A folder the user may write and enter but not list is held by a descriptor that cannot be
+// locked: a lock file inside it keeps the second copy out, and goes with the first.
+TEST_F(HostileFileTest, AFolderThatMayOnlyBeEnteredIsLockedAllTheSame) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can read every folder; the check runs as nobody";
+  constexpr uid_t kNobody = 65534;
+  const std::string path = folder.File("hidden");
+  ::chmod(folder.Path().c_str(), 0755);
+  fs::create_directory(path);
+  ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0300), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0 || ::chdir(path.c_str()) != 0)
+      ::_exit(100);
+    int error = 0;
+    if (ProgramFolder::ClaimCurrent(error) != ProgramFolder::Claim::Held) ::_exit(1);
+    // The second copy, a process of its own.
+    const pid_t second = ::fork();
+    if (second == 0) {
+      int again = 0;
+      ::_exit(ProgramFolder::ClaimCurrent(again) == ProgramFolder::Claim::Taken ? 0 : 3);
+    }
+    int status = 0;
+    ::waitpid(second, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ::_exit(WEXITSTATUS(status) + 10);
+    ProgramFolder::Release();
+    if (::access(LockFile::kName, F_OK) == 0) ::_exit(4);
+    if (ProgramFolder::ClaimCurrent(error) != ProgramFolder::Claim::Held) ::_exit(5);
+    ProgramFolder::Release();
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ::chmod(path.c_str(), 0755);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ from desktop import wait_for
 # A fake minute lasts one real second.
 RATE = 60
 ERROR_BOX = "Minutendatei schreiben"
+BACKUP_BOX = "Sicherung anlegen"
 
 # The calls of the minute records, counted from the moment strace attaches: the new log
 # (create, write, flush), the old log's second name for the backup and its rename, the new
@@ -52,6 +53,7 @@ def inject(app, folder, stored, call, when, error):
         # Once the fault has had its record, either the user sees the error or the log moves on.
         told = wait_for(f"{call} #{when} {error}: the error or a later record",
                         lambda: ("told" if app.windows_titled("^" + ERROR_BOX + "$") else
+                                 "backup" if app.windows_titled("^" + BACKUP_BOX + "$") else
                                  "moved" if last_minutes(folder, stored) >= seen + 2 else None),
                         timeout=8) == "told"
     finally:
@@ -60,6 +62,9 @@ def inject(app, folder, stored, call, when, error):
     last_minutes(folder, stored)
     if told:
         app.answer(ERROR_BOX, "OK")
+    # A fault in the backup's own calls is told once, and the run goes on.
+    while app.windows_titled("^" + BACKUP_BOX + "$"):
+        app.answer(BACKUP_BOX, "OK")
     return told
 
 

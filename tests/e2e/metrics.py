@@ -74,6 +74,20 @@ def run(ctx):
     _check_figures(_families(text, prometheus), folder)
     assert not [n for n in os.listdir(collected) if n != "zellwart.prom"], os.listdir(collected)
 
+    # A folder whose name is not UTF-8 (Latin-1 "café"): its label gets U+FFFD, so that the
+    # collector still takes the file.
+    odd = os.path.join(os.fsencode(base), b"caf\xe9")
+    os.makedirs(odd)
+    odd_target = os.path.join(ctx.work, "metrics", "odd.prom")
+    result = subprocess.run([ctx.binary, "--export-metrics", odd_target], cwd=odd, env=env,
+                            capture_output=True, timeout=30)
+    assert result.returncode == 0, result.stderr
+    with open(odd_target, "rb") as f:
+        odd_text = f.read().decode("utf-8")
+    for parser in (openmetrics, prometheus):
+        label = _families(odd_text, parser)["zellwart_program"].samples[0].labels["folder"]
+        assert label == base + "/caf\ufffd/", label
+
     port = _free_port()
     exporter = subprocess.Popen(
         [EXPORTER, f"--web.listen-address=127.0.0.1:{port}", "--collector.disable-defaults",

@@ -106,6 +106,18 @@ TEST_F(HistoryStoreTest, WithoutABatteryARunHasOnlyItsTimesAndMinutes) {
             "12:00:00-12:01:10 stopped 1 min | - - -> - - | -/- - cycles | -");
 }
 
+// A run ends once: a later end (the plain stop after the mains came back, a quit after either)
+// keeps the first one's reason, time and figures.
+TEST_F(HistoryStoreTest, ASecondEndChangesNothing) {
+  const std::int64_t id = store.BeginRun(1, kNoon, Reading(90, 45, 0, 12.6));
+  ASSERT_TRUE(store.RecordMinute(id, 1, kNoon + 60, Reading(89, 44.8, 12, 12.5)));
+  ASSERT_TRUE(store.EndRun(id, RunEnd::MainsBack, kNoon + 70, Reading(88, 44.6, 0, 12.4)));
+  const std::string first = HistoryText(store.RunsOfMode(1).at(0));
+  EXPECT_TRUE(store.EndRun(id, RunEnd::Quit, kNoon + 900, Reading(70, 30, 0, 11)));
+  EXPECT_EQ(HistoryText(store.RunsOfMode(1).at(0)), first);
+  EXPECT_NE(first.find("12:01:10 mains_back"), std::string::npos) << first;
+}
+
 TEST_F(HistoryStoreTest, RunsLeftUnfinishedEndAsCutOffAtTheirLastMinuteRecord) {
   const std::int64_t stopped = FinishedRun(1, 5, kNoon - 3600);
   const std::int64_t cut = store.BeginRun(1, kNoon, Reading(90, 45, 0, 12));

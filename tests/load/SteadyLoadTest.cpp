@@ -32,13 +32,15 @@ class SteadyLoadTest : public RunFixture {
     StartRun();
   }
 
-  // The battery's reading of this second.
+  // The battery's reading of this second; a power beyond reason or none where the test says.
   void Read() {
+    const double powerW = idleW_ + 12 * GetLoadDuty();
     SetBatteryOverride(BatteryReading()
+                           .OnMains(onMains_)
                            .Percent(80)
                            .Energy(40)
                            .Full(50)
-                           .Power(idleW_ + 12 * GetLoadDuty())
+                           .Power(power_ ? std::optional<double>(*power_ * powerW) : std::nullopt)
                            .ReadAt(platform.GetClock().Seconds()));
   }
 
@@ -58,6 +60,9 @@ class SteadyLoadTest : public RunFixture {
   }
 
   double idleW_ = 4;
+  bool onMains_ = false;
+  // The factor of the reported power to the real one; none for a reading without power.
+  std::optional<double> power_ = 1;
 };
 
 TEST_F(SteadyLoadTest, HoldsTheTargetWhileThePicturesGoOnAndEndsWithTheRun) {
@@ -91,6 +96,58 @@ TEST_F(SteadyLoadTest, TellsInTheStatusBarWhenTheIdlePowerIsAboveTheTarget) {
   EXPECT_NE(state.find("10 W nicht erreichbar"), std::string::npos) << state;
   Command(122);
   EXPECT_EQ(Main()->GetStatusBar()->State().find("nicht erreichbar"), std::string::npos);
+}
+
+TEST_F(SteadyLoadTest, RestsWhileTheMainsPowerTheMachine) {
+  StartWith("1", 4);
+  RunFor(60);
+  ASSERT_GT(GetLoadDuty(), 0);
+  // The run goes on (no automatic stop), the load does not: the mains power the machine.
+  onMains_ = true;
+  RunFor(2);
+  EXPECT_TRUE(IsRunning());
+  EXPECT_EQ(GetLoadDuty(), 0);
+  onMains_ = false;
+  RunFor(5);
+  EXPECT_GT(GetLoadDuty(), 0);
+}
+
+// A power reading beyond reason (a broken driver's 5·10⁸ W) is no reading, as none is: after ten
+// seconds without one the load rests and says so, and it comes back with the next true
+// reading. The run's figures hold only the true readings.
+TEST_F(SteadyLoadTest, RestsAndSaysSoWithoutAPowerReading) {
+  for (const bool absurd : {true, false}) {
+    SCOPED_TRACE(absurd ? "absurd" : "none");
+    if (absurd) {
+      StartWith("1", 4);
+    } else {
+      StartRun();
+    }
+    RunFor(2 * 60);
+    ASSERT_GT(GetLoadDuty(), 0);
+    // The tick after this second still finds its good reading; ten seconds on, none came.
+    power_ = absurd ? std::optional<double>(1e8) : std::nullopt;
+    RunFor(10);
+    EXPECT_GT(GetLoadDuty(), 0);
+    RunFor(1);
+    EXPECT_EQ(GetLoadDuty(), 0);
+    std::string state = Main()->GetStatusBar()->State();
+    EXPECT_NE(state.find("Leistung unbekannt, Last ruht"), std::string::npos) << state;
+    EXPECT_EQ(state.find("000000"), std::string::npos) << state;
+    power_ = 1;
+    RunFor(60);
+    EXPECT_GT(GetLoadDuty(), 0);
+    state = Main()->GetStatusBar()->State();
+    EXPECT_EQ(state.find("Leistung unbekannt"), std::string::npos) << state;
+    Command(122);
+  }
+  HistoryStore store;
+  ASSERT_TRUE(store.Open(folder.File("zellwart.db"), false, 0));
+  for (const HistoryRun& run : store.RunsOfMode(Discharge)) {
+    ASSERT_TRUE(run.Load.EnergyUsedWh && run.Load.MeasuredPowerW);
+    EXPECT_LT(*run.Load.MeasuredPowerW, 11);
+    EXPECT_LT(*run.Load.EnergyUsedWh, 1);
+  }
 }
 
 TEST_F(SteadyLoadTest, WithTheOptionOffTheRunIsThePicturesAlone) {

@@ -21,6 +21,26 @@ TEST(OpenMetricsTextTest, LabelValuesEscapeBackslashQuoteAndLineFeedOnly) {
   for (const auto& c : cases) EXPECT_EQ(EscapeLabelValue(c.Raw), c.Escaped) << c.Raw;
 }
 
+// A collector rejects the whole file for one byte that is not UTF-8 (a folder named in Latin-1):
+// each such byte becomes U+FFFD, and valid characters of any length pass unchanged.
+TEST(OpenMetricsTextTest, LabelValuesAreValidUtf8) {
+  const struct {
+    const char* Raw;
+    const char* Escaped;
+  } cases[] = {
+      {"/home/caf\xE9/", "/home/caf\xEF\xBF\xBD/"},
+      {"\x80\xBF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"cut \xE2\x82", "cut \xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"overlong \xC0\xAF", "overlong \xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"surrogate \xED\xA0\x80", "surrogate \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"beyond \xF4\x90\x80\x80", "beyond \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"\xC3\xBC \xE2\x82\xAC \xF0\x9F\x94\x8B \xF4\x8F\xBF\xBF",
+       "\xC3\xBC \xE2\x82\xAC \xF0\x9F\x94\x8B \xF4\x8F\xBF\xBF"},
+      {"\xE9\"\n", "\xEF\xBF\xBD\\\"\\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EscapeLabelValue(c.Raw), c.Escaped) << c.Raw;
+}
+
 TEST(OpenMetricsTextTest, EveryKnownFigureIsAGaugeWithItsDescriptionAndTheTextEnds) {
   FleetFigures figures;
   figures.Version = "1.0";

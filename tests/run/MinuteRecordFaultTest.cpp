@@ -48,7 +48,10 @@ TEST_P(MinuteRecordFaultTest, AfterARestartTheLogIsWhole) {
   platform.SetWriteFaultAfterBytes(c.bytes >= 0 ? c.bytes : size + c.bytes, folder.File(c.file));
   AdvanceTo(c.minute);
 
-  EXPECT_EQ(platform.MessageBoxLog().size(), c.runEnds ? 1u : 0u);
+  // A failed log write ends the run; a failed backup is told, and the run goes on.
+  ASSERT_EQ(platform.MessageBoxLog().size(), 1u);
+  EXPECT_EQ(platform.MessageBoxLog()[0].Caption,
+            c.runEnds ? "Minutendatei schreiben" : "Sicherung anlegen");
   EXPECT_TRUE(c.runEnds ? IsIdle() : IsRunning());
   EXPECT_EQ(folder.Read("dischrge.txt"), LogWith(c.logRecord));
   EXPECT_EQ(folder.Read("dischrge.bak"), LogWith(c.backupRecord));

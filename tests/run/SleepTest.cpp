@@ -39,7 +39,7 @@ class SleepTest : public RunFixture {
   void SleepHalfAnHour(Sleep how, bool mainsBackMeanwhile) {
     if (how != Sleep::Unannounced) AnnounceSleep(true);
     if (how == Sleep::AnnouncedWhileClocksRun) {
-      // As when the process is held while its clocks go on: the timers tick all the while.
+      // As when the sleep is called off unsaid: the timers tick all the while.
       platform.AdvanceSeconds(1800);
     } else {
       platform.Manual().SleepSeconds(1800);
@@ -111,9 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Without logind: the kernel's count of time asleep tells it, at the first tick.
         SleepCase{"FoundFromTheClock", SleepTest::Sleep::Unannounced, false, false, 6, "running 6",
                   "5 12:05:31-12:35:31\n"},
-        // The whole announced span is left out, whatever clock went on meanwhile.
+        // Announced, but the machine stayed plainly awake (its count of time asleep did not
+        // grow): two minutes on, the sleep counts as over, and the run goes on from there.
         SleepCase{"AnnouncedWhileClocksRun", SleepTest::Sleep::AnnouncedWhileClocksRun, false,
-                  false, 6, "running 6", "5 12:05:30-12:35:31\n"},
+                  false, 34, "running 34", "5 12:05:30-12:07:30\n"},
         // The mains has to hold a few seconds before it stops the run: the wake comes first.
         SleepCase{"MainsBackStops", SleepTest::Sleep::Announced, true, true, 5, "mains_back 5",
                   "5 12:05:30-12:35:31\n"},
@@ -149,6 +150,27 @@ TEST_F(SleepTest, TheMinuteReachedIsRecordedBeforeTheMachineSleeps) {
   platform.Manual().AdvanceSeconds(1);
   AnnounceSleep(true);
   EXPECT_EQ(folder.Read("dischrge.txt"), ThreeEntriesAnd(7));
+}
+
+// A sleep announced whose wake never comes ends once the machine has been awake two minutes
+// (its count of time asleep unchanged); a real sleep meanwhile starts the two minutes anew.
+TEST_F(SleepTest, ASleepWithoutAWakeEndsAfterTwoMinutesAwake) {
+  StartOnBattery(Discharge, false);
+  StartRun();
+  AdvanceTo(5, 30);
+  AnnounceSleep(true);
+  platform.AdvanceSeconds(60);
+  platform.Manual().SleepSeconds(1800);
+  // Two minutes after the sleep was announced, the clock's count tells that it did sleep; the
+  // two minutes awake count from that check.
+  platform.AdvanceSeconds(60 + 119);
+  EXPECT_EQ(ClockText(), "00:05");
+  platform.AdvanceSeconds(1 + 60);
+  EXPECT_EQ(ClockText(), "00:06");
+  // The wake that comes late after all changes nothing more.
+  AnnounceSleep(false);
+  platform.AdvanceSeconds(30);
+  EXPECT_EQ(ClockText(), "00:07");
 }
 
 TEST_F(SleepTest, WithoutARunSleepChangesNothing) {

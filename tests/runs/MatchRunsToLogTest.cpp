@@ -8,8 +8,9 @@
 namespace {
 
 // A run pairs with its log entry by its day and minutes; a run cut off between the log's record
-// and the history's trails its entry by a minute and still pairs, also before its first record
-// and when the log's record of the missing minute fell past midnight.
+// and the history's trails its entry by a minute and still pairs, also when the log's record of
+// the missing minute fell past midnight. One cut off before its first record pairs with none:
+// the entry may as well be the run's before it.
 TEST(MatchRunsToLogTest, ARunCutOffOneMinuteBehindItsEntryStillPairs) {
   const struct {
     const char* name;
@@ -24,13 +25,13 @@ TEST(MatchRunsToLogTest, ARunCutOffOneMinuteBehindItsEntryStillPairs) {
       {"equal", 3, RunEnd::Stopped, 3, 16, true},
       {"equal on another day", 3, RunEnd::Stopped, 3, 17, false},
       {"cut off a minute behind", 2, RunEnd::CutOff, 3, 16, true},
-      {"cut off before its first record", 0, RunEnd::CutOff, 1, 16, true},
+      {"cut off before its first record", 0, RunEnd::CutOff, 1, 16, false},
       {"stopped a minute behind", 2, RunEnd::Stopped, 3, 16, false},
       {"cut off two minutes behind", 1, RunEnd::CutOff, 3, 16, false},
       {"going on", 3, std::nullopt, 3, 16, false},
       {"cut off, its last minute past midnight", 2, RunEnd::CutOff, 3, 17, true,
        "2026-12-16T23:57:30", "2026-12-16T23:59:30"},
-      {"cut off before its first record, past midnight", 0, RunEnd::CutOff, 1, 17, true,
+      {"cut off before its first record, past midnight", 0, RunEnd::CutOff, 1, 17, false,
        "2026-12-16T23:59:30", nullptr},
       {"cut off past midnight, completed from the log", 3, RunEnd::CutOff, 3, 17, true,
        "2026-12-16T23:57:30", "2026-12-16T23:59:30"},
@@ -76,6 +77,32 @@ TEST(MatchRunsToLogTest, RunsAroundMidnightEachPairWithTheirOwnEntry) {
   std::vector<int> ids;
   for (const LoggedRun& l : logged) ids.push_back(l.Run ? static_cast<int>(l.Run->Id) : 0);
   EXPECT_EQ(ids, (std::vector<int>{1, 2, 3}));
+}
+
+}  // namespace
+
+namespace {
+
+// A run killed before its first record, after a run of one minute on the same day: the entry is
+// the earlier run's, and the killed one stays without an entry (it would else be completed to a
+// minute at the next start, a run the log never had).
+TEST(MatchRunsToLogTest, ARunKilledBeforeItsFirstRecordTakesNoEntry) {
+  HistoryRun earlier;
+  earlier.Id = 1;
+  earlier.StartedAt = "2026-12-16T10:00:00";
+  earlier.Minutes = 1;
+  earlier.LastRecordAt = "2026-12-16T10:01:00";
+  earlier.End = RunEnd::Stopped;
+  earlier.EndedAt = "2026-12-16T10:01:10";
+  HistoryRun killed;
+  killed.Id = 2;
+  killed.StartedAt = "2026-12-16T10:05:00";
+  killed.End = RunEnd::CutOff;
+  killed.EndedAt = "2026-12-16T10:05:30";
+  const std::vector<LoggedRun> logged = MatchRunsToLog(1, {{1, 2026, 12, 16}}, {earlier, killed});
+  ASSERT_EQ(logged.size(), 1u);
+  ASSERT_TRUE(logged[0].Run);
+  EXPECT_EQ(logged[0].Run->Id, 1);
 }
 
 }  // namespace

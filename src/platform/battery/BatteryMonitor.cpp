@@ -75,7 +75,7 @@ BatteryState BatteryMonitor::State() const {
 
 BatteryState BatteryMonitor::Merged() const {
   BatteryState state = reading_;
-  if (sampler_ && fastPowerW_ && state.Present) {
+  if (fastPowerW_ && state.Present) {
     state.PowerW = fastPowerW_;
     state.ReadAt = std::max(state.ReadAt, fastReadAt_);
   }
@@ -90,20 +90,30 @@ void BatteryMonitor::SetFastPower(bool on) {
   }
   if (sampler_ || !first_) return;
   if (!inbox_) inbox_ = new QObject();
-  sampler_ = std::make_unique<PowerSampler>(
-      powerSupplies_, [inbox = inbox_, this](const BatteryState& state) {
-        QMetaObject::invokeMethod(
-            inbox, [this, state] { ReportFast(state); }, Qt::QueuedConnection);
-      });
+  sampler_ = std::make_unique<PowerSampler>(powerSupplies_,
+                                            [inbox = inbox_, this](const BatteryState& state) {
+                                              // A reading queued before the sampler ended is late.
+                                              QMetaObject::invokeMethod(
+                                                  inbox,
+                                                  [this, state] {
+                                                    if (sampler_) ReportFast(state);
+                                                  },
+                                                  Qt::QueuedConnection);
+                                            });
 }
 
-void BatteryMonitor::ReportFast(const BatteryState& state) {
-  // A reading queued before the sampler ended is late; one without a battery power leaves the
-  // other source's power in force (a machine whose kernel reports none through these files).
-  if (!sampler_ || !state.Present || !state.PowerW) return;
+void BatteryMonitor::ReportFast(const BatteryState& reported) {
+  // The fast readings pass the same bounds as every other; one without a battery power (or
+  // with one beyond reason) leaves the other source's power in force (a machine whose kernel
+  // reports none through these files).
+  const BatteryState state = CheckedFigures(reported);
   const BatteryState before = Merged();
-  fastPowerW_ = state.PowerW;
-  fastReadAt_ = state.ReadAt;
+  if (state.Present && state.PowerW) {
+    fastPowerW_ = state.PowerW;
+    fastReadAt_ = state.ReadAt;
+  } else {
+    fastPowerW_.reset();
+  }
   if (!override_ && !SameFigures(before, Merged())) NotifyWindow();
 }
 

@@ -48,6 +48,9 @@ class BatteryMonitor {
   void SetFastPower(bool on);
   // The program's minute: the source reading now polls, if it has to.
   void Poll();
+  // A fast reading (on this object's thread, while they are on): its power stands in for the
+  // other source's.
+  void ReportFast(const BatteryState& reported);
   // Sets the charge limit through the writer (the machine's unless a test gave one); once set,
   // the reading holds it until the source reads it again.
   void SetChargeLimit(const ChargeLimitRequest& request, ChargeLimitDone done);
@@ -58,7 +61,6 @@ class BatteryMonitor {
   void FromFirst(const BatteryState& state);
   void FallBack();
   void NotifyWindow();
-  void ReportFast(const BatteryState& state);
   BatteryState Merged() const;
 
   Notify notify_;

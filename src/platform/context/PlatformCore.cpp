@@ -5,12 +5,15 @@
 
 #include "platform/access/AccessFactory.h"
 #include "platform/battery/BatteryMonitor.h"
+#include "platform/dialog/MessageBoxDialog.h"
 #include "platform/file/AtomicFile.h"
 #include "platform/file/FileFaults.h"
 #include "platform/file/ProgramFolder.h"
+#include "platform/filedialog/SaveDialog.h"
 #include "platform/gdi/GdiRegistry.h"
 #include "platform/help/HelpWindow.h"
 #include "platform/inhibit/AwakeKeeper.h"
+#include "platform/instance/SessionInstanceBus.h"
 #include "platform/kernel/ServiceSlot.h"
 #include "platform/load/SteadyLoad.h"
 #include "platform/resource/ResourceApi.h"
@@ -33,6 +36,12 @@ PlatformCore::PlatformCore(Platform::Options options)
       load_(std::make_unique<SteadyLoad>(options.manualClock)),
       awake_(std::make_unique<AwakeKeeper>(options.scriptedUser)),
       tray_(std::make_unique<TrayState>()) {
+  if (!options.scriptedUser) {
+    messageBoxes_.SetResponder(MessageBoxDialog::Ask);
+    fileDialogs_.SetResponder(AskUserToSave);
+    instanceBus_ = std::make_unique<SessionInstanceBus>();
+    notificationSender_ = SessionBusSender();
+  }
   SetWriteFaultHook([this](const std::string& path) { return TakeWriteFault(path); });
   tray_->programIcon = [this] { return gdi_->Icon(LoadIcon(0, "ZELLWART")); };
   menus_.SetChangeListener([this](HMENU menu) { MenuChanged(menu); });
@@ -71,9 +80,13 @@ void PlatformCore::InstallServices() {
   ServiceSlot<FileDialogScript>::Install([this]() -> FileDialogScript& { return fileDialogs_; });
   ServiceSlot<ShellScript>::Install([this]() -> ShellScript& { return shell_; });
   ServiceSlot<NotifyState>::Install([this]() -> NotifyState& { return notifications_; });
+  ServiceSlot<NotificationSender>::Install(
+      [this]() -> NotificationSender& { return notificationSender_; });
   ServiceSlot<HeldProgramFolder>::Install(
       [this]() -> HeldProgramFolder& { return programFolder_; });
   ServiceSlot<TrayState>::Install([this]() -> TrayState& { return *tray_; });
+  ServiceSlot<std::unique_ptr<InstanceBus>>::Install(
+      [this]() -> std::unique_ptr<InstanceBus>& { return instanceBus_; });
 }
 
 void PlatformCore::RemoveServices() {
@@ -90,8 +103,14 @@ void PlatformCore::RemoveServices() {
   ServiceSlot<FileDialogScript>::Remove();
   ServiceSlot<ShellScript>::Remove();
   ServiceSlot<NotifyState>::Remove();
+  ServiceSlot<NotificationSender>::Remove();
   ServiceSlot<HeldProgramFolder>::Remove();
   ServiceSlot<TrayState>::Remove();
+  ServiceSlot<std::unique_ptr<InstanceBus>>::Remove();
+}
+
+void PlatformCore::SetInstanceBus(std::unique_ptr<InstanceBus> bus) {
+  instanceBus_ = std::move(bus);
 }
 
 TWindow* PlatformCore::Find(HWND handle) const {

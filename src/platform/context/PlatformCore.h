@@ -13,6 +13,7 @@
 #include "platform/filedialog/FileDialogScript.h"
 #include "platform/kernel/Kernel.h"
 #include "platform/menu/MenuRegistry.h"
+#include "platform/notify/NotificationSender.h"
 #include "platform/notify/NotifyState.h"
 #include "platform/shell/ShellScript.h"
 #include "platform/tray/TrayIcon.h"
@@ -22,6 +23,7 @@ class BatteryMonitor;
 class Bell;
 class GdiRegistry;
 class HelpWindow;
+class InstanceBus;
 class SteadyLoad;
 class ProgramFolder;
 class SleepWatch;
@@ -75,6 +77,8 @@ class PlatformCore : public Kernel {
 
   // The desktop notifications asked for, oldest first.
   const std::vector<DesktopNotification>& NotificationLog() const { return notifications_.log; }
+  // What takes them to the desktop: the session bus, nothing for a scripted user, or a test's.
+  void SetNotificationSender(NotificationSender sender) { notificationSender_ = std::move(sender); }
 
   // The file write fault of Platform::SetWriteFaultAfterBytes.
   void SetWriteFault(std::int64_t afterBytes, const std::string& path);
@@ -84,6 +88,10 @@ class PlatformCore : public Kernel {
 
   // The program's folder, held and locked while the program runs.
   std::unique_ptr<ProgramFolder>& HeldFolder() { return programFolder_.Folder; }
+
+  // The bus the single-instance code finds and offers copies on: the session bus, none for a
+  // scripted user (nothing of a test goes onto the user's bus), or a test's own.
+  void SetInstanceBus(std::unique_ptr<InstanceBus> bus);
 
   // The tray icon shown, and for a scripted user whether a tray is there.
   const std::optional<TrayIcon>& ShownTrayIcon() const;
@@ -113,10 +121,12 @@ class PlatformCore : public Kernel {
   FileDialogScript fileDialogs_;
   ShellScript shell_;
   NotifyState notifications_;
+  NotificationSender notificationSender_;
   // −1 when no write fault is set.
   std::int64_t writeFaultAfterBytes_ = -1;
   std::string writeFaultPath_;
   HeldProgramFolder programFolder_;
+  std::unique_ptr<InstanceBus> instanceBus_;
   // Last, so that the tray icon leaves before anything it might post to.
   std::unique_ptr<TrayState> tray_;
 };

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDialog>
 
-#include "platform/dialog/MessageBoxDialog.h"
 #include "platform/kernel/Kernel.h"
 #include "platform/kernel/WinConstants.h"
 
@@ -16,11 +15,7 @@ int MessageBoxes::Ask(const MessageBoxRequest& request) {
   open_.push_back({request.Owner, request.Caption, false});
   const size_t index = open_.size() - 1;
   int result = yesNo ? IDNO : IDOK;  // nobody answers: No, or OK
-  if (!kernel.ScriptedUser()) {
-    result = MessageBoxDialog::Ask(request);
-  } else if (responder_) {
-    result = responder_(request);
-  }
+  if (responder_) result = responder_(request);
   const bool closed = open_[index].Closed;
   open_.resize(index);
   if (closed) return yesNo ? IDNO : IDOK;

@@ -7,7 +7,8 @@
 #include "platform/dialog/MessageBoxRequest.h"
 
 // The message boxes of the platform context: what was asked (tests read it back), the boxes
-// open now, and the test's responder that answers for a scripted user.
+// open now, and who answers them: the user through the platform's own box (MessageBoxDialog),
+// set by the context for a real desk, or a test's responder; with none, nobody answers.
 class MessageBoxes {
  public:
   int Ask(const MessageBoxRequest& request);

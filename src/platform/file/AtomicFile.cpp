@@ -16,10 +16,17 @@ WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes,
 }
 
 WriteResult WriteFileKeepingBackup(const std::string& path, const std::string& backupPath,
-                                   std::string_view bytes) {
+                                   std::string_view bytes, WriteResult* backup) {
   std::optional<FileSpot> pending;
-  BackUpFile(path, backupPath, pending);
-  return ReplaceFile(path, bytes, kKeepPermissions, pending ? pending->Folder() : -1);
+  WriteResult backedUp = BackUpFile(path, backupPath, pending);
+  CallResult pendingSynced;
+  const WriteResult written =
+      ReplaceFile(path, bytes, kKeepPermissions, pending ? pending->Folder() : -1, &pendingSynced);
+  // The backup's rename is durable only with its folder's flush.
+  if (backedUp && !pendingSynced.Ok())
+    backedUp = WriteResult::Failed({FileCall::FolderFsync, pendingSynced.Error});
+  if (backup) *backup = backedUp;
+  return written;
 }
 
 namespace {

@@ -18,9 +18,10 @@ WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes,
 // Replaces the file at path with bytes as WriteFileAtomically does, after making backupPath a
 // whole copy of the file as it was (see BackUpFile): where the file system allows, the old file
 // itself becomes the backup, and one folder sync makes both durable. A backup that cannot be
-// made does not stop the write. Says whether the file was replaced, and if not, why.
+// made does not stop the write; backup, when given, gets whether it was made and if not, why.
+// Says whether the file was replaced, and if not, why.
 WriteResult WriteFileKeepingBackup(const std::string& path, const std::string& backupPath,
-                                   std::string_view bytes);
+                                   std::string_view bytes, WriteResult* backup = nullptr);
 
 // Removes the temporary files that writes of path left behind: a process killed (or a machine
 // that lost power) between creating the temporary file and renaming it leaves one. Other files

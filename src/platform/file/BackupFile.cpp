@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
 
 #include "platform/file/FileFaults.h"
@@ -11,11 +12,21 @@
 #include "platform/file/ReplaceFile.h"
 #include "platform/file/TemporaryFile.h"
 
-bool CopyBackup(const std::string& path, const std::string& backupPath) {
+WriteResult CopyBackup(const std::string& path, const std::string& backupPath) {
   std::string bytes;
   int permissions = 0;
-  if (ReadRegularFile(path, bytes, kMostFileBytes, &permissions) != FileRead::Read) return false;
-  return ReplaceFile(backupPath, bytes, permissions | 0200).Ok();
+  if (ReadRegularFile(path, bytes, kMostFileBytes, &permissions) != FileRead::Read) {
+    // A file not there yet has nothing to keep.
+    const FileSpot file = FileSpot::Of(path);
+    struct stat info {};
+    if (file.IsValid() &&
+        ::fstatat(file.Folder(), file.Name().c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 &&
+        errno == ENOENT) {
+      return WriteResult::Done();
+    }
+    return WriteResult::Refused();
+  }
+  return ReplaceFile(backupPath, bytes, permissions | 0200);
 }
 
 namespace {
@@ -31,8 +42,8 @@ bool MayBecomeBackup(const FileSpot& file) {
 
 }  // namespace
 
-bool BackUpFile(const std::string& path, const std::string& backupPath,
-                std::optional<FileSpot>& pending) {
+WriteResult BackUpFile(const std::string& path, const std::string& backupPath,
+                       std::optional<FileSpot>& pending) {
   FileSpot file = FileSpot::Of(path);
   if (!file.FollowLinksForWriting() || !MayBecomeBackup(file)) {
     return CopyBackup(path, backupPath);
@@ -40,7 +51,9 @@ bool BackUpFile(const std::string& path, const std::string& backupPath,
   FileSpot backup = FileSpot::Of(backupPath);
   struct stat old {};
   bool exists = false;
-  if (!backup.FollowLinksForWriting() || !backup.MayReplace(old, exists)) return false;
+  if (!backup.FollowLinksForWriting() || !backup.MayReplace(old, exists)) {
+    return WriteResult::Refused();
+  }
 
   std::string temporary;
   if (LinkTemporaryFile(file.Folder(), file.Name(), backup.Folder(), backup.Name(), temporary) !=
@@ -48,11 +61,13 @@ bool BackUpFile(const std::string& path, const std::string& backupPath,
     return CopyBackup(path, backupPath);
   }
   FileStep();
-  if (::renameat(backup.Folder(), temporary.c_str(), backup.Folder(), backup.Name().c_str()) != 0) {
+  const CallResult renamed =
+      RenameAtCall(backup.Folder(), temporary.c_str(), backup.Folder(), backup.Name().c_str());
+  if (!renamed.Ok()) {
     FileStep();
     ::unlinkat(backup.Folder(), temporary.c_str(), 0);
-    return false;
+    return WriteResult::Failed({FileCall::RenameAt, renamed.Error});
   }
   pending.emplace(std::move(backup));
-  return true;
+  return WriteResult::Done();
 }

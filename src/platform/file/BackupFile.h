@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/file/FileCalls.h"
 #include "platform/file/FileSpot.h"
 
 // Makes the file at backupPath a whole copy of the file at path as it is now, replacing the
@@ -13,13 +14,13 @@
 // rename is not yet durable: pending gets the backup's spot, whose folder the caller's next
 // sync must cover. Elsewhere (no hard links, another file system, a file with other links or
 // without its owner's write permission) the bytes are copied and made durable here, with the
-// file's permission bits and its owner's write bit. Returns whether a backup was made (a file
-// missing at path leaves the backup as it was).
-bool BackUpFile(const std::string& path, const std::string& backupPath,
-                std::optional<FileSpot>& pending);
+// file's permission bits and its owner's write bit. Done when the backup was made or there is
+// nothing to keep (a file missing at path leaves the backup as it was), else why not.
+WriteResult BackUpFile(const std::string& path, const std::string& backupPath,
+                       std::optional<FileSpot>& pending);
 
 // Makes backupPath a whole copy of the bytes of the file at path now, made durable, with the
 // file's permission bits and its owner's write bit (so that a file protected against writing
-// does not leave a backup that can never be refreshed). False when the file cannot be read or
-// the backup not replaced.
-bool CopyBackup(const std::string& path, const std::string& backupPath);
+// does not leave a backup that can never be refreshed). Done also when there is no file at path;
+// refused when it cannot be read, or failed as the backup's replacement failed.
+WriteResult CopyBackup(const std::string& path, const std::string& backupPath);

@@ -1,6 +1,7 @@
 #include "platform/file/FileCalls.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,8 +10,13 @@
 
 namespace {
 
-std::map<FileCall, int>& ArmedFaults() {
-  static std::map<FileCall, int> faults;
+struct ArmedFault {
+  int error = 0;
+  int skip = 0;  // calls of the kind that go through first
+};
+
+std::map<FileCall, ArmedFault>& ArmedFaults() {
+  static std::map<FileCall, ArmedFault> faults;
   return faults;
 }
 
@@ -19,7 +25,11 @@ int TakeFault(FileCall call) {
   auto& faults = ArmedFaults();
   const auto it = faults.find(call);
   if (it == faults.end()) return 0;
-  const int error = it->second;
+  if (it->second.skip > 0) {
+    --it->second.skip;
+    return 0;
+  }
+  const int error = it->second.error;
   faults.erase(it);
   return error;
 }
@@ -58,6 +68,18 @@ CallResult FolderFsyncCall(int folder) {
   return Outcome(::fsync(folder));
 }
 
+CallResult FlockCall(int fd, int operation) {
+  if (const int fault = TakeFault(FileCall::Flock)) return {-1, fault};
+  for (;;) {
+    const CallResult result = Outcome(::flock(fd, operation));
+    if (result.Error != EINTR) return result;
+  }
+}
+
 void FailNextFileCall(FileCall call, int error) {
-  ArmedFaults()[call] = error;
+  FailFileCall(call, error, 0);
+}
+
+void FailFileCall(FileCall call, int error, int skip) {
+  ArmedFaults()[call] = {error, skip};
 }

@@ -7,7 +7,7 @@
 // The system calls that write the program's files, each giving its result together with the
 // errno it failed with, so that the reason of a failure travels up to the message that tells
 // it instead of being lost on the way.
-enum class FileCall { OpenAt, Write, Fsync, RenameAt, FolderFsync };
+enum class FileCall { OpenAt, Write, Fsync, RenameAt, FolderFsync, Flock };
 
 struct CallResult {
   long Value = 0;  // the call's own result
@@ -48,6 +48,10 @@ CallResult FsyncCall(int fd);
 CallResult RenameAtCall(int fromFolder, const char* from, int toFolder, const char* to);
 // The folder's own flush, which makes a rename in it durable.
 CallResult FolderFsyncCall(int folder);
+// A lock on an open file (flock's operation), which keeps a second copy of the program out.
+CallResult FlockCall(int fd, int operation);
 
 // For tests: the next call of this kind fails with this errno, without doing anything.
 void FailNextFileCall(FileCall call, int error);
+// The same for the call of this kind after skip others have gone through.
+void FailFileCall(FileCall call, int error, int skip);

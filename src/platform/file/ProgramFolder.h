@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/file/FolderHandle.h"
+#include "platform/file/LockFile.h"
 
 // The folder the program keeps its files in: the current folder at start, held by a descriptor
 // for the life of the platform context, so that its files are found by name however deep it
@@ -11,15 +12,18 @@
 class ProgramFolder {
  public:
   enum class Claim {
-    Held,       // this program holds the folder
-    Taken,      // another copy of the program holds it
-    Untrusted,  // another user owns it or may change it: its files are not the user's to trust
+    Held,        // this program holds the folder
+    Taken,       // another copy of the program holds it
+    Untrusted,   // another user owns it or may change it: its files are not the user's to trust
+    Unlockable,  // it cannot be locked (no locks on its file system, no right to make the
+                 // lock file): the program must not work in it unlocked
   };
 
   // Opens and locks the current folder and keeps it in the platform context (giving up the one
-  // held before). A folder that cannot be locked (a file system without locks) is held
-  // unlocked; one that cannot be opened at all is reached by its path.
-  static Claim ClaimCurrent();
+  // held before). A folder that can be listed carries the lock itself, so no file of the
+  // program's own is left in it; one that may only be entered gets a lock file (LockFile). For
+  // Unlockable, error holds the errno of the failed call.
+  static Claim ClaimCurrent(int& error);
   // Gives the folder up again.
   static void Release();
   // The folder held, or none.
@@ -30,16 +34,15 @@ class ProgramFolder {
   // The folder's path, ending in '/'.
   const std::string& Path() const { return path_; }
   int Fd() const { return folder_.Fd(); }
-  // Whether the lock is held: only then may the program clear away what it left in the folder.
-  bool Locked() const { return locked_; }
 
-  ProgramFolder(std::string path, FolderHandle folder, bool locked)
-      : path_(std::move(path)), folder_(std::move(folder)), locked_(locked) {}
+  ProgramFolder(std::string path, FolderHandle folder, LockFile lock)
+      : path_(std::move(path)), folder_(std::move(folder)), lock_(std::move(lock)) {}
   ProgramFolder(const ProgramFolder&) = delete;
   ProgramFolder& operator=(const ProgramFolder&) = delete;
 
  private:
   std::string path_;
   FolderHandle folder_;
-  bool locked_;
+  // After the folder: it goes first, while the folder's descriptor still reaches its name.
+  LockFile lock_;
 };

@@ -40,7 +40,7 @@ std::int64_t TakeWriteFault(const std::string& path) {
 // when it is another folder. A folder held only for reaching its files cannot be synced (nor
 // one on a file system without that flush); its changes are then as durable as the file system
 // makes them anyway. Any other failure of the folder's flush is told.
-CallResult SyncFolders(int folder, int pending) {
+CallResult SyncFolders(int folder, int pending, CallResult* pendingSynced) {
   FileStep();
   CallResult synced = FolderFsyncCall(folder);
   if (synced.Error == EBADF || synced.Error == EINVAL) synced = {};
@@ -49,29 +49,39 @@ CallResult SyncFolders(int folder, int pending) {
   }, other{};
   if (::fstat(folder, &one) == 0 && ::fstat(pending, &other) == 0 && one.st_dev == other.st_dev &&
       one.st_ino == other.st_ino) {
+    if (pendingSynced) *pendingSynced = synced;
     return synced;
   }
   FileStep();
-  ::fsync(pending);
+  CallResult otherSynced = FolderFsyncCall(pending);
+  if (otherSynced.Error == EBADF || otherSynced.Error == EINVAL) otherSynced = {};
+  if (pendingSynced) *pendingSynced = otherSynced;
   return synced;
+}
+
+// The caller's change alone, when the replacement failed.
+void SyncPending(int pending, CallResult* pendingSynced) {
+  if (pending < 0) return;
+  const CallResult synced = SyncFolders(pending, -1, nullptr);
+  if (pendingSynced) *pendingSynced = synced;
 }
 
 }  // namespace
 
 WriteResult ReplaceFile(const std::string& path, std::string_view bytes, int permissions,
-                        int pendingFolder) {
+                        int pendingFolder, CallResult* pendingSynced) {
   FileSpot spot = FileSpot::Of(path);
   struct stat old {};
   bool exists = false;
   if (!spot.FollowLinksForWriting() || !spot.MayReplace(old, exists)) {
-    if (pendingFolder >= 0) SyncFolders(pendingFolder, -1);
+    SyncPending(pendingFolder, pendingSynced);
     return WriteResult::Refused();
   }
 
   std::string temporary;
   const CallResult opened = CreateTemporaryFile(spot.Folder(), spot.Name(), temporary);
   if (!opened.Ok()) {
-    if (pendingFolder >= 0) SyncFolders(pendingFolder, -1);
+    SyncPending(pendingFolder, pendingSynced);
     return WriteResult::Failed({FileCall::OpenAt, opened.Error});
   }
   const int fd = static_cast<int>(opened.Value);
@@ -110,11 +120,11 @@ WriteResult ReplaceFile(const std::string& path, std::string_view bytes, int per
   if (error.Error != 0) {
     FileStep();
     ::unlinkat(spot.Folder(), temporary.c_str(), 0);
-    if (pendingFolder >= 0) SyncFolders(pendingFolder, -1);
+    SyncPending(pendingFolder, pendingSynced);
     return WriteResult::Failed(error);
   }
   // Make the rename itself durable, and the caller's change with it.
-  const CallResult synced = SyncFolders(spot.Folder(), pendingFolder);
+  const CallResult synced = SyncFolders(spot.Folder(), pendingFolder, pendingSynced);
   if (!synced.Ok()) return WriteResult::Failed({FileCall::FolderFsync, synced.Error});
   return WriteResult::Done();
 }

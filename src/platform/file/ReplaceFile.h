@@ -18,6 +18,8 @@ constexpr int kKeepPermissions = -1;
 // may not write it. When anything fails it leaves the old file and no temporary file behind,
 // and says which call failed and why. pendingFolder, when given, is a folder descriptor with a
 // change of the caller's that is not yet durable: the replacement's own folder sync covers it
-// when it is the same folder, else it is synced as well (also when the replacement fails).
+// when it is the same folder, else it is synced as well (also when the replacement fails);
+// pendingSynced, when given, gets how that sync went.
 WriteResult ReplaceFile(const std::string& path, std::string_view bytes,
-                        int permissions = kKeepPermissions, int pendingFolder = -1);
+                        int permissions = kKeepPermissions, int pendingFolder = -1,
+                        CallResult* pendingSynced = nullptr);

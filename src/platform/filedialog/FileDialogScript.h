@@ -7,9 +7,10 @@
 
 #include "platform/filedialog/FileDialogRequest.h"
 
-// The file dialogs of the platform context: what was asked, and the test's answer for a
-// scripted user (a path, or nothing for Cancel; the answer may choose another file type in the
-// request).
+// The file dialogs of the platform context: what was asked, and who answers: the user through
+// the desktop's dialog (AskUserToSave, set by the context for a real desk) or a test (a path, or
+// nothing for Cancel; the answer may choose another file type in the request). With nobody to
+// answer, the dialog counts as cancelled.
 class FileDialogScript {
  public:
   using Responder = std::function<std::optional<std::string>(FileDialogRequest&)>;

@@ -1,25 +1,27 @@
 #include "platform/instance/InstanceApi.h"
 
-#include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 
-#include "platform/instance/InstanceService.h"
+#include "platform/instance/InstanceBus.h"
 #include "platform/kernel/Kernel.h"
+#include "platform/kernel/ServiceSlot.h"
 
 namespace {
 
-constexpr const char* kPath = "/de/zellwart/Instance";
-constexpr const char* kInterface = "de.zellwart.Instance";
-// A copy that does not answer within this time is taken as stuck; the folder's lock still
-// keeps the new start out.
-constexpr int kAnswerMs = 3000;
+// The bus of the platform context; none where the context has no session bus to offer.
+using HeldBus = ServiceSlot<std::unique_ptr<InstanceBus>>;
 
-// One bus name per folder: a hash of its path, since a path holds characters no bus name may.
-QString ServiceName(const std::string& folder) {
+InstanceBus* Bus() {
+  std::unique_ptr<InstanceBus>* bus = HeldBus::Find();
+  return bus ? bus->get() : nullptr;
+}
+
+}  // namespace
+
+std::string InstanceBusName(const std::string& folder) {
+  // A hash of the path, since a path holds characters no bus name may.
   std::uint64_t hash = 14695981039346656037ull;
   for (unsigned char c : folder) {
     hash ^= c;
@@ -28,37 +30,23 @@ QString ServiceName(const std::string& folder) {
   char name[64];
   std::snprintf(name, sizeof name, "de.zellwart.Instance.F%016llx",
                 static_cast<unsigned long long>(hash));
-  return QString::fromLatin1(name);
+  return name;
 }
 
-}  // namespace
-
-void InstanceService::Show() {
-  Kernel::Current().Post(window_, WM_SHOWREQUEST, 0, 0);
-}
-
-bool ShowRunningCopy(const std::string& folder) {
-  if (Kernel::Current().ScriptedUser()) return false;
-  QDBusConnection bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected()) return false;
-  const QString service = ServiceName(folder);
-  if (!bus.interface() || !bus.interface()->isServiceRegistered(service).value()) return false;
-  QDBusMessage call = QDBusMessage::createMethodCall(service, kPath, kInterface, "Show");
-  const QDBusMessage reply = bus.call(call, QDBus::Block, kAnswerMs);
-  return reply.type() == QDBusMessage::ReplyMessage;
+bool ShowRunningCopy(const std::string& folder, pid_t holder) {
+  InstanceBus* bus = Bus();
+  if (!bus) return false;
+  const std::string name = InstanceBusName(folder);
+  // Anyone may take a name on the bus first: only the holder of the folder's lock is this
+  // folder's copy, and the start must not end with nothing shown.
+  const pid_t owner = bus->Owner(name);
+  if (owner <= 0 || owner != holder) return false;
+  return bus->CallShow(name, kInstanceAnswerMs);
 }
 
 void OfferThisCopy(const std::string& folder, HWND window) {
-  if (Kernel::Current().ScriptedUser()) return;
-  QDBusConnection bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected()) return;
-  if (bus.objectRegisteredAt(kPath)) return;
-  // The application owns the service, so it lives as long as the program; the bus drops the
-  // name when the program ends.
-  auto* service = new InstanceService(window, QCoreApplication::instance());
-  if (!bus.registerService(ServiceName(folder)) ||
-      !bus.registerObject(kPath, service, QDBusConnection::ExportScriptableSlots)) {
-    bus.unregisterService(ServiceName(folder));
-    delete service;
-  }
+  InstanceBus* bus = Bus();
+  if (!bus) return;
+  bus->Offer(InstanceBusName(folder),
+             [window] { Kernel::Current().Post(window, WM_SHOWREQUEST, 0, 0); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
 #include "platform/kernel/WinTypes.h"
@@ -12,11 +14,15 @@ inline constexpr UINT WM_SHOWREQUEST = 0x8001;
 // folder asks the running copy to show itself; without a session bus nothing is offered and
 // nobody is found, and the folder's lock alone keeps the second copy out.
 
+// A copy that does not answer within this time is taken as stuck; the folder's lock still
+// keeps the new start out.
+inline constexpr int kInstanceAnswerMs = 3000;
+
 // Asks the copy that offered `folder` to show its main window. True when it answered; false at
-// once when there is no session bus or no such copy, and after a short wait when it is stuck.
-// Under a scripted user nobody is asked.
-bool ShowRunningCopy(const std::string& folder);
+// once when there is no session bus or no such copy, or when the owner of the folder's bus name
+// is not `holder` (the process holding the folder's lock: anyone may take a name on the bus),
+// and after kInstanceAnswerMs when it is stuck.
+bool ShowRunningCopy(const std::string& folder, pid_t holder);
 
 // Offers this copy for `folder`: a request to show it is posted to `window` as WM_SHOWREQUEST.
-// Under a scripted user nothing goes onto the bus.
 void OfferThisCopy(const std::string& folder, HWND window);

@@ -3,21 +3,20 @@
 // Internal to platform/instance: it includes Qt.
 
 #include <QObject>
+#include <functional>
 
-#include "platform/kernel/WinTypes.h"
-
-// The object this copy offers on the session bus; Show posts the request to its window.
+// The object this copy offers on the session bus; Show calls the function it was made with.
 class InstanceService : public QObject {
   Q_OBJECT
   Q_CLASSINFO("D-Bus Interface", "de.zellwart.Instance")
 
  public:
-  explicit InstanceService(HWND window, QObject* parent = nullptr)
-      : QObject(parent), window_(window) {}
+  explicit InstanceService(std::function<void()> show, QObject* parent = nullptr)
+      : QObject(parent), show_(std::move(show)) {}
 
  public slots:
-  Q_SCRIPTABLE void Show();
+  Q_SCRIPTABLE void Show() { show_(); }
 
  private:
-  HWND window_;
+  std::function<void()> show_;
 };

@@ -21,7 +21,8 @@ void NoteSignal(int) {
   errno = saved;
 }
 
-constexpr int kEndSignals[] = {SIGTERM, SIGHUP};
+// Ctrl+C and Ctrl+\ in the terminal are a quit as well: the run is closed as after any quit.
+constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 
 }  // namespace
 

@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
-#include "platform/kernel/Kernel.h"
 #include "platform/kernel/ServiceSlot.h"
+#include "platform/notify/NotificationSender.h"
 #include "platform/notify/NotifyState.h"
 
 namespace {
@@ -41,12 +41,22 @@ void Send(const DesktopNotification& notification, std::uint32_t replaces) {
 
 }  // namespace
 
+NotificationSender SessionBusSender() {
+  return {[](const DesktopNotification& notification) {
+    // The next of a kind replaces the one the desktop showed last.
+    const NotifyState* state = ServiceSlot<NotifyState>::Find();
+    std::uint32_t replaces = 0;
+    if (state && !notification.Kind.empty()) {
+      const auto shown = state->shownIds.find(notification.Kind);
+      if (shown != state->shownIds.end()) replaces = shown->second;
+    }
+    Send(notification, replaces);
+  }};
+}
+
 void ShowNotification(const DesktopNotification& notification) {
-  NotifyState& state = ServiceSlot<NotifyState>::Get();
   // The context keeps every notification asked for, oldest first, for tests to read back.
-  state.log.push_back(notification);
-  if (Kernel::Current().ScriptedUser()) return;
-  const auto shown = state.shownIds.find(notification.Kind);
-  Send(notification,
-       notification.Kind.empty() || shown == state.shownIds.end() ? 0u : shown->second);
+  ServiceSlot<NotifyState>::Get().log.push_back(notification);
+  const NotificationSender* sender = ServiceSlot<NotificationSender>::Find();
+  if (sender && sender->Send) sender->Send(notification);
 }

@@ -48,6 +48,8 @@ void LogindSleepSource::TakeDelayLock() {
     // for.
     if (reply.isError() || !reply.value().isValid()) return;
     ReleaseDelayLock();
+    // A sleep announced before the answer came must not wait for this lock.
+    if (sleeping_) return;
     lock_ = ::dup(reply.value().fileDescriptor());
   });
 }
@@ -58,7 +60,13 @@ void LogindSleepSource::ReleaseDelayLock() {
   lock_ = -1;
 }
 
+void LogindSleepSource::WokeUnannounced() {
+  sleeping_ = false;
+  if (connected_ && lock_ < 0) TakeDelayLock();
+}
+
 void LogindSleepSource::PrepareForSleep(bool sleeping) {
+  sleeping_ = sleeping;
   announce_(sleeping);
   if (sleeping) {
     ReleaseDelayLock();

@@ -14,6 +14,10 @@ class LogindSleepSource : public QObject {
   explicit LogindSleepSource(std::function<void(bool)> announce);
   ~LogindSleepSource() override;
 
+  // The machine has been awake a good while after an announced sleep whose wake never came:
+  // the delay lock is taken again, as after a wake.
+  void WokeUnannounced();
+
  private slots:
   void PrepareForSleep(bool sleeping);
 
@@ -24,4 +28,5 @@ class LogindSleepSource : public QObject {
   std::function<void(bool)> announce_;
   int lock_ = -1;
   bool connected_ = false;
+  bool sleeping_ = false;
 };

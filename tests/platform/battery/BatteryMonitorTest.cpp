@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/context/Platform.h"
@@ -88,6 +90,32 @@ TEST_F(BatteryMonitorTest, AChangeOfOnlyTheMainsIsTold) {
   // The same reading again is no news.
   firstReport(plugged);
   EXPECT_EQ(told.size(), 2u);
+}
+
+// The fast readings of a steady load pass the bounds of every reading: an absurd power is no
+// power, and the other source's stands in for it; none at all does the same.
+TEST_F(BatteryMonitorTest, AFastPowerBeyondReasonLeavesTheOtherSourcesPower) {
+  Start();
+  BatteryState usual = Discharging();
+  usual.PowerW = 10;
+  firstReport(usual);
+  const struct {
+    const char* name;
+    std::optional<double> fastW;
+    double shownW;
+  } cases[] = {
+      {"sensible", 12.5, 12.5},           {"absurd", 5e9, 10},        {"sensible again", 11, 11},
+      {"not a number", std::nan(""), 10}, {"none", std::nullopt, 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BatteryState fast = Discharging();
+    fast.PowerW = c.fastW;
+    fast.ReadAt = 5;
+    monitor.ReportFast(fast);
+    ASSERT_TRUE(monitor.State().PowerW);
+    EXPECT_EQ(*monitor.State().PowerW, c.shownW);
+  }
 }
 
 TEST_F(BatteryMonitorTest, TheFallbackReadsOnceTheFirstSourceGivesUp) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 
 #include <string>
 
@@ -98,6 +99,63 @@ TEST_F(AtomicFileTest, EachFailedCallIsToldWithItsError) {
   EXPECT_TRUE(WriteFileAtomically(path, "newer"));
   EXPECT_EQ(folder.Read("log.txt"), "newer");
   EXPECT_EQ(folder.Listing(), "log.txt");
+}
+
+// A log that shares its inode with another name is copied, never linked, as its backup: the
+// other name could write into the backup through it.
+TEST_F(AtomicFileTest, ALogWithASecondNameIsCopiedAsItsBackup) {
+  const std::string path = folder.File("log.txt");
+  ASSERT_TRUE(WriteFileAtomically(path, "old"));
+  ASSERT_EQ(::link(path.c_str(), folder.File("other.txt").c_str()), 0);
+  WriteResult backup = WriteResult::Refused();
+  ASSERT_TRUE(WriteFileKeepingBackup(path, folder.File("log.bak"), "new", &backup));
+  EXPECT_TRUE(backup.Ok());
+  struct stat other {
+  }, bak{};
+  ASSERT_EQ(::stat(folder.File("other.txt").c_str(), &other), 0);
+  ASSERT_EQ(::stat(folder.File("log.bak").c_str(), &bak), 0);
+  EXPECT_NE(other.st_ino, bak.st_ino);
+  EXPECT_EQ(folder.Read("log.bak"), "old");
+  EXPECT_EQ(folder.Read("log.txt"), "new");
+}
+
+// The backup's own calls through the file layer's wrapper: a failed rename of its second name
+// leaves no temporary name behind, a failed flush of its folder (here another one) is told as
+// the backup's failure; the log's record goes on either way.
+TEST_F(AtomicFileTest, AFailedStepOfTheBackupIsToldAndLeavesNothingBehind) {
+  ASSERT_EQ(::mkdir(folder.File("kept").c_str(), 0755), 0);
+  const std::string path = folder.File("log.txt");
+  const std::string backupPath = folder.File("kept/log.bak");
+  ASSERT_TRUE(WriteFileAtomically(path, "0"));
+  const struct {
+    const char* what;
+    FileCall call;
+    int skip;  // calls of that kind that go through first: the log's own comes first
+  } cases[] = {
+      {"rename", FileCall::RenameAt, 0},
+      {"flush of the backup's folder", FileCall::FolderFsync, 1},
+  };
+  int record = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string before = folder.Read("log.txt");
+    FailFileCall(c.call, EIO, c.skip);
+    WriteResult backup = WriteResult::Done();
+    const std::string next = std::to_string(++record);
+    EXPECT_TRUE(WriteFileKeepingBackup(path, backupPath, next, &backup));
+    ASSERT_FALSE(backup.Ok());
+    EXPECT_EQ(backup.Error().Call, c.call);
+    EXPECT_EQ(backup.Error().Error, EIO);
+    EXPECT_EQ(folder.Read("log.txt"), next);
+    EXPECT_EQ(folder.Listing(), "kept log.txt");
+    for (const auto& entry : std::filesystem::directory_iterator(folder.File("kept")))
+      EXPECT_EQ(entry.path().filename(), "log.bak");
+  }
+  // Nothing armed: the backup is made and told as made.
+  WriteResult backup = WriteResult::Refused();
+  EXPECT_TRUE(WriteFileKeepingBackup(path, backupPath, "last", &backup));
+  EXPECT_TRUE(backup.Ok());
+  EXPECT_EQ(folder.Read("kept/log.bak"), std::to_string(record));
 }
 
 // The read bound: a file of exactly 64 MiB is read, one byte more is not.
