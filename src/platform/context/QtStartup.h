@@ -1,7 +1,7 @@
 #pragma once
 
-// What the Qt application needs around its making: a whole-number scale, so that the
-// program's pixels stay crisp on a high-density screen, and Qt's own texts in German.
+// What the Qt application needs around its making: the desktop's scale as it is (fractions
+// too), and Qt's own texts in German.
 class QtStartup {
  public:
   // Before the application object exists.
