@@ -21,8 +21,10 @@ struct BatteryIdentity {
   std::optional<int> ChargeLimitPercent;
 };
 
-// A capacity that a run measured: the energy from full to empty it drew, on its day.
+// A capacity that a run measured: the energy from full to empty it drew, on its day, with the
+// design energy of the battery it ran on where the run knows it.
 struct MeasuredCapacity {
   std::string Day;  // local date, "2026-12-16"
   double EnergyWh = 0;
+  std::optional<double> DesignWh = std::nullopt;
 };

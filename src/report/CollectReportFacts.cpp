@@ -1,5 +1,9 @@
 #include "report/CollectReportFacts.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "history/BatteryFilter.h"
 #include "history/CivilDays.h"
 #include "history/EstimateError.h"
 #include "history/HistoryStore.h"
@@ -31,6 +35,42 @@ void FillFromWear(BatteryIdentity& battery, const std::vector<WearSample>& wear)
   }
 }
 
+// Fills what the caller leaves of the battery from the history's current battery: its texts
+// only where the caller has none of them (a reading's texts and the history's are never mixed).
+void FillFromHistory(BatteryIdentity& battery, HistoryStore& store, const BatteryFilter& current) {
+  if (!current.Battery) return;
+  for (const BatteryRecord& record : store.Batteries()) {
+    if (record.Id != *current.Battery) continue;
+    if (battery.Vendor.empty() && battery.Model.empty() && battery.Serial.empty() &&
+        battery.Technology.empty()) {
+      battery.Vendor = record.Vendor;
+      battery.Model = record.Model;
+      battery.Serial = record.Serial;
+      battery.Technology = record.Technology;
+    }
+    if (!battery.EnergyDesignWh) battery.EnergyDesignWh = record.EnergyDesignWh;
+  }
+}
+
+// The capacities the runs of either mode measured, oldest first, over the whole history as the
+// wear line is.
+std::vector<MeasuredCapacity> CapacitiesOf(const std::vector<ModeFacts>& modes) {
+  std::vector<std::pair<std::string, MeasuredCapacity>> found;
+  for (const ModeFacts& mode : modes) {
+    for (const LoggedRun& logged : mode.Runs) {
+      if (!logged.Run || !logged.Run->MeasuredCapacityWh) continue;
+      const HistoryRun& run = *logged.Run;
+      found.push_back({run.StartedAt,
+                       {run.StartedAt.substr(0, 10), *run.MeasuredCapacityWh, run.EnergyDesignWh}});
+    }
+  }
+  std::stable_sort(found.begin(), found.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<MeasuredCapacity> capacities;
+  for (auto& [start, capacity] : found) capacities.push_back(std::move(capacity));
+  return capacities;
+}
+
 }  // namespace
 
 CollectedFacts CollectReportFacts(HistoryStore* store, std::int64_t now,
@@ -58,12 +98,19 @@ CollectedFacts CollectReportFacts(HistoryStore* store, std::int64_t now,
     }
   }
   HistoryStore* readable = collected.WithoutHistory ? nullptr : store;
+  // The figures are the current battery's, as the statistics' are; the wear line, the runs and
+  // the measured capacities are the whole history's.
+  const BatteryFilter current = readable ? BatteryFilter::Current(*readable) : BatteryFilter{};
   if (readable) facts.Wear = readable->WearSamples();
-  FillFromWear(facts.Battery, facts.Wear);
+  const std::vector<WearSample> currentWear = WearOfBattery(facts.Wear, current);
+  if (readable) FillFromHistory(facts.Battery, *readable, current);
+  FillFromWear(facts.Battery, currentWear);
+  facts.Capacities = CapacitiesOf(facts.Modes);
   for (ModeFacts& mode : facts.Modes) {
-    mode.Statistics = ComputeRunStatistics(mode.Runs, facts.Wear, facts.Today);
+    const std::vector<LoggedRun> runs = RunsOfBattery(mode.Runs, current);
+    mode.Statistics = ComputeRunStatistics(runs, currentWear, facts.Today);
     if (readable) mode.Statistics.EstimateErrorMinutes = RecentEstimateError(*readable, mode.Mode);
-    mode.Runtime = ComputeRuntimeAtLoad(mode.Runs, targetW);
+    mode.Runtime = ComputeRuntimeAtLoad(runs, targetW);
   }
   if (const HistoryRun* run = readable ? LatestEmptyRun(facts.Modes) : nullptr) {
     EmptyRunCurve curve{*run, readable->MinuteSamples(run->Id), {}};

@@ -137,6 +137,14 @@ std::string WearSection(const ReportFacts& facts) {
       text += "; vor einem Jahr: " + Figure(figures.WearYearAgoPercent, 1, "%");
     text = "<p>" + EscapeHtml(text + ".") + "</p>\n";
   }
+  if (!facts.Capacities.empty()) {
+    const MeasuredCapacity& latest = facts.Capacities.back();
+    text += "<p>" +
+            EscapeHtml("Zuletzt gemessen: " + GermanNumber(latest.EnergyWh, 1) + " Wh am " +
+                       GermanTime(latest.Day).substr(0, 10) +
+                       " (von 95 % oder mehr bis leer entnommen).") +
+            "</p>\n";
+  }
   return Section("zustand", "Zustand über die Zeit",
                  text + ChartFigure(chart,
                                     "Die volle Ladung des Akkus in Prozent seiner "

@@ -25,12 +25,12 @@ std::string WearChart(const std::vector<WearSample>& wear,
       line.push_back({*day, *sample.EnergyFullWh / *sample.EnergyDesignWh * 100});
   }
   if (line.empty()) return "";
+  // A run's capacity against the design of the battery it ran on, which may be an earlier one.
   std::vector<DayShare> measured;
-  if (designWh && *designWh > 0) {
-    for (const MeasuredCapacity& capacity : capacities) {
-      if (const auto day = CivilDays(capacity.Day))
-        measured.push_back({*day, capacity.EnergyWh / *designWh * 100});
-    }
+  for (const MeasuredCapacity& capacity : capacities) {
+    const std::optional<double> design = capacity.DesignWh ? capacity.DesignWh : designWh;
+    const auto day = CivilDays(capacity.Day);
+    if (day && design && *design > 0) measured.push_back({*day, capacity.EnergyWh / *design * 100});
   }
   std::int32_t first = line.front().Day, last = line.back().Day;
   double lowest = line.front().Percent, highest = 100;

@@ -9,6 +9,15 @@ BatteryIdentity IdentityOf(const BatteryState& battery, const MachineName& machi
   identity.MachineVendor = machine.Vendor;
   identity.MachineModel = machine.Model;
   if (!battery.Present) return identity;
+  identity.Vendor = battery.Identity.Vendor;
+  identity.Model = battery.Identity.Model;
+  identity.Serial = battery.Identity.Serial;
+  identity.Technology = battery.Identity.Technology;
+  // Only a limit in force is one; the numbers of one switched off say nothing.
+  if (battery.Limit.Enabled && battery.Limit.EndPercent) {
+    identity.ChargeLimitPercent = battery.Limit.EndPercent;
+    identity.ChargeStartPercent = battery.Limit.StartPercent;
+  }
   identity.CycleCount = battery.CycleCount;
   identity.EnergyFullWh = battery.EnergyFullWh;
   identity.EnergyDesignWh = battery.EnergyDesignWh;

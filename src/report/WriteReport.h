@@ -10,8 +10,9 @@
 
 class HistoryStore;
 
-// The battery's identity as far as a reading of it tells (its energies and cycles), with the
-// machine's name as its firmware tells it; the rest stays empty.
+// The battery's identity as far as a reading of it tells (who made it, which one it is, its
+// energies, cycles and the charge limit in force), with the machine's name as its firmware
+// tells it; the rest stays empty.
 BatteryIdentity IdentityOf(const BatteryState& battery, const MachineName& machine);
 
 // Writes the report of the logs in the program folder and the history (none without a store)

@@ -92,6 +92,16 @@ const std::vector<std::string>* RowOf(const ReadReport& read, const std::string&
   return nullptr;
 }
 
+BatteryDescription Described(const char* vendor, const char* model, const char* serial,
+                             const char* technology) {
+  BatteryDescription battery;
+  battery.Vendor = vendor;
+  battery.Model = model;
+  battery.Serial = serial;
+  battery.Technology = technology;
+  return battery;
+}
+
 class ReportTest : public ProgramFixture {
  protected:
   ReportTest() {
@@ -110,6 +120,7 @@ class ReportTest : public ProgramFixture {
     battery.EnergyWh = 45 * from / 100;
     battery.EnergyFullWh = 45;
     battery.EnergyDesignWh = 50;
+    battery.Identity = seedBattery;
     const std::int64_t id = store.BeginRun(mode, start, battery);
     for (int m = 1; m <= minutes; ++m) {
       battery.Percent = from - (from - to) * m / minutes;
@@ -190,6 +201,7 @@ class ReportTest : public ProgramFixture {
       "<script>alert('x')</script> & \"Zelle\" \x01\xff\xc3\x28 Ende";
   HistoryStore store;
   std::vector<std::string> logs[2];
+  BatteryDescription seedBattery;  // the battery the seeded runs tell of
 };
 
 TEST_F(ReportTest, AStrictParserReadsTheReportAndItsFiguresAreTheStatisticsAndTheCsvs) {
@@ -323,6 +335,66 @@ TEST_F(ReportTest, WhatTheMachineTellsOfItsBatteryShowsWhereItIsKnown) {
   EXPECT_EQ(read.Facts, expected);
   // The measured capacity stands on the wear chart as a dot of its own.
   EXPECT_NE(folder.Read("identity.html").find("class=\"measured\""), std::string::npos);
+}
+
+TEST_F(ReportTest, TheBatteryIsTheReadingsElseTheHistorysWithItsMeasuredCapacities) {
+  ASSERT_TRUE(store.Open(ProgramDir + "zellwart.db", true, 0));
+  seedBattery = Described("OLD", "Alt", "1", "Li-ion");
+  Seed(1, kStart - 40 * kDay, 100, 100, 20, 12);
+  Seed(1, kStart - 20 * kDay, 100, 100, 20, 12);
+  seedBattery = Described("ACME", kHostileModel, "0815", "Li-poly");
+  BatteryState wear;
+  wear.Present = true;
+  wear.EnergyFullWh = 45;
+  wear.EnergyDesignWh = 50;
+  wear.CycleCount = 7;
+  wear.Identity = seedBattery;
+  ASSERT_TRUE(store.RecordWear(kStart - 6 * kDay, wear));
+  Seed(1, kStart - 5 * kDay, 150, 98, 0, 11, true);
+  ASSERT_TRUE(store.RecordMeasuredCapacity(store.RunsOfMode(1).back().Id, 44.0));
+  WriteLogs();
+
+  // No reading of a battery: the history's current one, with its texts escaped.
+  const std::string path = folder.File("bericht.html");
+  ASSERT_TRUE(WriteReport(path, &store, kStart, IdentityOf(BatteryState{}, {}), 10).Written);
+  ReadReport read = ReadStrictly(path);
+  ASSERT_TRUE(read.Ok) << read.Errors;
+  const std::map<std::string, std::string> history = {
+      {"Hersteller des Akkus", "ACME"},
+      {"Modell",
+       "<script>alert('x')</script> & \"Zelle\" \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD( Ende"},
+      {"Seriennummer", "0815"},
+      {"Technik", "Li-poly"},
+      {"Ladezyklen", "7"},
+      {"Nennkapazität", "50,0 Wh"},
+      {"Volle Ladung", "45,0 Wh (90,0 % der Nennkapazität)"},
+      {"Ordner der Logdateien", ProgramDir},
+  };
+  EXPECT_EQ(read.Facts, history);
+  std::string html = folder.Read("bericht.html");
+  EXPECT_EQ(html.find("<script"), std::string::npos);
+  EXPECT_NE(html.find("Zuletzt gemessen: 44,0 Wh am 11.12.2026"), std::string::npos);
+  EXPECT_NE(html.find("class=\"measured\""), std::string::npos);
+  // The figures are the current battery's runs, as in the statistics; the table keeps all.
+  ASSERT_NE(RowOf(read, "statistics", "Entleerungen"), nullptr);
+  EXPECT_EQ(RowOf(read, "statistics", "Entleerungen")->at(1), "1");
+  EXPECT_EQ(read.Tables.at("runs").size(), 3u);
+
+  // A reading of the battery wins over the history, with the charge limit in force.
+  BatteryState reading = wear;
+  reading.Identity = Described("LIVE", "M1", "9", "Li-ion");
+  reading.Limit = {ChargeLimitControl::Kernel, true, 75, 80, "BAT0"};
+  ASSERT_TRUE(
+      WriteReport(path, &store, kStart, IdentityOf(reading, {"LENOVO", "20XW"}), 10).Written);
+  read = ReadStrictly(path);
+  ASSERT_TRUE(read.Ok) << read.Errors;
+  EXPECT_EQ(read.Facts.at("Rechner"), "LENOVO 20XW");
+  EXPECT_EQ(read.Facts.at("Hersteller des Akkus"), "LIVE");
+  EXPECT_EQ(read.Facts.at("Modell"), "M1");
+  EXPECT_EQ(read.Facts.at("Ladegrenze"), "lädt ab 75 % bis 80 %");
+  // A limit switched off is none.
+  reading.Limit.Enabled = false;
+  EXPECT_FALSE(IdentityOf(reading, {}).ChargeLimitPercent);
 }
 
 TEST_F(ReportTest, EachPartWithoutDataIsLeftOut) {
