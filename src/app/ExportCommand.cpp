@@ -1,7 +1,6 @@
 #include "app/ExportCommand.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -12,6 +11,7 @@
 #include "log/LogPaths.h"
 #include "metrics/MetricsExport.h"
 #include "platform/battery/ReadPowerSupplies.h"
+#include "platform/translate/TranslateApi.h"
 #include "runs/ExportRuns.h"
 #include "state/ProgramState.h"
 
@@ -38,7 +38,7 @@ bool AnyLogIn(const std::vector<RunMode>& modes) {
 
 int Written(bool written, const std::string& path) {
   if (written) return 0;
-  std::fprintf(stderr, "zellwart: die Datei %s konnte nicht geschrieben werden\n", path.c_str());
+  WriteError("zellwart: die Datei " + path + " konnte nicht geschrieben werden\n");
   return 1;
 }
 
@@ -48,10 +48,8 @@ int RunExportCommand(const std::string& path, const std::string& mode, const std
                      CsvStyle style) {
   std::error_code error;
   if (!std::filesystem::is_directory(logFolder, error)) {
-    std::fprintf(stderr,
-                 "zellwart: der Ordner der Logdateien %s fehlt oder ist kein Ordner; nichts "
-                 "exportiert\n",
-                 logFolder.c_str());
+    WriteError("zellwart: der Ordner der Logdateien " + logFolder +
+               " fehlt oder ist kein Ordner; nichts exportiert\n");
     return 1;
   }
   ProgramDir = logFolder;
@@ -68,19 +66,16 @@ int RunExportCommand(const std::string& path, const std::string& mode, const std
   // The file is written all the same (its header line), but an empty export is most often a
   // wrong folder: say which one was read.
   if (!AnyLogIn(modes)) {
-    std::fprintf(stderr, "zellwart: keine Logdateien in %s gefunden\n", ProgramDir.c_str());
+    WriteError("zellwart: keine Logdateien in " + ProgramDir + " gefunden\n");
   }
   const ExportResult result = ExportRuns(path, modes, opened ? &store : nullptr, style);
   if (!result.Written) {
-    std::fprintf(stderr, "zellwart: die Datei %s konnte nicht geschrieben werden\n", path.c_str());
-    return 1;
+    return Written(false, path);
   }
   if (hasHistory && (!opened || result.WithoutHistory)) {
     const std::string why = opened ? result.HistoryError : store.LastError();
-    std::fprintf(stderr,
-                 "zellwart: der Verlauf %s konnte nicht gelesen werden (%s); die Datei %s wurde "
-                 "ohne Verlauf geschrieben\n",
-                 database.c_str(), why.c_str(), path.c_str());
+    WriteError("zellwart: der Verlauf " + database + " konnte nicht gelesen werden (" + why +
+               "); die Datei " + path + " wurde ohne Verlauf geschrieben\n");
     return kExportWithoutHistory;
   }
   return 0;

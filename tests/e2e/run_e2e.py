@@ -26,6 +26,7 @@ import hostile_files  # noqa: E402
 import history_kills  # noqa: E402
 import history_views  # noqa: E402
 import installed  # noqa: E402
+import language  # noqa: E402
 import metrics  # noqa: E402
 import one_window  # noqa: E402
 import power_loss  # noqa: E402
@@ -64,6 +65,7 @@ SCENARIOS = {
     "one-window": one_window,
     "tray": tray,
     "sound-hang": sound_hang,
+    "language": language,
 }
 
 # Windows that other branches are still building; the session uses each once its class is in

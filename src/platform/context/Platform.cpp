@@ -30,7 +30,6 @@ void EnsureQtApplication() {
   static char* argv[] = {name, nullptr};
   QtStartup::BeforeApplication();
   new QApplication(argc, argv);
-  QtStartup::AfterApplication();
   // Names the desktop entry, so that a Wayland compositor and the task bar find the icon.
   QGuiApplication::setDesktopFileName("zellwart");
 }
@@ -43,6 +42,7 @@ Platform::Platform(Options options) {
     std::abort();
   }
   EnsureQtApplication();
+  QtStartup::FollowLanguage(options.language);
   core_ = std::make_unique<PlatformCore>(options);
   current = this;
 }

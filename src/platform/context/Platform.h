@@ -11,6 +11,7 @@
 #include "platform/filedialog/FileDialogRequest.h"
 #include "platform/kernel/WinTypes.h"
 #include "platform/notify/DesktopNotification.h"
+#include "platform/translate/Language.h"
 #include "platform/tray/TrayIcon.h"
 
 class Clock;
@@ -33,6 +34,8 @@ class Platform {
     bool scriptedUser = false;
     // Sounds the bell in place of the system's (a test records the beeps here).
     std::function<void()> bell = nullptr;
+    // The language the texts are shown in; the program passes the desktop's.
+    Language language = Language::German;
   };
 
   explicit Platform(Options options);

@@ -15,6 +15,7 @@
 #include "platform/filedialog/GermanFileColumns.h"
 #include "platform/kernel/Kernel.h"
 #include "platform/kernel/ServiceSlot.h"
+#include "platform/translate/ShownText.h"
 #include "platform/window/TWindow.h"
 #include "platform/window/WindowPeer.h"
 
@@ -37,7 +38,7 @@ std::vector<std::pair<std::string, std::string>> FileTypes(const char* filter) {
 QStringList FilterList(const std::vector<std::pair<std::string, std::string>>& types) {
   QStringList filters;
   for (const auto& [description, pattern] : types) {
-    QString text = QString::fromStdString(description);
+    QString text = ShownText(description);
     const QString named = "(" + QString::fromStdString(pattern) + ")";
     if (!text.endsWith(named)) text += " " + named;
     filters << text;
@@ -58,23 +59,24 @@ bool Replaceable(const FileDialogRequest& request, const std::string& path) {
                     MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 
-// The desktop's dialog with German labels; empty when the user cancels.
+// The desktop's dialog with the program's labels; empty when the user cancels.
 std::optional<std::string> AskUser(FileDialogRequest& request, const char* filter,
                                    bool confirmOverwrite) {
   // Qt's German texts for the columns and places come from the program's start; the labels
   // below are set in any case.
-  QFileDialog dialog(OwnerWidget(request.Owner), QString::fromUtf8(request.Title));
+  QFileDialog dialog(OwnerWidget(request.Owner), ShownText(request.Title));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   // Qt's own dialog, so that its labels are ours; the question before replacing is ours too.
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
   dialog.setWindowModality(Qt::ApplicationModal);
-  dialog.setLabelText(QFileDialog::LookIn, "Suchen in:");
-  dialog.setLabelText(QFileDialog::FileName, "Dateiname:");
-  dialog.setLabelText(QFileDialog::FileType, "Dateityp:");
-  dialog.setLabelText(QFileDialog::Accept, "Speichern");
-  dialog.setLabelText(QFileDialog::Reject, "Abbrechen");
-  dialog.setProxyModel(new GermanFileColumns(&dialog));
+  dialog.setLabelText(QFileDialog::LookIn, ShownText("Suchen in:"));
+  dialog.setLabelText(QFileDialog::FileName, ShownText("Dateiname:"));
+  dialog.setLabelText(QFileDialog::FileType, ShownText("Dateityp:"));
+  dialog.setLabelText(QFileDialog::Accept, ShownText("Speichern"));
+  dialog.setLabelText(QFileDialog::Reject, ShownText("Abbrechen"));
+  // In English Qt's own columns speak the language already.
+  if (!Translating()) dialog.setProxyModel(new GermanFileColumns(&dialog));
   const QStringList filters = FilterList(FileTypes(filter));
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);

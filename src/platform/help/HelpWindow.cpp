@@ -11,6 +11,7 @@
 
 #include "platform/help/HelpFrame.h"
 #include "platform/help/HelpLocator.h"
+#include "platform/translate/ShownText.h"
 
 namespace {
 
@@ -37,9 +38,9 @@ void HelpWindow::Build() {
   browser_->setOpenLinks(false);
   browser_->setOpenExternalLinks(false);
   browser_->document()->setDefaultStyleSheet(kStyleSheet);
-  contentsButton_ = new QPushButton(QString::fromUtf8("&Inhalt"));
-  backButton_ = new QPushButton(QString::fromUtf8("&Zurück"));
-  closeButton_ = new QPushButton(QString::fromUtf8("&Schließen"));
+  contentsButton_ = new QPushButton(ShownText("&Inhalt"));
+  backButton_ = new QPushButton(ShownText("&Zurück"));
+  closeButton_ = new QPushButton(ShownText("&Schließen"));
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(contentsButton_);
@@ -65,7 +66,7 @@ void HelpWindow::Build() {
 }
 
 bool HelpWindow::Open(const std::string& fileName) {
-  const std::optional<std::string> path = HelpLocator::Find(fileName);
+  const std::optional<std::string> path = HelpLocator::FindShown(fileName);
   std::optional<HelpFile> file = path ? HelpFile::Load(*path) : std::nullopt;
   if (!file) {
     file_.reset();
@@ -191,7 +192,9 @@ void HelpWindow::ShowTopic(const HelpTopic& topic) {
 
 void HelpWindow::ShowNotice(const std::string& title, const std::vector<std::string>& paragraphs) {
   const HelpTopic* contents = file_ ? file_->Contents() : nullptr;
-  ShowPage(HelpPage::Notice(title, paragraphs, contents ? contents->Id : std::string()), "",
+  std::vector<std::string> shown;
+  for (const std::string& paragraph : paragraphs) shown.push_back(Translate(paragraph));
+  ShowPage(HelpPage::Notice(Translate(title), shown, contents ? contents->Id : std::string()), "",
            kDefaultCaption);
 }
 
@@ -199,7 +202,7 @@ void HelpWindow::ShowPage(HelpPage page, const std::string& topicId, const std::
   Build();
   page_ = std::move(page);
   topicId_ = topicId;
-  window_->setWindowTitle(QString::fromStdString(caption));
+  window_->setWindowTitle(ShownText(caption));
   browser_->setHtml(QString::fromStdString(page_.Html));
   UpdateButtons();
   Present();

@@ -9,6 +9,7 @@
 
 #include "platform/kernel/Kernel.h"
 #include "platform/kernel/ServiceSlot.h"
+#include "platform/translate/ShownText.h"
 
 namespace {
 
@@ -20,9 +21,8 @@ void Send(const DesktopNotification& notification) {
                                                      "org.freedesktop.Notifications", "Notify");
   const QVariantMap hints{{"desktop-entry", QString("zellwart")},
                           {"urgency", QVariant::fromValue<uchar>(notification.Urgent ? 2 : 1)}};
-  call << QString("Zellwart") << 0u << QString("zellwart")
-       << QString::fromStdString(notification.Summary) << QString::fromStdString(notification.Body)
-       << QStringList() << hints << -1;
+  call << QString("Zellwart") << 0u << QString("zellwart") << ShownText(notification.Summary)
+       << ShownText(notification.Body) << QStringList() << hints << -1;
   // Sent without waiting for the answer, so that a missing or slow service cannot hold the
   // program up.
   bus.send(call);
