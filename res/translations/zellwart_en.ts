@@ -764,12 +764,16 @@ December 2026</translation>
         <translation>The desktop has no system tray.</translation>
     </message>
     <message>
-        <source>Der Eintrag für den Start beim Anmelden kann nicht angelegt werden:</source>
-        <translation>The entry for the start at login cannot be made:</translation>
+        <source>Der Eintrag für den Start beim Anmelden kann nicht %1 werden:</source>
+        <translation>The entry for the start at login cannot be %1:</translation>
     </message>
     <message>
-        <source>Der Eintrag für den Start beim Anmelden kann nicht entfernt werden:</source>
-        <translation>The entry for the start at login cannot be removed:</translation>
+        <source>angelegt</source>
+        <translation>made</translation>
+    </message>
+    <message>
+        <source>entfernt</source>
+        <translation>removed</translation>
     </message>
     <message>
         <source>%1 W</source>
