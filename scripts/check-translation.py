@@ -17,7 +17,7 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TS = ROOT / "res" / "translations" / "zellwart_en.ts"
 GERMAN = re.compile(r"[äöüÄÖÜß„]|\b(der|die|das|und|nicht|ist|werden|Sie|ein|eine|mit|von|bis|"
-                    r"zu|Datei|Minuten?|Akku|Lauf|Entleerung\w*|Netz|kann|wird)\b")
+                    r"zu|Datei|Minuten?|Stunden|Tage|Werte|Akku\w*|Lauf|Entleerung\w*|Netz|kann|wird)\b")
 UNCHECKED = ("DrawVerse.cpp", "HistorySchema.cpp", "OpenMetricsText.cpp", "RunsCsv.cpp")
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 ESCAPES = {"n": "\n", "t": "\t", '"': '"', "\\": "\\", "0": "\0"}

@@ -1111,5 +1111,33 @@ December 2026</translation>
         <source>der Verlauf %1 konnte nicht gelesen werden (%2); die Datei %3 wurde ohne Verlauf geschrieben</source>
         <translation>the history %1 could not be read (%2); the file %3 was written without the history</translation>
     </message>
+    <message>
+        <source>zeigt Ladung und Leistung des Akkus über Tage</source>
+        <translation>shows the battery's charge and power over days</translation>
+    </message>
+    <message>
+        <source>Akku&amp;verlauf</source>
+        <translation>Battery &amp;history</translation>
+    </message>
+    <message>
+        <source>Akkuverlauf</source>
+        <translation>Battery history</translation>
+    </message>
+    <message>
+        <source>24 Stunden</source>
+        <translation>24 hours</translation>
+    </message>
+    <message>
+        <source>7 Tage</source>
+        <translation>7 days</translation>
+    </message>
+    <message>
+        <source>30 Tage</source>
+        <translation>30 days</translation>
+    </message>
+    <message>
+        <source>Aus dieser Zeit gibt es keine Werte.</source>
+        <translation>There are no figures from this time.</translation>
+    </message>
 </context>
 </TS>

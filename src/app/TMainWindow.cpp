@@ -47,6 +47,7 @@
 #include "ui/TToolBar.h"
 #include "ui/TToolItem.h"
 #include "views/LogViews.h"
+#include "views/TBatteryDayWindow.h"
 #include "views/TChartWindow.h"
 #include "views/TListDialog.h"
 #include "views/TStatisticsDialog.h"
@@ -109,6 +110,7 @@ const ResponseTable& TMainWindow::Table() {
                                        OnCommand(CM_CHART, &TMainWindow::CMChart),
                                        OnCommand(CM_STATISTICS, &TMainWindow::CMStatistics),
                                        OnCommand(CM_EXPORT, &TMainWindow::CMExport),
+                                       OnCommand(CM_BATTERYDAY, &TMainWindow::CMBatteryDay),
                                        OnCommand(CM_SETTINGS, &TMainWindow::CMSettings),
                                        OnCommand(CM_HIDEMAINWINDOW, &TMainWindow::CMHideMainWindow),
                                        OnCommand(CM_BATTERY, &TMainWindow::CMBattery),
@@ -721,8 +723,10 @@ void TMainWindow::CMBattery() {
 void TMainWindow::WMPowerBroadcast(TMessage& msg) {
   if (msg.WParam == PBT_APMSUSPEND) {
     GoingToSleep();
+    if (RunHistory* history = CurrentHistory()) history->MachineSleeps(HWindow, true);
   } else if (msg.WParam == PBT_APMRESUMESUSPEND) {
     WokeUp();
+    if (RunHistory* history = CurrentHistory()) history->MachineSleeps(HWindow, false);
   } else {
     FollowBattery();
   }
@@ -902,14 +906,34 @@ void TMainWindow::ShowBatteryItem(bool show) {
   BatteryItemShown = show;
   if (!show) {
     DeleteMenu(MenuHandle, CM_BATTERY, MF_BYCOMMAND);
+    DeleteMenu(MenuHandle, CM_BATTERYDAY, MF_BYCOMMAND);
     return;
   }
-  // In the pull-down menu of the settings, right after them.
+  // "Akku…" in the pull-down menu of the settings, right after them; "Akkuverlauf" at the end
+  // of the log's.
   for (int i = 0; i < GetMenuItemCount(MenuHandle); ++i) {
     HMENU popup = GetSubMenu(MenuHandle, i);
     if (popup && GetMenuItemID(popup, 0) == CM_SETTINGS) {
       InsertMenu(popup, 1, MF_BYPOSITION | MF_STRING, CM_BATTERY, "&Akku...");
-      return;
+    }
+    if (popup && GetMenuItemID(popup, 0) == CM_LIST) {
+      AppendMenu(popup, MF_STRING, CM_BATTERYDAY, "Akku&verlauf");
     }
   }
+}
+
+void TMainWindow::CMBatteryDay() {
+  BeginCommand(CM_BATTERYDAY);
+  const std::int64_t now = CurrentTime() / 60;
+  const std::int64_t from = now - TBatteryDayWindow::SpanMinutes(TBatteryDayWindow::Span::Month);
+  std::vector<DayReading> readings;
+  std::vector<TBatteryDayWindow::RunSpan> runs;
+  if (RunHistory* history = CurrentHistory()) {
+    readings = history->DayReadings(from, now + 1);
+    if (HistoryStore* store = history->Store())
+      runs = BatteryDay::RunSpans(store->Connection(), from);
+  }
+  GetApplication()->MakeWindow(
+      new TBatteryDayWindow(this, std::move(readings), std::move(runs), now));
+  EndCommand();
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -28,6 +30,15 @@ constexpr double kSteadyGap = 2;
 // On the mains, less power than this into the battery is a charge held at its limit.
 constexpr double kHeldWatts = 0.5;
 constexpr std::int64_t kHeldSeconds = 15 * 60;
+// A load counts as changed when every power reading of the last three minutes lies this far
+// above (or below) the average since the unplug; a burst shorter than that leaves the figure
+// alone. The average must first have stood for a while.
+constexpr std::int64_t kSustainSeconds = 3 * 60;
+constexpr double kSettledLoadSeconds = 5 * 60;
+constexpr double kLoadChange = 1.3;
+// The smoothed power follows the median of this window, so that a burst shorter than half of
+// it leaves no trace.
+constexpr std::int64_t kSpikeSeconds = 150;
 
 }  // namespace
 
@@ -51,14 +62,17 @@ void RemainingTime::Feed(const BatteryState& battery, std::int64_t now) {
   if (battery.EnergyFullWh && *battery.EnergyFullWh > 0)
     whPerPercent_ = *battery.EnergyFullWh / 100;
 
-  if (!haveEpisode_ || battery.OnMains != onMains_) {
-    StartEpisode(battery.OnMains, now);
+  // The battery's own state tells which way the charge goes: a weak charger, or a load above
+  // what the adapter gives, drains the battery on the mains.
+  const bool charging = Charging(battery);
+  if (!haveEpisode_ || charging != charging_) {
+    StartEpisode(charging, now);
     StartStretch(*level, now);
   } else if (now - lastFeedAt_ > kGapSeconds) {
     Restart(now);
     StartStretch(*level, now);
   } else {
-    const double rise = onMains_ ? *level - stretch_.last.Level : stretch_.last.Level - *level;
+    const double rise = charging_ ? *level - stretch_.last.Level : stretch_.last.Level - *level;
     if (rise < -kLargestBackStep || rise > kLargestStep) {
       CloseStretch(now);
       StartStretch(*level, now);
@@ -77,9 +91,12 @@ void RemainingTime::Feed(const BatteryState& battery, std::int64_t now) {
   lastReadAt_ = battery.ReadAt;
   lastLevel_ = *level;
   lastPowerSeen_ = power;
-  if (battery.PowerW && std::isfinite(*battery.PowerW)) FollowPower(*battery.PowerW, now);
+  if (battery.PowerW && std::isfinite(*battery.PowerW)) {
+    FollowPower(*battery.PowerW, now);
+    if (LoadChanged(now)) FollowNewLoad(*level, now);
+  }
 
-  if (!onMains_) {
+  if (!charging_) {
     Show(EstimateKind::ToEmpty, MinutesToEmpty(now), now);
   } else if (HeldAtLimit(battery, now)) {
     shown_ = {};
@@ -99,9 +116,17 @@ void RemainingTime::Restart(std::int64_t now) {
   if (shown_.Known()) shown_ = {EstimateKind::Settling, 0};
 }
 
-void RemainingTime::StartEpisode(bool onMains, std::int64_t now) {
+bool RemainingTime::Charging(const BatteryState& battery) {
+  if (battery.Status == BatteryStatus::Charging) return true;
+  if (battery.Status == BatteryStatus::Discharging) return false;
+  return battery.OnMains;
+}
+
+void RemainingTime::StartEpisode(bool charging, std::int64_t now) {
   haveEpisode_ = true;
-  onMains_ = onMains;
+  charging_ = charging;
+  loadChangedAt_.reset();
+  recentPower_.clear();
   settleUntil_ = now + kSettleSeconds;
   stretch_ = {};
   pastChange_ = pastMinutes_ = pastExpected_ = 0;
@@ -121,7 +146,7 @@ void RemainingTime::CloseStretch(std::int64_t) {
   const double change = std::abs(stretch_.anchor->Level - stretch_.last.Level);
   pastChange_ += change;
   pastMinutes_ += (stretch_.last.At - stretch_.anchor->At) / 60.0;
-  if (!onMains_)
+  if (!charging_)
     pastExpected_ += history_.MinutesBetween(stretch_.anchor->Level, stretch_.last.Level);
 }
 
@@ -146,16 +171,76 @@ void RemainingTime::FollowPower(double watts, std::int64_t now) {
     const double dt = static_cast<double>(now - powerAt_);
     energyWs_ += lastPower_ * dt;
     powerSeconds_ += dt;
-    *powerSmooth_ += (1 - std::exp(-dt / kPowerSeconds)) * (watts - *powerSmooth_);
+  }
+  recentPower_.push_back({now, watts});
+  while (recentPower_.size() > 1 && recentPower_[1].At <= now - kSustainSeconds)
+    recentPower_.pop_front();
+  if (now > powerAt_) {
+    const double dt = static_cast<double>(now - powerAt_);
+    *powerSmooth_ += (1 - std::exp(-dt / kPowerSeconds)) * (MedianPower(now) - *powerSmooth_);
   }
   lastPower_ = watts;
   powerAt_ = now;
 }
 
+double RemainingTime::MedianPower(std::int64_t now) const {
+  // Each reading holds until the next; the one that holds longest over the window wins ties.
+  std::vector<std::pair<double, double>> held;  // watts, seconds
+  for (std::size_t i = 0; i < recentPower_.size(); ++i) {
+    const std::int64_t from = std::max(recentPower_[i].At, now - kSpikeSeconds);
+    const std::int64_t to = i + 1 < recentPower_.size() ? recentPower_[i + 1].At : now;
+    if (to > from) held.emplace_back(recentPower_[i].Level, static_cast<double>(to - from));
+  }
+  if (held.empty()) return recentPower_.back().Level;
+  std::sort(held.begin(), held.end());
+  double total = 0;
+  for (const auto& h : held) total += h.second;
+  double seen = 0;
+  for (const auto& h : held) {
+    seen += h.second;
+    if (seen >= total / 2) return h.first;
+  }
+  return held.back().first;
+}
+
+bool RemainingTime::LoadChanged(std::int64_t now) const {
+  // Only a battery that tells its energy turns a power into a rate of its gauge.
+  if (!whPerPercent_ || powerSeconds_ < kSettledLoadSeconds || energyWs_ <= 0 ||
+      recentPower_.empty()) {
+    return false;
+  }
+  // Every reading of the last minutes, the one that held at their start included, lies on the
+  // same side of the average by more than a spike's share: the load itself has changed.
+  if (recentPower_.front().At > now - kSustainSeconds) return false;
+  const double average = energyWs_ / powerSeconds_;
+  bool above = true;
+  bool below = true;
+  for (const Change& reading : recentPower_) {
+    above = above && reading.Level > average * kLoadChange;
+    below = below && reading.Level < average / kLoadChange;
+  }
+  return above || below;
+}
+
+void RemainingTime::FollowNewLoad(double level, std::int64_t now) {
+  // What was seen before the change no longer tells the drain: the episode begins again from
+  // the new load, whose power says the rate straight away, and the shown figure may go to the
+  // new time at once.
+  double sum = 0;
+  for (const Change& reading : recentPower_) sum += reading.Level;
+  const double watts = sum / static_cast<double>(recentPower_.size());
+  energyWs_ = watts * kSustainSeconds;
+  powerSeconds_ = kSustainSeconds;
+  powerSmooth_ = watts;
+  pastChange_ = pastMinutes_ = pastExpected_ = 0;
+  StartStretch(level, now);
+  loadChangedAt_ = now;
+}
+
 double RemainingTime::Edge() const {
   if (!quantised_) return 0;
   const double half = (stretch_.smallestStep > 0 ? stretch_.smallestStep : 1) / 2;
-  return onMains_ ? -half : half;
+  return charging_ ? -half : half;
 }
 
 double RemainingTime::LevelNow(double rate, std::int64_t now) const {
@@ -166,8 +251,8 @@ double RemainingTime::LevelNow(double rate, std::int64_t now) const {
   const std::int64_t readAt = std::clamp(readingAt_, s.last.At, now);
   const double moved = rate * static_cast<double>(readAt - s.last.At) / 60;
   const double since = rate * static_cast<double>(now - readAt) / 60;
-  return onMains_ ? std::min(from + moved, s.last.Level + room) + since
-                  : std::max(from - moved, s.last.Level - room) - since;
+  return charging_ ? std::min(from + moved, s.last.Level + room) + since
+                   : std::max(from - moved, s.last.Level - room) - since;
 }
 
 void RemainingTime::Observed(std::int64_t now, double& change, double& minutes) const {
@@ -235,8 +320,10 @@ std::optional<double> RemainingTime::MinutesToEmpty(std::int64_t now) const {
     }
     // How much faster than the earlier runs this one drains, from what it has shown so far,
     // its power, and the earlier runs themselves.
-    double sum = kHistoryWeight;
-    double weight = kHistoryWeight;
+    // After a change of load the earlier runs' pace says little of the new one.
+    const double historyWeight = loadChangedAt_ ? kPowerWeight / 4 : kHistoryWeight;
+    double sum = historyWeight;
+    double weight = historyWeight;
     if (expected > 0 && observed > 0) {
       sum += expected;
       weight += observed;
@@ -278,7 +365,7 @@ void RemainingTime::Show(EstimateKind kind, std::optional<double> target, std::i
     shown_ = {EstimateKind::Settling, 0};
     return;
   }
-  if (shown_.Kind != kind) {
+  if (shown_.Kind != kind || loadChangedAt_ == now) {
     shownMinutes_ = *target;
   } else {
     const double minutes = static_cast<double>(now - shownAt_) / 60;

@@ -13,7 +13,8 @@
 // with the calendar second of the call. It blends three views of the drain: the run's own
 // average since the mains went, a live rate that follows the load, and the owner's earlier runs
 // by charge level; the live rate weighs more the nearer the end is. The figure it shows moves
-// with its own countdown and at most 5 minutes a minute beyond it, so it never jumps.
+// with its own countdown and at most 5 minutes a minute beyond it, so a burst of load hardly
+// moves it; a load that has changed for minutes starts the reckoning anew from the new load.
 class RemainingTime {
  public:
   RemainingTime() = default;
@@ -44,11 +45,17 @@ class RemainingTime {
     double smallestStep = 0;  // of a whole-percent gauge: how far it moves at once
   };
 
-  void StartEpisode(bool onMains, std::int64_t now);
+  // Which way the charge goes: by the battery's own state, by the mains where it tells none
+  // (full, held at a limit, unknown).
+  static bool Charging(const BatteryState& battery);
+  void StartEpisode(bool charging, std::int64_t now);
   void StartStretch(double level, std::int64_t now);
   void CloseStretch(std::int64_t now);
   void FollowLevel(double level, std::int64_t now);
   void FollowPower(double watts, std::int64_t now);
+  double MedianPower(std::int64_t now) const;
+  bool LoadChanged(std::int64_t now) const;
+  void FollowNewLoad(double level, std::int64_t now);
   // A whole-percent gauge changes when the charge crosses the middle between two of its steps:
   // at a change the charge is half a step nearer where it came from than it reads.
   double Edge() const;
@@ -70,7 +77,7 @@ class RemainingTime {
   std::int64_t shownAt_ = 0;
 
   bool haveEpisode_ = false;
-  bool onMains_ = false;
+  bool charging_ = false;
   std::int64_t lastFeedAt_ = 0;
   // The last reading that was new, and what it said.
   std::int64_t readingAt_ = 0;
@@ -93,4 +100,8 @@ class RemainingTime {
   double energyWs_ = 0;
   double powerSeconds_ = 0;
   std::int64_t levelSteadySince_ = 0;
+  // The power readings of the last minutes (Level holds the watts), and when the load last
+  // changed for good.
+  std::deque<Change> recentPower_;
+  std::optional<std::int64_t> loadChangedAt_;
 };

@@ -84,6 +84,19 @@ ALTER TABLE runs ADD COLUMN energy_used_wh REAL;
 ALTER TABLE runs ADD COLUMN measured_power_w REAL;
 ALTER TABLE runs ADD COLUMN minute_deviation_w REAL;
 )",
+    // 6: the battery's whole day, run or not: at most one reading a minute (the minute counted
+    // from the epoch), and the machine's sleeps and wakes (event 1 and 2) among them.
+    R"(
+CREATE TABLE battery_readings (
+  minute INTEGER PRIMARY KEY,
+  percent REAL,
+  energy_wh REAL,
+  power_w REAL,
+  on_mains INTEGER NOT NULL,
+  status INTEGER NOT NULL,
+  event INTEGER NOT NULL DEFAULT 0 CHECK (event IN (0, 1, 2))
+);
+)",
 };
 
 constexpr int kLatest = static_cast<int>(std::size(kMigrations));
@@ -143,6 +156,15 @@ CREATE TABLE run_sleeps (
   minute INTEGER NOT NULL,
   PRIMARY KEY (run_id, slept_at)
 ) WITHOUT ROWID;
+CREATE TABLE battery_readings (
+  minute INTEGER PRIMARY KEY,
+  percent REAL,
+  energy_wh REAL,
+  power_w REAL,
+  on_mains INTEGER NOT NULL,
+  status INTEGER NOT NULL,
+  event INTEGER NOT NULL DEFAULT 0 CHECK (event IN (0, 1, 2))
+);
 )";
 
 // Runs the script and the new version number in one transaction: a new database is written

@@ -86,6 +86,7 @@ void RunHistory::EnsureStarted() {
 
 void RunHistory::Start(HWND owner) {
   EnsureStarted();
+  if (store_.IsOpen() && !BatteryDay::Thin(store_.Connection(), CurrentTime())) Failed();
   BatteryRead(owner);
 }
 
@@ -102,12 +103,35 @@ void RunHistory::BatteryRead(HWND owner) {
   if (!hasStarted_) return;
   const BatteryState battery = GetBatteryState();
   if (!battery.Present) return;
-  if (EnsureOpen(battery)) SampleWear(battery);
+  if (EnsureOpen(battery)) {
+    SampleWear(battery);
+    if (day_.Keep(battery, CurrentTime()) && day_.Full()) FlushDay();
+  }
   Tell(owner);
+}
+
+void RunHistory::MachineSleeps(HWND owner, bool asleep) {
+  if (!hasStarted_ || !store_.IsOpen()) return;
+  day_.Note(asleep ? DayEvent::Sleep : DayEvent::Wake, GetBatteryState(), CurrentTime());
+  // Written before the sleep: the machine may not wake again.
+  FlushDay();
+  Tell(owner);
+}
+
+std::vector<DayReading> RunHistory::DayReadings(std::int64_t from, std::int64_t to) {
+  EnsureStarted();
+  FlushDay();
+  if (!store_.IsOpen()) return {};
+  return BatteryDay::Between(store_.Connection(), from, to);
+}
+
+void RunHistory::FlushDay() {
+  if (store_.IsOpen() && day_.HasWaiting() && !day_.Flush(store_.Connection())) Failed();
 }
 
 void RunHistory::ProgramEnded() {
   EnsureStarted();
+  FlushDay();
   RunEnded(0, RunEnd::Quit);
   if (!pendingEnds_.empty() && store_.IsOpen()) {
     // The last chance: a longer wait for the lock, still short enough not to hold up the end.

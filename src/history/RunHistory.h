@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "history/BatteryDay.h"
 #include "history/HistoryRecords.h"
 #include "history/HistoryStore.h"
 #include "history/RunEnd.h"
@@ -41,6 +42,8 @@ class RunHistory {
   // and the day's wear sample is taken when the day has none yet. Before the start, nothing:
   // the start does the same.
   void BatteryRead(HWND owner);
+  // The machine goes to sleep or has woken, run or not: the battery's day marks it.
+  void MachineSleeps(HWND owner, bool asleep);
   // At the end of the program: a run still going on ends as quit, and an end that could not be
   // written yet is tried once more, waiting a little longer for a lock.
   void ProgramEnded();
@@ -72,6 +75,9 @@ class RunHistory {
   // The runs of the log entries that the list dialog deleted; the run going on takes no part.
   void RunsDeleted(HWND owner, const std::vector<std::int64_t>& ids);
 
+  // The battery's day from minute from up to minute to, what still waits written first.
+  std::vector<DayReading> DayReadings(std::int64_t from, std::int64_t to);
+
   // The store for reading, or null while there is no open database.
   HistoryStore* Store();
 
@@ -84,6 +90,8 @@ class RunHistory {
   // Writes the run's start if that has not happened yet.
   bool EnsureRunRow();
   void SampleWear(const BatteryState& battery);
+  // Writes the battery's day as far as it waits.
+  void FlushDay();
   // Runs a write of the run going on, once its row is there; false on failure is noted.
   template <typename Write>
   void WriteRun(HWND owner, Write write);
@@ -112,6 +120,7 @@ class RunHistory {
   BatteryState runStartBattery_;
   bool sleepOpen_ = false;
   std::string wearDay_;  // the day of the last wear sample taken
+  BatteryDay day_;
 
   struct PendingEnd {
     std::int64_t runId;

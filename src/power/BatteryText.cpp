@@ -59,15 +59,17 @@ std::string HoursText(int minutes) {
 
 std::string BatteryStatusText(const BatteryState& state, const RemainingEstimate& left) {
   if (!state.Present) return "";
-  // On mains the power figure only matters while the battery takes some in.
+  // On mains the power figure only matters while the battery takes some in, or gives some
+  // out to a load the mains cannot carry.
+  const bool draining = state.OnMains && state.Status == BatteryStatus::Discharging;
   const bool showPower =
-      state.PowerW && (!state.OnMains || state.Status == BatteryStatus::Charging);
+      state.PowerW && (!state.OnMains || draining || state.Status == BatteryStatus::Charging);
   std::string time;
   if (left.Kind == EstimateKind::ToEmpty) time = HoursText(left.Minutes);
   if (left.Kind == EstimateKind::ToFull) time = "voll in " + HoursText(left.Minutes);
   if (left.Kind == EstimateKind::Settling) time = "wird ermittelt";
   const bool low = !state.OnMains && state.Warning != BatteryWarning::None;
-  return Joined({state.OnMains ? "Netz" : "", low ? "schwach" : "",
+  return Joined({state.OnMains ? "Netz" : "", draining ? "entlädt" : "", low ? "schwach" : "",
                  state.Percent ? Percent(*state.Percent) : "",
                  showPower ? Decimal(*state.PowerW) + " W" : "", time});
 }

@@ -19,6 +19,16 @@ constexpr COLORREF kLeftColour = RGB(128, 128, 128);
 // Minute and watt steps between labels, the smallest whose labels stand apart.
 constexpr int kMinuteSteps[] = {5, 10, 15, 30, 60, 120, 180, 300, 600, 1200, 3000, 6000};
 constexpr int kPowerSteps[] = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000};
+constexpr int kLeftSteps[] = {5, 10, 15, 30, 60, 120, 180, 300, 600};
+
+// Margins of the plots: the axes' labels on the left, right and bottom, the titles above.
+constexpr int kSideMargin = 34;
+constexpr int kTopMargin = 22;
+constexpr int kBottomMargin = 34;
+// Between the two plots: room for the lower one's title.
+constexpr int kPlotGap = 20;
+// The charge and power take this share of the height when the remaining time is drawn too.
+constexpr double kUpperShare = 0.55;
 
 template <std::size_t N>
 int LabelStep(const int (&steps)[N], double pixelsPerUnit, int width) {
@@ -85,6 +95,27 @@ void TRunCurveWindow::ComputeRange() {
   // Whole quarter hours of minutes, and watts up to the next multiple of five.
   MaxMinute = std::max(15, (lastMinute + 14) / 15 * 15);
   MaxPower = std::max(5, static_cast<int>(std::ceil(strongest / 5)) * 5);
+  int longest = EmptyAt ? std::min(*EmptyAt, MaxMinute) : 0;
+  for (const MinuteSample& sample : Samples) {
+    if (sample.EstimateMinutes) longest = std::max(longest, *sample.EstimateMinutes);
+  }
+  MaxLeft = std::max(15, (longest + 14) / 15 * 15);
+}
+
+bool TRunCurveWindow::HasRemainingTime() const {
+  return std::any_of(Samples.begin(), Samples.end(),
+                     [](const MinuteSample& s) { return s.EstimateMinutes.has_value(); });
+}
+
+void TRunCurveWindow::Layout(int width, int height) {
+  PlotLeft = kSideMargin;
+  PlotRight = width - kSideMargin;
+  PlotTop = kTopMargin;
+  PlotBottom = height - kBottomMargin;
+  LeftTop = LeftBottom = PlotBottom;
+  if (!HasRemainingTime()) return;
+  PlotBottom = PlotTop + static_cast<int>((LeftBottom - PlotTop - kPlotGap) * kUpperShare);
+  LeftTop = PlotBottom + kPlotGap;
 }
 
 int TRunCurveWindow::MinuteToX(double minute) const {
@@ -96,7 +127,7 @@ int TRunCurveWindow::PercentToY(double percent) const {
 }
 
 int TRunCurveWindow::MinutesLeftToY(double minutes) const {
-  return static_cast<int>(PlotBottom - minutes * (PlotBottom - PlotTop) / MaxMinute + 0.5);
+  return static_cast<int>(LeftBottom - minutes * (LeftBottom - LeftTop) / MaxLeft + 0.5);
 }
 
 int TRunCurveWindow::PowerToY(double watts) const {
@@ -109,10 +140,7 @@ void TRunCurveWindow::Paint(HDC dc, PAINTSTRUCT&) {
   GetClientRect(HWindow, &client);
   ClientWidth = client.right;
   ClientHeight = client.bottom;
-  PlotLeft = 34;
-  PlotRight = ClientWidth - 34;
-  PlotTop = 22;
-  PlotBottom = ClientHeight - 34;
+  Layout(ClientWidth, ClientHeight);
 
   LOGFONT description{};
   description.lfHeight = MulDiv(10, GetDeviceCaps(dc, LOGPIXELSY), 72);
@@ -149,27 +177,34 @@ void TRunCurveWindow::DrawAxes(HDC dc) {
 }
 
 void TRunCurveWindow::DrawMinuteAxis(HDC dc) {
+  // Below the lowest plot; with two plots, the upper one's ticks stand without labels.
   SetTextAlign(dc, TA_CENTER | TA_TOP);
   const double scale = static_cast<double>(PlotRight - PlotLeft) / MaxMinute;
   const int step = LabelStep(kMinuteSteps, scale, TextWidth(dc, "0000") + 4);
+  const int bottom = std::max(PlotBottom, LeftBottom);
   for (int m = 0; m <= MaxMinute; m += step) {
     const int x = MinuteToX(m);
-    MoveTo(dc, x, PlotBottom + 4);
-    LineTo(dc, x, PlotBottom);
-    Number(dc, x, PlotBottom + 4, m);
+    if (bottom != PlotBottom) {
+      MoveTo(dc, x, PlotBottom + 4);
+      LineTo(dc, x, PlotBottom);
+    }
+    MoveTo(dc, x, bottom + 4);
+    LineTo(dc, x, bottom);
+    Number(dc, x, bottom + 4, m);
   }
-  Text(dc, (PlotLeft + PlotRight) / 2, PlotBottom + 18, "Minuten");
+  Text(dc, (PlotLeft + PlotRight) / 2, bottom + 18, "Minuten");
+}
+
+void TRunCurveWindow::LeftTick(HDC dc, int y, int value) const {
+  MoveTo(dc, PlotLeft - 4, y);
+  LineTo(dc, PlotLeft, y);
+  Number(dc, PlotLeft - 6, y + 4, value);
 }
 
 void TRunCurveWindow::DrawPercentAxis(HDC dc) {
   SetTextAlign(dc, TA_RIGHT | TA_BASELINE);
   const bool everyTen = (PlotBottom - PlotTop) / 10 >= 14;
-  for (int p = 0; p <= 100; p += everyTen ? 10 : 25) {
-    const int y = PercentToY(p);
-    MoveTo(dc, PlotLeft - 4, y);
-    LineTo(dc, PlotLeft, y);
-    Number(dc, PlotLeft - 6, y + 4, p);
-  }
+  for (int p = 0; p <= 100; p += everyTen ? 10 : 25) LeftTick(dc, PercentToY(p), p);
   SetTextAlign(dc, TA_LEFT | TA_TOP);
   const COLORREF old = SetTextColor(dc, kPercentColour);
   Text(dc, 4, 3, "Ladung (%)");
@@ -222,14 +257,28 @@ void TRunCurveWindow::DrawMessage(HDC dc) {
   Text(dc, ClientWidth / 2, ClientHeight / 2 - 4, "keine Minutenwerte.");
 }
 
+void TRunCurveWindow::DrawRemainingAxes(HDC dc) {
+  MoveTo(dc, PlotLeft, LeftTop);
+  LineTo(dc, PlotLeft, LeftBottom);
+  LineTo(dc, PlotRight, LeftBottom);
+  LineTo(dc, PlotRight, LeftTop - 1);
+  SetTextAlign(dc, TA_RIGHT | TA_BASELINE);
+  const double scale = static_cast<double>(LeftBottom - LeftTop) / MaxLeft;
+  const int step = LabelStep(kLeftSteps, scale, 14);
+  for (int m = 0; m <= MaxLeft; m += step) LeftTick(dc, MinutesLeftToY(m), m);
+  SetTextAlign(dc, TA_LEFT | TA_BOTTOM);
+  const COLORREF old = SetTextColor(dc, kEstimateColour);
+  Text(dc, 4, LeftTop - 2, "Restzeit (min)");
+  SetTextColor(dc, old);
+}
+
 void TRunCurveWindow::DrawRemainingTime(HDC dc) {
-  const bool shown = std::any_of(Samples.begin(), Samples.end(),
-                                 [](const MinuteSample& s) { return s.EstimateMinutes; });
-  if (!shown) return;
+  if (!HasRemainingTime()) return;
+  DrawRemainingAxes(dc);
   if (EmptyAt) {
     HPEN pen = CreatePen(PS_SOLID, 1, kLeftColour);
     HGDIOBJ oldPen = SelectObject(dc, pen);
-    const double from = std::min(*EmptyAt, MaxMinute);
+    const double from = std::min({*EmptyAt, MaxMinute, MaxLeft});
     MoveTo(dc, MinuteToX(*EmptyAt - from), MinutesLeftToY(from));
     LineTo(dc, MinuteToX(*EmptyAt), MinutesLeftToY(0));
     SelectObject(dc, oldPen);
@@ -243,13 +292,8 @@ void TRunCurveWindow::DrawRemainingTime(HDC dc) {
       line.Break();
       continue;
     }
-    line.Add(MinuteToX(sample.Minute),
-             MinutesLeftToY(std::min(*sample.EstimateMinutes, MaxMinute)));
+    line.Add(MinuteToX(sample.Minute), MinutesLeftToY(*sample.EstimateMinutes));
   }
   SelectObject(dc, oldPen);
   DeleteObject(pen);
-  SetTextAlign(dc, TA_CENTER | TA_TOP);
-  const COLORREF old = SetTextColor(dc, kEstimateColour);
-  Text(dc, ClientWidth / 2, 3, "Restzeit (min)");
-  SetTextColor(dc, old);
 }

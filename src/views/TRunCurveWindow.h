@@ -12,9 +12,9 @@
 // left) and the power drawn in watts (red, scale on the right) over the run's minutes. Drawn in
 // the chart window's style; a run without samples says so. The line breaks where the machine
 // slept (after the run's minute of each sleep); a range text ("von 100 % bis 8 %") stands at
-// the top. Where the samples kept the remaining time that was shown, it is drawn too (blue), in
-// minutes on the scale of the minute axis, and for a run that went on until the battery was
-// empty, beside it the time that was really left (grey).
+// the top. Where the samples kept the remaining time that was shown, a second plot below the
+// first draws it (blue) on a scale of minutes of its own, and for a run that went on until the
+// battery was empty, beside it the time that was really left (grey).
 class TRunCurveWindow : public TWindow {
  public:
   // emptyAt: the minute the battery was empty, for a run that ran until then.
@@ -30,11 +30,14 @@ class TRunCurveWindow : public TWindow {
   static const ResponseTable& Table();
 
   RECT GetPlotArea() const { return {PlotLeft, PlotTop, PlotRight, PlotBottom}; }
+  // The plot of the remaining time, empty where the samples kept none.
+  RECT GetRemainingArea() const { return {PlotLeft, LeftTop, PlotRight, LeftBottom}; }
   int MinuteToX(double minute) const;
   int PercentToY(double percent) const;
   int PowerToY(double watts) const;
-  // Remaining minutes on the scale of the minute axis.
+  // Remaining minutes on the scale of their own plot.
   int MinutesLeftToY(double minutes) const;
+  int GetMaxMinutesLeft() const { return MaxLeft; }
   int GetMaxMinute() const { return MaxMinute; }
   int GetMaxPower() const { return MaxPower; }
   const std::vector<MinuteSample>& GetSamples() const { return Samples; }
@@ -45,15 +48,21 @@ class TRunCurveWindow : public TWindow {
 
  private:
   void ComputeRange();
+  bool HasRemainingTime() const;
+  // The plots' places in a client area of the given size.
+  void Layout(int width, int height);
   void DrawAxes(HDC dc);
   void DrawMinuteAxis(HDC dc);
   void DrawPercentAxis(HDC dc);
+  // A tick of a scale on the left with its number.
+  void LeftTick(HDC dc, int y, int value) const;
   void DrawPowerAxis(HDC dc);
   // The line through the samples that have the figure; a sample without it breaks the line.
   void DrawCurve(HDC dc, COLORREF colour, bool power);
   void DrawMessage(HDC dc);
   // The remaining time shown in each minute, and the time that was really left.
   void DrawRemainingTime(HDC dc);
+  void DrawRemainingAxes(HDC dc);
 
   std::vector<MinuteSample> Samples;
   std::vector<int> SleepMinutes;
@@ -67,4 +76,7 @@ class TRunCurveWindow : public TWindow {
   int PlotBottom = 0;
   int MaxMinute = 0;
   int MaxPower = 0;
+  int LeftTop = 0;
+  int LeftBottom = 0;
+  int MaxLeft = 0;
 };

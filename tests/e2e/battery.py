@@ -209,3 +209,33 @@ def run_upower_leaves(ctx):
         assert order == [80, 55, 79], percents
     finally:
         fake.stop()
+
+
+def run_weak_charger(ctx):
+    """On the mains with a charger too weak for the load (UPower: online, discharging): the
+    remaining time is the time to empty, as the history's minutes of a run show, never a time
+    to full."""
+    fake = FakeBattery("upower")
+    try:
+        fake.command("weak")
+        folder, config = ctx.new_folder("battery-weak-charger")
+        settings.write(config, StartMode=1)
+        app = ctx.start(folder, config, RATES["battery-upower"], extra_env=fake.env())
+        app.click_toolbar("START")
+
+        def estimated():
+            with sqlite3.connect(os.path.join(folder, "zellwart.db")) as db:
+                return db.execute("SELECT estimate_minutes FROM run_minutes WHERE"
+                                  " estimate_minutes IS NOT NULL").fetchall()
+        wait_for("a minute with the time to empty",
+                 lambda: os.path.exists(os.path.join(folder, "zellwart.db")) and estimated(),
+                 timeout=60)
+        ctx.shot(app.main, "battery-weak-charger.png")
+        # 40 Wh left of the whole (80 Wh of the one battery) at 15 W: 160 to 320 minutes.
+        assert all(100 <= row[0] <= 400 for row in estimated()), estimated()
+        app.click_toolbar("STOP")
+        app.answer("Entladung stoppen", "Ja")
+        app.menu("Beenden")
+        assert app.wait_exit() == 0
+    finally:
+        fake.stop()

@@ -101,6 +101,20 @@ class UPowerMock:
                 "/org/freedesktop/UPower/devices/DisplayDevice",
                 {"WarningLevel": dbus.UInt32(4, variant_level=1),
                  "Percentage": dbus.Double(3.0, variant_level=1)})
+        elif command == "weak":
+            # A charger too weak for the load: on the mains, the battery draining all the same.
+            dbus = self._dbus
+            display = "/org/freedesktop/UPower/devices/DisplayDevice"
+            battery = dbus.Interface(self._bus.get_object("org.freedesktop.UPower",
+                                                          self._battery),
+                                     "org.freedesktop.DBus.Mock")
+            battery.AddProperties("org.freedesktop.UPower.Device",
+                                  {"EnergyRate": dbus.Double(15.0)})
+            for path in (self._battery, display):
+                self._mock_iface.SetDeviceProperties(path, {
+                    "State": dbus.UInt32(2, variant_level=1),
+                    "EnergyRate": dbus.Double(15.0, variant_level=1)})
+            self._props.Set("org.freedesktop.UPower", "OnBattery", dbus.Boolean(False))
         elif command == "leave":
             self._system.stop_service()
         elif command == "return":

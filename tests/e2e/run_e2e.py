@@ -57,6 +57,7 @@ SCENARIOS = {
     "battery-sysfs": battery.run_sysfs,
     "battery-critical": battery.run_critical,
     "battery-upower-leaves": battery.run_upower_leaves,
+    "battery-weak-charger": battery.run_weak_charger,
     "estimate-sysfs": estimate.run_sysfs,
     "windows": windows,
     "sleep": sleep,

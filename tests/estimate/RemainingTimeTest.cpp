@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -60,10 +61,11 @@ void Print(const ReplayTrace& trace, const ReplayFigures& f) {
 }
 
 // What the shown figure must do on every replayed discharge, whatever the load did.
-void ExpectSteadyFigure(const ReplayTrace& trace, const ReplayFigures& f) {
+// A load that changes for good may move it further at once (largestMove).
+void ExpectSteadyFigure(const ReplayTrace& trace, const ReplayFigures& f, int largestMove = 6) {
   Print(trace, f);
   SCOPED_TRACE(trace.Name);
-  EXPECT_LE(f.LargestMove, 6);
+  EXPECT_LE(f.LargestMove, largestMove);
   EXPECT_GE(f.Smallest, 1);
   EXPECT_LE(f.Largest, RemainingTime::kLongestMinutes);
   EXPECT_LE(f.LongestStill, 5);
@@ -74,8 +76,8 @@ void ExpectSteadyFigure(const ReplayTrace& trace, const ReplayFigures& f) {
 }
 
 // And how near it must come to the time that was left.
-void ExpectGoals(const ReplayTrace& trace, const ReplayFigures& f) {
-  ExpectSteadyFigure(trace, f);
+void ExpectGoals(const ReplayTrace& trace, const ReplayFigures& f, int largestMove = 6) {
+  ExpectSteadyFigure(trace, f, largestMove);
   SCOPED_TRACE(trace.Name);
   EXPECT_LE(f.WholeRunError, 0.2 * trace.EndMinute);
   EXPECT_LE(f.LastHalfHourError, 5);
@@ -164,6 +166,53 @@ TEST(RemainingTimeTest, ChargingGivesTimeToFullAndNothingAtTheChargeLimit) {
   EXPECT_EQ(withoutPower.Shown().Kind, EstimateKind::None);
 }
 
+TEST(RemainingTimeTest, TheBatteryStateDecidesTheDirection) {
+  // Five minutes of readings in each state, the charge moving the way the state says.
+  struct Case {
+    const char* name;
+    bool onMains;
+    BatteryStatus status;
+    double percentPerMinute;
+    EstimateKind shown;
+  };
+  const Case cases[] = {
+      {"on battery", false, BatteryStatus::Discharging, -0.3, EstimateKind::ToEmpty},
+      {"weak charger", true, BatteryStatus::Discharging, -0.3, EstimateKind::ToEmpty},
+      {"charging", true, BatteryStatus::Charging, 0.3, EstimateKind::ToFull},
+      {"full", true, BatteryStatus::Full, 0, EstimateKind::None},
+      {"held at a limit", true, BatteryStatus::NotCharging, 0, EstimateKind::None},
+      {"state unknown on battery", false, BatteryStatus::Unknown, -0.3, EstimateKind::ToEmpty},
+      {"state unknown on the mains", true, BatteryStatus::Unknown, 0.3, EstimateKind::ToFull},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RemainingTime estimator;
+    double percent = 65;
+    for (int minute = 0; minute <= 5; ++minute, percent += c.percentPerMinute)
+      estimator.Feed(Reading(percent, 9, c.onMains, c.status), kNoon + minute * 60);
+    EXPECT_EQ(estimator.Shown().Kind, c.shown);
+  }
+  // Minutes after the mains came, the battery still drains: the time to empty goes on.
+  RemainingTime estimator;
+  double percent = 80;
+  std::int64_t now = kNoon;
+  Drain(estimator, percent, now, 10);
+  const int before = estimator.Shown().Minutes;
+  estimator.Feed(Reading(percent, 10, true, BatteryStatus::Discharging), now);
+  EXPECT_EQ(estimator.Shown().Kind, EstimateKind::ToEmpty);
+  EXPECT_NEAR(estimator.Shown().Minutes, before, 2);
+}
+
+TEST(RemainingTimeTest, TimeToFullFromThePowerBeforeThePercentMoves) {
+  // 9 W into a 50 Wh battery at 65 %: 35 % left, about 117 minutes, though the gauge stands.
+  RemainingTime estimator;
+  for (int minute = 0; minute <= 3; ++minute) {
+    estimator.Feed(Reading(65, 9, true, BatteryStatus::Charging), kNoon + minute * 60);
+  }
+  ASSERT_EQ(estimator.Shown().Kind, EstimateKind::ToFull);
+  EXPECT_NEAR(estimator.Shown().Minutes, 117, 12);
+}
+
 TEST(RemainingTimeTest, NothingWithoutABatteryOrItsCharge) {
   RemainingTime estimator;
   estimator.Feed(BatteryState{}, kNoon);
@@ -184,7 +233,49 @@ TEST(RemainingTimeTest, MadeDischargesMeetTheGoals) {
   };
   for (const MadeRun& run : runs) {
     const ReplayTrace trace = Made(run);
-    ExpectGoals(trace, Replay(trace));
+    // A load that changes for good (told by the power of a battery that tells its energy) may
+    // move the figure at once; a gauge of percents alone moves it 5 minutes a minute at most.
+    ExpectGoals(trace, Replay(trace), run.PercentOnly ? 6 : RemainingTime::kLongestMinutes);
+  }
+}
+
+// What the battery would last at the load of a minute, were the load to stay.
+double MinutesAtLoad(const MadeRun& run, int minute) {
+  double energy = run.StartWh;
+  for (int m = 0; m < minute; ++m) energy -= run.Watts(m) / 60;
+  return energy / run.Watts(minute) * 60;
+}
+
+TEST(RemainingTimeTest, FollowsALoadThatChangesAndIgnoresASpike) {
+  // 8, 20, 5 and 12 W for a quarter of an hour each, then 12 W until empty: five minutes into
+  // each new load the figure is within 15 % of what the battery lasts at it.
+  const MadeRun steps{"load steps", 45, [](int m) {
+                        const double loads[] = {8, 20, 5, 12};
+                        return loads[std::min(m / 15, 3)];
+                      }};
+  const ReplayTrace stepTrace = Made(steps);
+  const ReplayFigures stepped = Replay(stepTrace);
+  ExpectGoals(stepTrace, stepped, RemainingTime::kLongestMinutes);
+  for (const int change : {15, 30, 45}) {
+    SCOPED_TRACE(change);
+    const RemainingEstimate shown = stepped.Shown[change + 5];
+    ASSERT_EQ(shown.Kind, EstimateKind::ToEmpty);
+    const double left = MinutesAtLoad(steps, change + 5);
+    if (std::getenv("ZELLWART_REPLAY_FIGURES"))
+      std::printf("load step at %d: shown %d, left %.0f\n", change, shown.Minutes, left);
+    EXPECT_NEAR(shown.Minutes, left, 0.15 * left);
+  }
+
+  // A 45-second burst to 30 W an hour into a steady 8 W drain (the minute's reading has the
+  // minute's mean): the figure moves by no more than the energy the burst drew.
+  const MadeRun spike{"spike", 45, [](int m) { return m == 60 ? 8 + 22 * 0.75 : 8.0; }};
+  const ReplayTrace spikeTrace = Made(spike);
+  const ReplayFigures spiked = Replay(spikeTrace);
+  ExpectGoals(spikeTrace, spiked);
+  const int before = spiked.Shown[59].Minutes;
+  for (int minute = 60; minute <= 75; ++minute) {
+    const int countdown = before - (minute - 59);
+    EXPECT_LE(std::abs(spiked.Shown[minute].Minutes - countdown), 0.05 * before) << minute;
   }
 }
 

@@ -14,18 +14,22 @@
 
 #include "app/ProgramStart.h"
 #include "app/TMainApp.h"
+#include "commands/CommandIds.h"
 #include "history/History.h"
 #include "history/HistoryStore.h"
 #include "history/HistoryText.h"
 #include "log/RunLog.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/context/Api.h"
+#include "platform/context/PlatformCore.h"
 #include "platform/kernel/ManualClock.h"
+#include "platform/menu/MenuApi.h"
 #include "platform/testing/DialogDriver.h"
 #include "power/BatteryOptions.h"
 #include "state/ProgramState.h"
 #include "support/BatteryReading.h"
 #include "support/RunFixture.h"
+#include "views/TBatteryDayWindow.h"
 
 namespace {
 
@@ -168,6 +172,33 @@ TEST_F(RunHistoryTest, TheBatteryIsSampledOnEveryDayItIsSeen) {
   EXPECT_EQ(wear[1].Day, "2026-12-17");
   EXPECT_EQ(wear[1].CycleCount, 43);
   EXPECT_TRUE(store.RunsOfMode(Discharge).empty());
+}
+
+TEST_F(RunHistoryTest, TheBatterysWholeDayIsKeptWithoutARunAndShownInItsWindow) {
+  StartIn(Discharge);
+  // Without a battery the log's menu is as it always was.
+  EXPECT_EQ(GetMenuState(GetMenu(Main()->HWindow), CM_BATTERYDAY, MF_BYCOMMAND), 0xFFFFFFFF);
+  // Five minutes of readings, each a change, then five of the same: five rows.
+  for (int minute = 0; minute < 10; ++minute) {
+    SetBatteryOverride(Reading(std::min(minute, 4)));
+    platform.ProcessMessages();
+    platform.Advance(60 * 1000);
+  }
+  EXPECT_NE(GetMenuState(GetMenu(Main()->HWindow), CM_BATTERYDAY, MF_BYCOMMAND), 0xFFFFFFFF);
+  const std::int64_t now = CurrentTime() / 60;
+  const std::vector<DayReading> day = CurrentHistory()->DayReadings(now - 60, now + 1);
+  ASSERT_EQ(day.size(), 5u);
+  EXPECT_EQ(day[4].Percent, 86);
+  EXPECT_EQ(day[4].PowerW, 14);
+  EXPECT_EQ(day[4].Minute - day[0].Minute, 4);
+
+  Command(CM_BATTERYDAY);
+  TBatteryDayWindow* window = nullptr;
+  for (TWindow* child : platform.Core().Find(Main()->HWindow)->Children()) {
+    if (auto* found = dynamic_cast<TBatteryDayWindow*>(child)) window = found;
+  }
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->GetMaxPower(), 15);
 }
 
 // Every way a run ends, as the history keeps it.

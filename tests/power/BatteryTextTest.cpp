@@ -24,6 +24,10 @@ TEST(BatteryTextTest, TheStatusBarTextNamesTheMainsAndLeavesOutWhatIsUnknown) {
   EXPECT_EQ(BatteryStatusText(Battery(false, BatteryStatus::Discharging)), "87 % · 9,4 W");
   EXPECT_EQ(BatteryStatusText(Battery(true, BatteryStatus::Charging)), "Netz · 87 % · 9,4 W");
   EXPECT_EQ(BatteryStatusText(Battery(true, BatteryStatus::Full)), "Netz · 87 %");
+  // A weak charger, or a load above what it gives: the battery drains on the mains.
+  EXPECT_EQ(
+      BatteryStatusText(Battery(true, BatteryStatus::Discharging), {EstimateKind::ToEmpty, 132}),
+      "Netz · entlädt · 87 % · 9,4 W · 2:12 h");
   BatteryState bare = Battery(false, BatteryStatus::Discharging);
   bare.Percent.reset();
   bare.PowerW.reset();

@@ -90,8 +90,8 @@ TEST_F(HistoryViewsTest, TheCurveDrawsChargeAndPowerOverTheMinutes) {
 TEST_F(HistoryViewsTest, TheCurveDrawsTheRemainingTimeShownAgainstTheTimeReallyLeft) {
   StartProgram();
   const GdiCounts before = LiveGdiObjects();
-  // Empty at minute 15; the remaining time shown 10 minutes too long (drawn no higher than the
-  // scale), unknown in minute 1.
+  // Empty at minute 15; the remaining time shown 10 minutes too long, unknown in minute 1. It
+  // has a plot of its own below the charge, with its own scale of minutes.
   std::vector<MinuteSample> samples(14);
   for (int i = 0; i < 14; ++i) {
     samples[i].Minute = i + 1;
@@ -103,10 +103,19 @@ TEST_F(HistoryViewsTest, TheCurveDrawsTheRemainingTimeShownAgainstTheTimeReallyL
     ASSERT_NE(app->MakeWindow(curve), nullptr);
     platform.ProcessMessages();
     ASSERT_EQ(curve->GetMaxMinute(), 15);
+    ASSERT_EQ(curve->GetMaxMinutesLeft(), 30);
+    const RECT upper = curve->GetPlotArea();
+    const RECT lower = curve->GetRemainingArea();
+    EXPECT_GT(lower.top, upper.bottom + 10);
+    EXPECT_EQ(curve->MinutesLeftToY(30), lower.top);
+    EXPECT_EQ(curve->MinutesLeftToY(0), lower.bottom);
     WindowPixels pixels(curve->HWindow);
-    EXPECT_EQ(pixels.At(curve->MinuteToX(2), curve->MinutesLeftToY(15)), kEstimate);
+    EXPECT_EQ(pixels.At(curve->MinuteToX(2), curve->MinutesLeftToY(23)), kEstimate);
     EXPECT_TRUE(NearRow(pixels, curve->MinuteToX(12.5), curve->MinutesLeftToY(12.5), kEstimate));
-    EXPECT_NE(pixels.At(curve->MinuteToX(1), curve->MinutesLeftToY(15)), kEstimate);
+    EXPECT_NE(pixels.At(curve->MinuteToX(1), curve->MinutesLeftToY(24)), kEstimate);
+    // Nothing of the remaining time in the plot of the charge.
+    EXPECT_EQ(pixels.FirstColumnWith(kEstimate, upper.left, upper.top, upper.right, upper.bottom),
+              -1);
     // The time really left runs from the top left to the minute of empty, only where known.
     EXPECT_EQ(NearRow(pixels, curve->MinuteToX(7.5), curve->MinutesLeftToY(7.5), kLeft),
               emptyAt.has_value());
