@@ -17,6 +17,7 @@
 #include <string>
 
 #include "BenchData.h"
+#include "BenchHistory.h"
 #include "RatioReporter.h"
 #include "history/HistoryStore.h"
 #include "history/LocalIsoTime.h"
@@ -69,76 +70,9 @@ void BM_PlainAppendAndSync(benchmark::State& state) {
   ::close(fd);
 }
 
-// A history of `years`: a discharge run of two and a half hours every day, a countdown every
-// other day, and the day's wear sample. Runs, ends and wear go through the store; the minutes,
-// which the store writes one transaction each, go in by the same statements as its own, all in
-// one transaction, as only the reading is measured.
-std::string HistoryOfYears(int years) {
-  static std::map<int, std::string> paths;
-  std::string& path = paths[years];
-  if (!path.empty()) return path;
-  path = folder + "/history-" + std::to_string(years) + ".db";
-  HistoryStore store;
-  if (!store.Open(path, true, 0)) return "";
-  sqlite3* db = store.Connection().Handle();
-  sqlite3_stmt* sample = nullptr;
-  sqlite3_stmt* last = nullptr;
-  sqlite3_prepare_v2(db,
-                     "INSERT INTO run_minutes (run_id, minute, recorded_at, percent, energy_wh, "
-                     "power_w, voltage_v) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                     -1, &sample, nullptr);
-  sqlite3_prepare_v2(db,
-                     "UPDATE runs SET minutes = ?, last_record_at = ?, percent_end = ?, "
-                     "energy_end_wh = ? WHERE id = ?",
-                     -1, &last, nullptr);
-  sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-  constexpr std::int64_t kDay = 86400;
-  const std::int64_t first = kBenchNoon - years * 365 * kDay;
-  for (int day = 0; day < years * 365; ++day) {
-    const std::int64_t noon = first + day * kDay;
-    for (int mode : {1, 0}) {
-      if (mode == 0 && day % 2) continue;
-      const std::int64_t run = store.BeginRun(mode, noon, BenchReading(0));
-      const int minutes = mode == 1 ? 150 : 60;
-      for (int minute = 1; minute <= minutes; ++minute) {
-        const BatteryState reading = BenchReading(minute);
-        const std::string when = LocalIsoTime(noon + minute * 60);
-        sqlite3_bind_int64(sample, 1, run);
-        sqlite3_bind_int(sample, 2, minute);
-        sqlite3_bind_text(sample, 3, when.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_double(sample, 4, *reading.Percent);
-        sqlite3_bind_double(sample, 5, *reading.EnergyWh);
-        sqlite3_bind_double(sample, 6, *reading.PowerW);
-        sqlite3_bind_double(sample, 7, *reading.VoltageV);
-        sqlite3_step(sample);
-        sqlite3_reset(sample);
-      }
-      const BatteryState end = BenchReading(minutes);
-      const std::string when = LocalIsoTime(noon + minutes * 60);
-      sqlite3_bind_int(last, 1, minutes);
-      sqlite3_bind_text(last, 2, when.c_str(), -1, SQLITE_TRANSIENT);
-      sqlite3_bind_double(last, 3, *end.Percent);
-      sqlite3_bind_double(last, 4, *end.EnergyWh);
-      sqlite3_bind_int64(last, 5, run);
-      sqlite3_step(last);
-      sqlite3_reset(last);
-      store.EndRun(run, RunEnd::Stopped, noon + minutes * 60 + 10, end);
-    }
-    BatteryState wear = BenchReading(0);
-    wear.EnergyFullWh = 50.0 - day * 0.002;
-    wear.EnergyDesignWh = 57.0;
-    store.RecordWear(noon, wear);
-  }
-  const bool ok = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-  sqlite3_finalize(sample);
-  sqlite3_finalize(last);
-  if (!ok) path.clear();
-  return path;
-}
-
 void BM_HistoryReads(benchmark::State& state) {
   HistoryStore store;
-  if (!store.Open(HistoryOfYears(static_cast<int>(state.range(0))), false, 0)) {
+  if (!store.Open(BenchHistoryOfYears(folder, static_cast<int>(state.range(0))), false, 0)) {
     return state.SkipWithError("open failed");
   }
   for (auto _ : state) {
@@ -153,7 +87,7 @@ void BM_HistoryReads(benchmark::State& state) {
 // The same rows through SQLite alone, every column of each row looked at once.
 void BM_SqliteReads(benchmark::State& state) {
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(HistoryOfYears(static_cast<int>(state.range(0))).c_str(), &db,
+  if (sqlite3_open_v2(BenchHistoryOfYears(folder, static_cast<int>(state.range(0))).c_str(), &db,
                       SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
     return state.SkipWithError("open failed");
   }
@@ -179,7 +113,7 @@ void BM_SqliteReads(benchmark::State& state) {
 // The start's mark of the runs that a crash left unfinished: none here, as on most starts.
 void BM_MarkUnfinishedRuns(benchmark::State& state) {
   HistoryStore store;
-  if (!store.Open(HistoryOfYears(static_cast<int>(state.range(0))), false, 0)) {
+  if (!store.Open(BenchHistoryOfYears(folder, static_cast<int>(state.range(0))), false, 0)) {
     return state.SkipWithError("open failed");
   }
   std::vector<int> modes;
@@ -204,7 +138,7 @@ int main(int argc, char** argv) {
   // --write-history PATH YEARS: only writes a history of that many years to PATH, for the
   // start-up's measurement with a large history.
   if (argc == 4 && std::string(argv[1]) == "--write-history") {
-    const std::string made = HistoryOfYears(std::atoi(argv[3]));
+    const std::string made = BenchHistoryOfYears(folder, std::atoi(argv[3]));
     const bool ok = !made.empty() && std::filesystem::copy_file(made, argv[2]);
     std::filesystem::remove_all(folder);
     return ok ? 0 : 1;

@@ -54,6 +54,9 @@ echo "== log file"
 echo "== history"
 "$build/bench/HistoryBenchmark" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
   | tee "$out/history.txt"
+echo "== report"
+"$build/bench/ReportBenchmark" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  | tee "$out/report.txt"
 echo "== list dialog and chart"
 for name in ListDialogBenchmark ChartBenchmark; do
   if [[ -x "$build/bench/$name" ]]; then

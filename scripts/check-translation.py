@@ -6,7 +6,8 @@ words in a source of res/translations/zellwart_en.ts, whole or as a part of a co
 and every source of the translation is still a text of the program (its fixed parts are found
 in src/ or res/zellwart.rc): a German text changed in the code leaves a translation behind
 that nothing shows, and this fails. The verse of the discharge's pictures, file and database
-formats and the metrics stay as they are in every language and are not checked.
+formats, the metrics and the battery report stay as they are in every language and are not
+checked.
 """
 
 import html
@@ -19,6 +20,10 @@ TS = ROOT / "res" / "translations" / "zellwart_en.ts"
 GERMAN = re.compile(r"[äöüÄÖÜß„]|\b(der|die|das|und|nicht|ist|werden|Sie|ein|eine|mit|von|bis|"
                     r"zu|Datei|Minuten?|Stunden|Tage|Werte|Akku\w*|Lauf|Entleerung\w*|Netz|kann|wird)\b")
 UNCHECKED = ("DrawVerse.cpp", "HistorySchema.cpp", "OpenMetricsText.cpp", "RunsCsv.cpp")
+# The battery report is a file the program writes, in German like its other files; only its
+# menu item and the boxes around its saving are shown by the program itself.
+UNCHECKED_FOLDERS = ("report",)
+SHOWN_IN_REPORT = ("SaveReport.cpp", "ReportMenuItem.cpp")
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 ESCAPES = {"n": "\n", "t": "\t", '"': '"', "\\": "\\", "0": "\0"}
 
@@ -51,6 +56,8 @@ def main():
         found = literals(text)
         shown.extend(found)
         if path.name in UNCHECKED:
+            continue
+        if path.parent.name in UNCHECKED_FOLDERS and path.name not in SHOWN_IN_REPORT:
             continue
         for literal in found:
             if not GERMAN.search(literal) or literal.startswith(("platform/", "app/")):

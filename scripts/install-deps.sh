@@ -17,6 +17,7 @@ packages=(
   gir1.2-umockdev-1.0 libumockdev0
   desktop-file-utils appstream
   python3-prometheus-client prometheus-node-exporter
+  python3-html5lib python3-lxml chromium
   weston qt6-wayland
 )
 if [[ "${1:-}" == bench ]]; then

@@ -33,12 +33,16 @@ int main(int argc, char** argv) {
   }
   // The export works without a display.
   const std::string logs = line.Options.DataHome ? DataHomeFolder() + "/" : StartFolder();
-  if (!line.Options.ExportCsv.empty() || !line.Options.ExportMetrics.empty()) {
+  if (!line.Options.ExportCsv.empty() || !line.Options.ExportMetrics.empty() ||
+      !line.Options.Report.empty()) {
     int code = 0;
     if (!line.Options.ExportCsv.empty()) {
       code =
           RunExportCommand(line.Options.ExportCsv, line.Options.ExportMode, logs,
                            line.Options.CsvStyle == "de" ? CsvStyle::German : CsvStyle::Standard);
+    }
+    if (!line.Options.Report.empty()) {
+      code = std::max(code, RunReportCommand(line.Options.Report, logs));
     }
     if (!line.Options.ExportMetrics.empty()) {
       code = std::max(code, RunExportMetricsCommand(line.Options.ExportMetrics, logs));

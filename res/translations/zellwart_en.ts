@@ -1139,5 +1139,37 @@ December 2026</translation>
         <source>Aus dieser Zeit gibt es keine Werte.</source>
         <translation>There are no figures from this time.</translation>
     </message>
+    <message>
+        <source>speichert einen Bericht über den Akku und zeigt ihn im Browser</source>
+        <translation>saves a report on the battery and shows it in the browser</translation>
+    </message>
+    <message>
+        <source>&amp;Bericht...</source>
+        <translation>&amp;Report...</translation>
+    </message>
+    <message>
+        <source>Bericht speichern</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>HTML-Dateien (*.html)</source>
+        <translation>HTML files (*.html)</translation>
+    </message>
+    <message>
+        <source>Der Bericht steht in %1.</source>
+        <translation>The report is in %1.</translation>
+    </message>
+    <message>
+        <source>Der Desktop hat kein Programm, das ihn öffnen kann.</source>
+        <translation>The desktop has no program that can open it.</translation>
+    </message>
+    <message>
+        <source>schreibt den Akkubericht (eine HTML-Datei) und endet (braucht keinen Bildschirm)</source>
+        <translation>writes the battery report (an HTML file) and ends (needs no display)</translation>
+    </message>
+    <message>
+        <source>der Option „--report“ fehlt der Name der Datei</source>
+        <translation>the option “--report” lacks the name of the file</translation>
+    </message>
 </context>
 </TS>

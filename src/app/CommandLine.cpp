@@ -63,6 +63,13 @@ constexpr OptionRow kOptions[] = {
        o.Hidden = true;
        return std::string();
      }},
+    {"--report", "DATEI",
+     "schreibt den Akkubericht (eine HTML-Datei) und endet (braucht keinen Bildschirm)",
+     [](StartOptions& o, const std::string& file) {
+       o.Report = file;
+       return file.empty() ? std::string("der Option „--report“ fehlt der Name der Datei")
+                           : std::string();
+     }},
     {"--version", nullptr, "zeigt die Version und endet",
      [](StartOptions& o, const std::string&) {
        o.Version = true;

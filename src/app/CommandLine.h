@@ -16,6 +16,8 @@ struct StartOptions {
   std::string ExportCsv;
   // Write this copy's figures for a fleet's collector (OpenMetrics) to this file and end.
   std::string ExportMetrics;
+  // Write the battery report (one HTML file) to this file and end, without a display.
+  std::string Report;
   // The mode whose runs the export writes, "countdown" or "discharge"; empty for both.
   std::string ExportMode;
   // The export's form: "de" for a spreadsheet set to German; empty for RFC 4180.

@@ -12,6 +12,8 @@
 #include "metrics/MetricsExport.h"
 #include "platform/battery/ReadPowerSupplies.h"
 #include "platform/translate/TranslateApi.h"
+#include "power/BatteryOptions.h"
+#include "report/WriteReport.h"
 #include "runs/ExportRuns.h"
 #include "state/ProgramState.h"
 
@@ -44,41 +46,80 @@ int Written(bool written, const std::string& path) {
 
 }  // namespace
 
-int RunExportCommand(const std::string& path, const std::string& mode, const std::string& logFolder,
-                     CsvStyle style) {
+namespace {
+
+// The history beside the logs, opened for reading where there is one.
+struct ExistingHistory {
+  std::string Database;
+  bool Exists = false;
+  bool Opened = false;
+  HistoryStore Store;
+  HistoryStore* Readable() { return Opened ? &Store : nullptr; }
+};
+
+// Takes the folder of the logs as the program folder and opens its history; false, told on
+// standard error, when the folder is missing.
+bool EnterLogFolder(const std::string& logFolder, ExistingHistory& history) {
   std::error_code error;
   if (!std::filesystem::is_directory(logFolder, error)) {
     WriteError("zellwart: der Ordner der Logdateien " + logFolder +
                " fehlt oder ist kein Ordner; nichts exportiert\n");
-    return 1;
+    return false;
   }
   ProgramDir = logFolder;
   // Only an existing history is read, and only read: the export never makes or changes one.
-  HistoryStore store;
-  const std::string database = ProgramDir + "zellwart.db";
-  const bool hasHistory = std::filesystem::exists(database, error);
-  const bool opened =
-      hasHistory && store.OpenForReading(database, RunHistory::kDefaultBusyTimeoutMs);
+  history.Database = ProgramDir + "zellwart.db";
+  history.Exists = std::filesystem::exists(history.Database, error);
+  history.Opened = history.Exists && history.Store.OpenForReading(
+                                         history.Database, RunHistory::kDefaultBusyTimeoutMs);
+  return true;
+}
+
+// The exit code of a written export, and what standard error says of it.
+int ExportExitCode(const ExportResult& result, ExistingHistory& history, const std::string& path) {
+  if (!result.Written) return Written(false, path);
+  if (history.Exists && (!history.Opened || result.WithoutHistory)) {
+    const std::string why = history.Opened ? result.HistoryError : history.Store.LastError();
+    WriteError("zellwart: der Verlauf " + history.Database + " konnte nicht gelesen werden (" +
+               why + "); die Datei " + path + " wurde ohne Verlauf geschrieben\n");
+    return kExportWithoutHistory;
+  }
+  return 0;
+}
+
+// The file is written all the same, but an empty export is most often a wrong folder: say
+// which one was read.
+void WarnWithoutLogs(const std::vector<RunMode>& modes) {
+  if (!AnyLogIn(modes)) {
+    WriteError("zellwart: keine Logdateien in " + ProgramDir + " gefunden\n");
+  }
+}
+
+}  // namespace
+
+int RunExportCommand(const std::string& path, const std::string& mode, const std::string& logFolder,
+                     CsvStyle style) {
+  ExistingHistory history;
+  if (!EnterLogFolder(logFolder, history)) return 1;
   const std::vector<RunMode> modes = mode == "countdown" ? std::vector<RunMode>{Countdown}
                                      : mode == "discharge"
                                          ? std::vector<RunMode>{Discharge}
                                          : std::vector<RunMode>{Countdown, Discharge};
-  // The file is written all the same (its header line), but an empty export is most often a
-  // wrong folder: say which one was read.
-  if (!AnyLogIn(modes)) {
-    WriteError("zellwart: keine Logdateien in " + ProgramDir + " gefunden\n");
-  }
-  const ExportResult result = ExportRuns(path, modes, opened ? &store : nullptr, style);
-  if (!result.Written) {
-    return Written(false, path);
-  }
-  if (hasHistory && (!opened || result.WithoutHistory)) {
-    const std::string why = opened ? result.HistoryError : store.LastError();
-    WriteError("zellwart: der Verlauf " + database + " konnte nicht gelesen werden (" + why +
-               "); die Datei " + path + " wurde ohne Verlauf geschrieben\n");
-    return kExportWithoutHistory;
-  }
-  return 0;
+  WarnWithoutLogs(modes);
+  return ExportExitCode(ExportRuns(path, modes, history.Readable(), style), history, path);
+}
+
+int RunReportCommand(const std::string& path, const std::string& logFolder) {
+  ExistingHistory history;
+  if (!EnterLogFolder(logFolder, history)) return 1;
+  WarnWithoutLogs({Countdown, Discharge});
+  // The steady load's target as set, for the runtimes at it.
+  ReadBatteryOptions();
+  const auto now = static_cast<std::int64_t>(std::time(nullptr));
+  const BatteryState battery = ReadPowerSupplies("/sys/class/power_supply", now);
+  return ExportExitCode(
+      WriteReport(path, history.Readable(), now, IdentityOf(battery, ReadMachineName()), LoadWatts),
+      history, path);
 }
 
 int RunExportMetricsCommand(const std::string& path, const std::string& logFolder) {

@@ -15,6 +15,11 @@ constexpr int kExportWithoutHistory = 3;
 int RunExportCommand(const std::string& path, const std::string& mode, const std::string& logFolder,
                      CsvStyle style = CsvStyle::Standard);
 
+// The report of the command line (--report FILE), which needs no display: writes the battery
+// report of the logs in logFolder, the history beside them and the battery as the kernel tells
+// it now. Exit codes as RunExportCommand's.
+int RunReportCommand(const std::string& path, const std::string& logFolder);
+
 // The metrics of the command line (--export-metrics FILE), which needs no display: writes the
 // figures of the logs in logFolder, the history beside them and the battery as the kernel
 // tells it now, in the OpenMetrics text format. Returns the exit code.

@@ -38,6 +38,8 @@
 #include "power/BatteryOptions.h"
 #include "power/BatteryText.h"
 #include "power/TBatteryDialog.h"
+#include "report/ReportMenuItem.h"
+#include "report/SaveReport.h"
 #include "runs/ExportRuns.h"
 #include "runs/LoggedRuns.h"
 #include "state/ProgramState.h"
@@ -110,6 +112,7 @@ const ResponseTable& TMainWindow::Table() {
                                        OnCommand(CM_CHART, &TMainWindow::CMChart),
                                        OnCommand(CM_STATISTICS, &TMainWindow::CMStatistics),
                                        OnCommand(CM_EXPORT, &TMainWindow::CMExport),
+                                       OnCommand(CM_REPORT, &TMainWindow::CMReport),
                                        OnCommand(CM_BATTERYDAY, &TMainWindow::CMBatteryDay),
                                        OnCommand(CM_SETTINGS, &TMainWindow::CMSettings),
                                        OnCommand(CM_HIDEMAINWINDOW, &TMainWindow::CMHideMainWindow),
@@ -698,6 +701,12 @@ void TMainWindow::CMExport() {
   EndCommand();
 }
 
+void TMainWindow::CMReport() {
+  BeginCommand(CM_REPORT);
+  SaveReport(HWindow, HistoryToRead(), GetBatteryState(), LoadWatts);
+  EndCommand();
+}
+
 void TMainWindow::CMSettings() {
   BeginCommand(CM_SETTINGS);
   GetApplication()->ExecDialog(new TSettingsDialog(this, "SETTINGSDIALOG"));
@@ -881,6 +890,7 @@ void TMainWindow::WMFirstPainted(TMessage&) {
   // earlier runs, well within the minutes its first figure takes to settle.
   if (RunHistory* history = CurrentHistory()) history->Start(HWindow);
   LearnFromHistory();
+  if (HistoryToRead()) AddReportItem(MenuHandle);
 }
 
 void TMainWindow::LearnFromHistory() {
@@ -909,6 +919,7 @@ void TMainWindow::ShowBatteryItem(bool show) {
     DeleteMenu(MenuHandle, CM_BATTERYDAY, MF_BYCOMMAND);
     return;
   }
+  AddReportItem(MenuHandle);
   // "Akku…" in the pull-down menu of the settings, right after them; "Akkuverlauf" at the end
   // of the log's.
   for (int i = 0; i < GetMenuItemCount(MenuHandle); ++i) {

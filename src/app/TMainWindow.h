@@ -86,6 +86,7 @@ class TMainWindow : public TWindow {
   void CMStatistics();
   // Saves the runs of both modes as a CSV file the user chooses.
   void CMExport();
+  void CMReport();
   // The battery's whole day, in a window of its own.
   void CMBatteryDay();
   // The settings dialog and the about dialog, run modally.

@@ -13,6 +13,7 @@ inline constexpr UINT CM_LIST = 131;
 inline constexpr UINT CM_CHART = 132;
 inline constexpr UINT CM_STATISTICS = 133;
 inline constexpr UINT CM_EXPORT = 134;
+inline constexpr UINT CM_REPORT = 135;
 // "Akkuverlauf", the battery's whole day; added to the log's menu while the machine has a battery.
 inline constexpr UINT CM_BATTERYDAY = 136;
 inline constexpr UINT CM_SETTINGS = 141;

@@ -31,6 +31,7 @@ import metrics  # noqa: E402
 import one_window  # noqa: E402
 import power_loss  # noqa: E402
 import recent_log  # noqa: E402
+import report  # noqa: E402
 import session  # noqa: E402
 import sleep  # noqa: E402
 import tray  # noqa: E402
@@ -51,6 +52,7 @@ SCENARIOS = {
     "recent-log": recent_log,
     "history-kills": history_kills,
     "history-views": history_views,
+    "report": report,
     "installed": installed,
     "wayland": wayland,
     "battery-upower": battery.run_upower,

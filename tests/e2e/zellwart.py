@@ -29,6 +29,7 @@ MENU = {
     "Grafik": ("alt+l", "g"),
     "Statistik": ("alt+l", "s"),
     "Exportieren": ("alt+l", "x"),
+    "Bericht": ("alt+l", "b"),
     "Einstellungen": ("alt+o", "e"),
     "Hauptfenster verbergen": ("alt+o", "h"),
     "Inhalt": ("alt+h", "i"),

@@ -134,6 +134,14 @@ const std::vector<FileDialogRequest>& Platform::FileDialogLog() const {
   return core_->FileDialogs().Log();
 }
 
+void Platform::SetShellResponder(std::function<int(const ShellRequest&)> responder) {
+  core_->Shell().SetResponder(std::move(responder));
+}
+
+const std::vector<ShellRequest>& Platform::ShellLog() const {
+  return core_->Shell().Log();
+}
+
 void Platform::SetModalHook(std::function<void(HWND)> hook) {
   core_->SetModalHook(std::move(hook));
 }

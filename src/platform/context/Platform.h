@@ -11,6 +11,7 @@
 #include "platform/filedialog/FileDialogRequest.h"
 #include "platform/kernel/WinTypes.h"
 #include "platform/notify/DesktopNotification.h"
+#include "platform/shell/ShellRequest.h"
 #include "platform/translate/Language.h"
 #include "platform/tray/TrayIcon.h"
 
@@ -78,6 +79,10 @@ class Platform {
   void SetFileDialogResponder(
       std::function<std::optional<std::string>(FileDialogRequest&)> responder);
   const std::vector<FileDialogRequest>& FileDialogLog() const;
+  // Answers ShellExecute for a scripted user (its result; the desktop takes the file unless
+  // set), and the files handed to the desktop's handler, oldest first.
+  void SetShellResponder(std::function<int(const ShellRequest&)> responder);
+  const std::vector<ShellRequest>& ShellLog() const;
   // Called when a modal loop starts for a scripted user; it must end the loop (for a dialog:
   // close it), because nobody else can.
   void SetModalHook(std::function<void(HWND modalWindow)> hook);

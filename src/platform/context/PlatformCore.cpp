@@ -68,6 +68,7 @@ void PlatformCore::InstallServices() {
   ServiceSlot<SleepWatch>::Install([this]() -> SleepWatch& { return Sleep(); });
   ServiceSlot<MessageBoxes>::Install([this]() -> MessageBoxes& { return messageBoxes_; });
   ServiceSlot<FileDialogScript>::Install([this]() -> FileDialogScript& { return fileDialogs_; });
+  ServiceSlot<ShellScript>::Install([this]() -> ShellScript& { return shell_; });
   ServiceSlot<std::vector<DesktopNotification>>::Install(
       [this]() -> std::vector<DesktopNotification>& { return notificationLog_; });
   ServiceSlot<std::unique_ptr<ProgramFolder>>::Install(
@@ -89,6 +90,7 @@ void PlatformCore::RemoveServices() {
   ServiceSlot<SleepWatch>::Remove();
   ServiceSlot<MessageBoxes>::Remove();
   ServiceSlot<FileDialogScript>::Remove();
+  ServiceSlot<ShellScript>::Remove();
   ServiceSlot<std::vector<DesktopNotification>>::Remove();
   ServiceSlot<std::unique_ptr<ProgramFolder>>::Remove();
   ServiceSlot<TrayState>::Remove();

@@ -13,6 +13,7 @@
 #include "platform/kernel/Kernel.h"
 #include "platform/menu/MenuRegistry.h"
 #include "platform/notify/DesktopNotification.h"
+#include "platform/shell/ShellScript.h"
 #include "platform/tray/TrayIcon.h"
 
 class AwakeKeeper;
@@ -69,6 +70,8 @@ class PlatformCore : public Kernel {
 
   // File dialogs: what was asked, and the test's answer.
   FileDialogScript& FileDialogs() { return fileDialogs_; }
+  // The files handed to the desktop's handler, and the test's answer.
+  ShellScript& Shell() { return shell_; }
 
   // The desktop notifications asked for, oldest first.
   const std::vector<DesktopNotification>& NotificationLog() const { return notificationLog_; }
@@ -110,6 +113,7 @@ class PlatformCore : public Kernel {
   MenuRegistry menus_;
   MessageBoxes messageBoxes_;
   FileDialogScript fileDialogs_;
+  ShellScript shell_;
   std::vector<DesktopNotification> notificationLog_;
   // −1 when no write fault is set.
   std::int64_t writeFaultAfterBytes_ = -1;
