@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -98,11 +97,13 @@ std::set<std::string> ResourceTexts() {
                                                                      : line.find_first_not_of(' '));
     if (trimmed.starts_with("//") || trimmed.starts_with("CLASS") || trimmed.starts_with("FONT"))
       continue;
-    static const std::regex quoted("\"([^\"]*)\"");
-    for (auto it = std::sregex_iterator(line.begin(), line.end(), quoted);
-         it != std::sregex_iterator(); ++it) {
-      const std::string text = (*it)[1];
+    // Each text between a pair of quotes.
+    for (std::string::size_type open = line.find('"'); open != std::string::npos;) {
+      const std::string::size_type close = line.find('"', open + 1);
+      if (close == std::string::npos) break;
+      const std::string text = line.substr(open + 1, close - open - 1);
       if (!text.empty() && !names.count(text)) texts.insert(text);
+      open = line.find('"', close + 1);
     }
   }
   return texts;
