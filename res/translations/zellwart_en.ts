@@ -1171,5 +1171,185 @@ December 2026</translation>
         <source>der Option „--report“ fehlt der Name der Datei</source>
         <translation>the option “--report” lacks the name of the file</translation>
     </message>
+    <message>
+        <source>Kapazität gemessen:</source>
+        <translation>Capacity measured:</translation>
+    </message>
+    <message>
+        <source>der Akku meldet:</source>
+        <translation>the battery reports:</translation>
+    </message>
+    <message>
+        <source>Der Akku selbst</source>
+        <translation>The battery itself</translation>
+    </message>
+    <message>
+        <source>&amp;Ladegrenze...</source>
+        <translation>Charge &amp;limit...</translation>
+    </message>
+    <message>
+        <source>&amp;Kapazität messen...</source>
+        <translation>&amp;Measure capacity...</translation>
+    </message>
+    <message>
+        <source>Ladegrenze</source>
+        <translation>Charge limit</translation>
+    </message>
+    <message>
+        <source>Ladegrenze einschalten</source>
+        <translation>switch the charge limit on</translation>
+    </message>
+    <message>
+        <source>Laden ab</source>
+        <translation>charge from</translation>
+    </message>
+    <message>
+        <source>Laden bis</source>
+        <translation>charge up to</translation>
+    </message>
+    <message>
+        <source>nach Start und Aufwachen wieder setzen</source>
+        <translation>set again after start and wake</translation>
+    </message>
+    <message>
+        <source>&amp;einmal voll laden</source>
+        <translation>charge &amp;full once</translation>
+    </message>
+    <message>
+        <source>Kein gültiger Akkuname.</source>
+        <translation>Not a valid battery name.</translation>
+    </message>
+    <message>
+        <source>Die Ladegrenze muss aus ganzen Zahlen von 0 bis 100 % bestehen.</source>
+        <translation>The charge limit must be whole numbers from 0 to 100 %.</translation>
+    </message>
+    <message>
+        <source>Der Beginn des Ladens muss unter seinem Ende liegen.</source>
+        <translation>The start of charging must lie below its end.</translation>
+    </message>
+    <message>
+        <source>Der Ordner der Stromversorgung fehlt.</source>
+        <translation>The folder of the power supplies is missing.</translation>
+    </message>
+    <message>
+        <source>Es gibt keinen Akku %1.</source>
+        <translation>There is no battery %1.</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Akku.</source>
+        <translation>%1 is not a battery.</translation>
+    </message>
+    <message>
+        <source>Der Akku %1 lässt keine Ladegrenze einstellen.</source>
+        <translation>The battery %1 allows no charge limit.</translation>
+    </message>
+    <message>
+        <source>Der Akku %1 kennt nur das Ende des Ladens; sein Beginn muss 0 % sein.</source>
+        <translation>The battery %1 knows only the end of charging; its start must be 0 %.</translation>
+    </message>
+    <message>
+        <source>Der Treiber nimmt %1 % als %2 des Ladens nicht an.</source>
+        <translation>The driver does not take %1 % as the %2 of charging.</translation>
+    </message>
+    <message>
+        <source>Das %1 des Ladens ließ sich nicht schreiben.</source>
+        <translation>The %1 of charging could not be written.</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>end</translation>
+    </message>
+    <message>
+        <source>Beginn</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>Der Akku hält jetzt %1 bis %2 %.</source>
+        <translation>The battery now holds %1 to %2 %.</translation>
+    </message>
+    <message>
+        <source>Das Setzen der Ladegrenze wurde nicht erlaubt.</source>
+        <translation>Setting the charge limit was not allowed.</translation>
+    </message>
+    <message>
+        <source>UPower hat die Ladegrenze nicht gesetzt: %1</source>
+        <translation>UPower did not set the charge limit: %1</translation>
+    </message>
+    <message>
+        <source>pkexec fehlt: die Ladegrenze kann nicht gesetzt werden.</source>
+        <translation>pkexec is missing: the charge limit cannot be set.</translation>
+    </message>
+    <message>
+        <source>Die Ladegrenze ließ sich nicht setzen (Fehler %1).</source>
+        <translation>The charge limit could not be set (error %1).</translation>
+    </message>
+    <message>
+        <source>Dieser Akku lässt keine Ladegrenze einstellen.</source>
+        <translation>This battery allows no charge limit.</translation>
+    </message>
+    <message>
+        <source>Akku ohne Angaben</source>
+        <translation>battery without details</translation>
+    </message>
+    <message>
+        <source>nicht einstellbar</source>
+        <translation>not adjustable</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Ladegrenze: %1</source>
+        <translation>charge limit: %1</translation>
+    </message>
+    <message>
+        <source>Laden Sie den Akku voll, ziehen Sie den Netzstecker und starten Sie eine Entladung mit gleichmäßiger Last (%1 W). Läuft sie ab 95 % oder mehr bis zur Abschaltung, misst Zellwart die Energie, die der Akku wirklich hält.</source>
+        <translation>Charge the battery full, pull the mains plug and start a discharge with a steady load (%1 W). If it runs from 95 % or more until the computer switches off, Zellwart measures the energy the battery really holds.</translation>
+    </message>
+    <message>
+        <source>Das dauert nach der Schätzung etwa %1.</source>
+        <translation>By the estimate this takes about %1.</translation>
+    </message>
+    <message>
+        <source>Soll die Messung von selbst beginnen, sobald der Netzstecker bei vollem Akku gezogen wird?</source>
+        <translation>Should the measurement begin by itself as soon as the mains plug is pulled with a full battery?</translation>
+    </message>
+    <message>
+        <source>Kapazität messen</source>
+        <translation>Measure capacity</translation>
+    </message>
+    <message>
+        <source>Gesetzt.</source>
+        <translation>Set.</translation>
+    </message>
+    <message>
+        <source>Der Akku lädt einmal voll; danach gilt die Ladegrenze wieder.</source>
+        <translation>The battery charges full once; after that the charge limit holds again.</translation>
+    </message>
+    <message>
+        <source>Alle Akkus</source>
+        <translation>All batteries</translation>
+    </message>
+    <message>
+        <source>gemessen %1 · der Akku meldet %2</source>
+        <translation>measured %1 · the battery reports %2</translation>
+    </message>
+    <message>
+        <source>gehalten</source>
+        <translation>held</translation>
+    </message>
+    <message>
+        <source>Nr. %1</source>
+        <translation>No. %1</translation>
+    </message>
 </context>
 </TS>

@@ -721,7 +721,7 @@ void TMainWindow::CMAbout() {
 
 void TMainWindow::CMBattery() {
   BeginCommand(CM_BATTERY);
-  auto* dialog = new TBatteryDialog(this, "BATTERYDIALOG", Remaining.Shown());
+  auto* dialog = new TBatteryDialog(this, "BATTERYDIALOG", Remaining.Shown(), &ChargeKeeper);
   BatteryDialog = dialog;
   GetApplication()->ExecDialog(dialog);
   BatteryDialog = nullptr;
@@ -754,6 +754,7 @@ void TMainWindow::GoingToSleep() {
 }
 
 void TMainWindow::WokeUp() {
+  ChargeKeeper.Woke();
   BatteryWoke();
   if (!Stopwatch.Sleeping()) return;
   Stopwatch.EndSleep();
@@ -778,6 +779,7 @@ void TMainWindow::FollowBattery() {
   Remaining.Feed(state, CurrentTime());
   ShowBattery(state);
   if (RunHistory* history = CurrentHistory()) history->BatteryRead(HWindow);
+  ChargeKeeper.BatteryRead(state);
   FollowWarning(state);
   UpdateTray();
 
@@ -813,13 +815,27 @@ void TMainWindow::MainsSettled() {
   // The new state is kept first, because starting or stopping may wait in a message box while
   // further readings arrive.
   LastOnMains = state.OnMains;
-  if (!state.OnMains && StartOnBattery && !Stopwatch.IsRunning()) {
+  if (!state.OnMains && MeasureCapacityOnUnplug && !Stopwatch.IsRunning() && state.Percent &&
+      *state.Percent >= 95) {
+    StartCapacityMeasurement();
+  } else if (!state.OnMains && StartOnBattery && !Stopwatch.IsRunning()) {
     CMStart();
     StartedByUnplug = Stopwatch.IsRunning();
   } else if (state.OnMains && StopOnMains && Stopwatch.IsRunning()) {
     StopRun(RunEnd::MainsBack);
     CloseRunQuestions();
   }
+}
+
+void TMainWindow::StartCapacityMeasurement() {
+  // A discharge run at the steady load, whatever the mode and load chosen: the chosen load
+  // stays the user's for later runs.
+  MeasureCapacityOnUnplug = false;
+  if (CurrentMode != Discharge) SwitchMode(Discharge);
+  const std::int16_t chosen = SteadyLoad;
+  SteadyLoad = 1;
+  CMStart();
+  SteadyLoad = chosen;
 }
 
 void TMainWindow::FollowWarning(const BatteryState& state) {

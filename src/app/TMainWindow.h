@@ -12,6 +12,7 @@
 #include "metrics/MetricsRefresh.h"
 #include "platform/battery/BatteryState.h"
 #include "platform/window/TWindow.h"
+#include "power/ChargeLimitKeeper.h"
 #include "state/ProgramState.h"
 
 class LoadMeter;
@@ -140,6 +141,7 @@ class TMainWindow : public TWindow {
   void CloseRunQuestions();
   void GoingToSleep();
   void WokeUp();
+  void StartCapacityMeasurement();
   // A sleep that was not announced shows in the stopwatch's time left out: the history keeps it.
   void NoteUnannouncedSleep();
   // The battery dialog's menu item is there only while the machine has a battery; the menu
@@ -175,6 +177,7 @@ class TMainWindow : public TWindow {
   static constexpr UINT kMainsHoldMs = 3000;
   TBatteryDialog* BatteryDialog = nullptr;
   RemainingTime Remaining;
+  ChargeLimitKeeper ChargeKeeper;
   bool EstimateTimerSet = false;
   bool BatteryItemShown = false;
   // Counts the runs started, so that what belongs to one run can tell it from the next.

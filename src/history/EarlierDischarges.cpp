@@ -4,13 +4,17 @@
 #include <optional>
 #include <vector>
 
+#include "history/BatteryFilter.h"
 #include "history/HistoryStore.h"
 
 DischargeProfile EarlierDischarges(HistoryStore& store, int mostRuns) {
   DischargeProfile profile;
   std::vector<DischargeProfile::Sample> levels;
   std::optional<std::int64_t> runId;
-  for (const RunMinuteLevel& minute : store.MinuteLevelsOfLatestEndedRuns(mostRuns)) {
+  // The current battery's runs: another battery's rates say nothing of this one.
+  const BatteryFilter battery = BatteryFilter::Current(store);
+  for (const RunMinuteLevel& minute :
+       store.MinuteLevelsOfLatestEndedRuns(mostRuns, battery.Battery, battery.First)) {
     if (minute.RunId != runId) {
       if (runId) profile.AddRun(levels);
       levels.clear();

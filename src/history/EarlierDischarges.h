@@ -4,5 +4,6 @@
 
 class HistoryStore;
 
-// The latest runs of both modes in the history as rates by charge level, for the remaining time.
+// The latest runs of both modes in the history as rates by charge level, for the remaining time:
+// those of the current battery.
 DischargeProfile EarlierDischarges(HistoryStore& store, int mostRuns = 20);

@@ -38,6 +38,26 @@ struct HistoryRun {
   std::optional<double> AveragePowerW;
   bool RanToEmpty = false;  // the last record came as the battery ran empty
   RunLoad Load;
+  // The battery it ran on (empty for a run of an older program), with its model and serial.
+  std::optional<std::int64_t> BatteryId;
+  std::string BatteryModel;
+  std::string BatterySerial;
+  // The energy drawn by a run from 95 % or more to the cut-off: what the battery really holds.
+  std::optional<double> MeasuredCapacityWh;
+};
+
+// A battery as the history knows it: what it tells of itself, and when it was first and last
+// seen. A new serial (or vendor or model) is a new battery.
+struct BatteryRecord {
+  std::int64_t Id = 0;
+  std::string Vendor;
+  std::string Model;
+  std::string Serial;
+  std::string Technology;
+  std::optional<double> VoltageMinDesignV;
+  std::optional<double> EnergyDesignWh;
+  std::string FirstSeenAt;
+  std::string LastSeenAt;
 };
 
 // A sleep of the machine during a run: the run's minutes when it went to sleep, and when it slept
@@ -74,6 +94,7 @@ struct WearSample {
   std::optional<double> EnergyFullWh;
   std::optional<double> EnergyDesignWh;
   std::optional<int> CycleCount;
+  std::optional<std::int64_t> BatteryId = std::nullopt;  // empty for a sample of an older program
 };
 
 // One entry of a log file as the history matches it: its minutes and its date.

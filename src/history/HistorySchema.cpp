@@ -97,6 +97,26 @@ CREATE TABLE battery_readings (
   event INTEGER NOT NULL DEFAULT 0 CHECK (event IN (0, 1, 2))
 );
 )",
+    // 7: the batteries by what they tell of themselves (a new serial is a new battery), which
+    // battery each run and each wear sample was taken of, and the capacity a run measured (the
+    // energy drawn from full to the cut-off).
+    R"(
+CREATE TABLE batteries (
+  id INTEGER PRIMARY KEY,
+  vendor TEXT NOT NULL DEFAULT '',
+  model TEXT NOT NULL DEFAULT '',
+  serial TEXT NOT NULL DEFAULT '',
+  technology TEXT NOT NULL DEFAULT '',
+  voltage_min_design_v REAL,
+  energy_design_wh REAL,
+  first_seen_at TEXT NOT NULL,
+  last_seen_at TEXT NOT NULL,
+  UNIQUE (vendor, model, serial)
+);
+ALTER TABLE runs ADD COLUMN battery_id INTEGER REFERENCES batteries (id);
+ALTER TABLE runs ADD COLUMN measured_capacity_wh REAL;
+ALTER TABLE wear_samples ADD COLUMN battery_id INTEGER REFERENCES batteries (id);
+)",
 };
 
 constexpr int kLatest = static_cast<int>(std::size(kMigrations));
@@ -127,7 +147,9 @@ CREATE TABLE runs (
   load_target_w REAL,
   energy_used_wh REAL,
   measured_power_w REAL,
-  minute_deviation_w REAL
+  minute_deviation_w REAL,
+  battery_id INTEGER REFERENCES batteries (id),
+  measured_capacity_wh REAL
 );
 CREATE INDEX runs_of_mode ON runs (mode, id);
 CREATE INDEX runs_unfinished ON runs (ended_at) WHERE ended_at IS NULL;
@@ -147,7 +169,8 @@ CREATE TABLE wear_samples (
   recorded_at TEXT NOT NULL,
   energy_full_wh REAL,
   energy_design_wh REAL,
-  cycle_count INTEGER
+  cycle_count INTEGER,
+  battery_id INTEGER REFERENCES batteries (id)
 );
 CREATE TABLE run_sleeps (
   run_id INTEGER NOT NULL REFERENCES runs (id) ON DELETE CASCADE,
@@ -164,6 +187,18 @@ CREATE TABLE battery_readings (
   on_mains INTEGER NOT NULL,
   status INTEGER NOT NULL,
   event INTEGER NOT NULL DEFAULT 0 CHECK (event IN (0, 1, 2))
+);
+CREATE TABLE batteries (
+  id INTEGER PRIMARY KEY,
+  vendor TEXT NOT NULL DEFAULT '',
+  model TEXT NOT NULL DEFAULT '',
+  serial TEXT NOT NULL DEFAULT '',
+  technology TEXT NOT NULL DEFAULT '',
+  voltage_min_design_v REAL,
+  energy_design_wh REAL,
+  first_seen_at TEXT NOT NULL,
+  last_seen_at TEXT NOT NULL,
+  UNIQUE (vendor, model, serial)
 );
 )";
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include "history/HistorySchema.h"
 #include "history/LocalIsoTime.h"
@@ -17,6 +18,17 @@ std::optional<RunEnd> EndOfName(const std::optional<std::string>& name) {
   }
   return std::nullopt;
 }
+
+// The capacity a run measured: one that began at 95 % or more and ran until the battery was
+// empty or cut off near it (critical, or the power gone at 10 % or less) drew the battery's
+// energy, counted from its power (else from the fall of its energy), taken to the whole charge
+// by the share of it the run went through.
+constexpr const char* kMeasuredCapacity =
+    "UPDATE runs SET measured_capacity_wh = coalesce(energy_used_wh, energy_start_wh - "
+    "energy_end_wh) * 100 / (percent_start - coalesce(percent_end, 0)) WHERE (ran_to_empty = 1 "
+    "OR ((end_reason = 'cut_off' OR ended_at IS NULL) AND percent_end <= 10)) "
+    "AND percent_start >= 95 AND percent_start - coalesce(percent_end, 0) > 50 AND "
+    "coalesce(energy_used_wh, energy_start_wh - energy_end_wh) > 0 AND ";
 
 }  // namespace
 
@@ -76,18 +88,72 @@ bool HistoryStore::Commit() {
   return false;
 }
 
+bool HistoryStore::SeenBattery(std::int64_t at, const BatteryState& battery,
+                               std::optional<std::int64_t>& batteryId) {
+  batteryId.reset();
+  const BatteryDescription& id = battery.Identity;
+  // A battery that tells nothing of itself (or not yet: UPower's first answers) is no battery
+  // of its own: its runs count with the first battery known.
+  if (!battery.Present || (id.Vendor.empty() && id.Model.empty() && id.Serial.empty())) return true;
+  const std::string when = LocalIsoTime(at);
+  SqliteStatement upsert(
+      db_,
+      "INSERT INTO batteries (vendor, model, serial, technology, voltage_min_design_v, "
+      "energy_design_wh, first_seen_at, last_seen_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?) "
+      "ON CONFLICT (vendor, model, serial) DO UPDATE SET last_seen_at = excluded.last_seen_at, "
+      "technology = CASE WHEN excluded.technology <> '' THEN excluded.technology "
+      "ELSE technology END, "
+      "voltage_min_design_v = coalesce(excluded.voltage_min_design_v, voltage_min_design_v), "
+      "energy_design_wh = coalesce(excluded.energy_design_wh, energy_design_wh) RETURNING id");
+  upsert.Bind(1, id.Vendor)
+      .Bind(2, id.Model)
+      .Bind(3, id.Serial)
+      .Bind(4, id.Technology)
+      .Bind(5, id.VoltageMinDesignV)
+      .Bind(6, battery.EnergyDesignWh)
+      .Bind(7, when)
+      .Bind(8, when);
+  if (!upsert.Next()) return false;
+  batteryId = upsert.Int(0);
+  // The statement is stepped to its end, so that the write is whole.
+  while (upsert.Next()) {
+  }
+  return upsert.Succeeded();
+}
+
+bool HistoryStore::WriteAsOne(const std::function<bool()>& write) {
+  // A savepoint rather than a transaction of its own, so that a caller's transaction may hold
+  // it (one that writes many runs at once).
+  if (!db_.Exec("SAVEPOINT as_one")) return false;
+  if (write()) return db_.Exec("RELEASE as_one");
+  sqlite3_exec(db_.Handle(), "ROLLBACK TO as_one; RELEASE as_one", nullptr, nullptr, nullptr);
+  return false;
+}
+
 std::int64_t HistoryStore::BeginRun(int mode, std::int64_t at, const BatteryState& battery) {
+  std::int64_t runId = 0;
+  WriteAsOne([&] {
+    runId = InsertRun(mode, at, battery);
+    return runId != 0;
+  });
+  return runId;
+}
+
+std::int64_t HistoryStore::InsertRun(int mode, std::int64_t at, const BatteryState& battery) {
+  std::optional<std::int64_t> batteryId;
+  if (!SeenBattery(at, battery, batteryId)) return 0;
   SqliteStatement insert(db_,
                          "INSERT INTO runs (mode, started_at, percent_start, energy_start_wh, "
-                         "energy_full_wh, energy_design_wh, cycle_count) "
-                         "VALUES (?, ?, ?, ?, ?, ?, ?)");
+                         "energy_full_wh, energy_design_wh, cycle_count, battery_id) "
+                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
   insert.Bind(1, std::int64_t{mode})
       .Bind(2, LocalIsoTime(at))
       .Bind(3, battery.Percent)
       .Bind(4, battery.EnergyWh)
       .Bind(5, battery.EnergyFullWh)
       .Bind(6, battery.EnergyDesignWh)
-      .Bind(7, battery.CycleCount);
+      .Bind(7, battery.CycleCount)
+      .Bind(8, batteryId);
   if (!insert.Run()) return 0;
   return sqlite3_last_insert_rowid(db_.Handle());
 }
@@ -159,7 +225,9 @@ bool HistoryStore::EndRun(std::int64_t runId, RunEnd how, std::int64_t at,
       .Bind(7, battery.CycleCount)
       .Bind(8, runId)
       .Bind(9, runId);
-  return end.Run();
+  if (!end.Run()) return false;
+  SqliteStatement measured(db_, (std::string(kMeasuredCapacity) + "id = ?").c_str());
+  return measured.Bind(1, runId).Run();
 }
 
 bool HistoryStore::BeginSleep(std::int64_t runId, int minute, std::int64_t at) {
@@ -209,6 +277,7 @@ bool HistoryStore::MarkUnfinishedRunsCutOff(std::vector<int>& modes) {
                 "m.power_w > 0 AND m.energy_wh / m.power_w * 60 <= 3)")) {
     return false;
   }
+  if (!db_.Exec((std::string(kMeasuredCapacity) + "ended_at IS NULL").c_str())) return false;
   return db_.Exec(
       "UPDATE runs SET ended_at = coalesce(last_record_at, started_at), end_reason = 'cut_off', "
       "average_power_w = (SELECT avg(power_w) FROM run_minutes WHERE run_id = runs.id) "
@@ -224,16 +293,34 @@ bool HistoryStore::CompleteRunMinutes(std::int64_t runId, int minutes) {
 }
 
 bool HistoryStore::RecordWear(std::int64_t at, const BatteryState& battery) {
+  return WriteAsOne([&] { return InsertWear(at, battery); });
+}
+
+bool HistoryStore::InsertWear(std::int64_t at, const BatteryState& battery) {
   const std::string when = LocalIsoTime(at);
+  std::optional<std::int64_t> batteryId;
+  if (!SeenBattery(at, battery, batteryId)) return false;
+  // A day keeps its first sample, unless another battery was put in since.
   SqliteStatement insert(db_,
-                         "INSERT OR IGNORE INTO wear_samples (day, recorded_at, energy_full_wh, "
-                         "energy_design_wh, cycle_count) VALUES (?, ?, ?, ?, ?)");
+                         "INSERT INTO wear_samples (day, recorded_at, energy_full_wh, "
+                         "energy_design_wh, cycle_count, battery_id) VALUES (?, ?, ?, ?, ?, ?) "
+                         "ON CONFLICT (day) DO UPDATE SET recorded_at = excluded.recorded_at, "
+                         "energy_full_wh = excluded.energy_full_wh, "
+                         "energy_design_wh = excluded.energy_design_wh, "
+                         "cycle_count = excluded.cycle_count, battery_id = excluded.battery_id "
+                         "WHERE battery_id IS NOT excluded.battery_id");
   insert.Bind(1, when.substr(0, 10))
       .Bind(2, when)
       .Bind(3, battery.EnergyFullWh)
       .Bind(4, battery.EnergyDesignWh)
-      .Bind(5, battery.CycleCount);
+      .Bind(5, battery.CycleCount)
+      .Bind(6, batteryId);
   return insert.Run();
+}
+
+bool HistoryStore::RecordMeasuredCapacity(std::int64_t runId, double energyWh) {
+  SqliteStatement update(db_, "UPDATE runs SET measured_capacity_wh = ? WHERE id = ?");
+  return update.Bind(1, std::optional<double>(energyWh)).Bind(2, runId).Run();
 }
 
 bool HistoryStore::DeleteRuns(const std::vector<std::int64_t>& runIds) {
@@ -268,7 +355,9 @@ constexpr const char* kRunColumns =
     "SELECT id, mode, started_at, ended_at, end_reason, minutes, last_record_at, percent_start, "
     "energy_start_wh, percent_end, energy_end_wh, energy_full_wh, energy_design_wh, cycle_count, "
     "average_power_w, ran_to_empty, load_kind, load_target_w, energy_used_wh, measured_power_w, "
-    "minute_deviation_w FROM runs ";
+    "minute_deviation_w, battery_id, measured_capacity_wh, "
+    "coalesce((SELECT model FROM batteries b WHERE b.id = runs.battery_id), ''), "
+    "coalesce((SELECT serial FROM batteries b WHERE b.id = runs.battery_id), '') FROM runs ";
 
 HistoryRun RunOfRow(const SqliteStatement& query) {
   HistoryRun run;
@@ -295,6 +384,10 @@ HistoryRun RunOfRow(const SqliteStatement& query) {
   run.Load.EnergyUsedWh = query.OptionalDouble(18);
   run.Load.MeasuredPowerW = query.OptionalDouble(19);
   run.Load.MinuteDeviationW = query.OptionalDouble(20);
+  run.BatteryId = query.OptionalInt64(21);
+  run.MeasuredCapacityWh = query.OptionalDouble(22);
+  run.BatteryModel = query.Text(23);
+  run.BatterySerial = query.Text(24);
   return run;
 }
 
@@ -313,7 +406,8 @@ bool HistoryStore::ReadRuns(int mode, std::vector<HistoryRun>& runs) {
   return query.Succeeded();
 }
 
-std::vector<RunMinuteLevel> HistoryStore::MinuteLevelsOfLatestEndedRuns(int count) {
+std::vector<RunMinuteLevel> HistoryStore::MinuteLevelsOfLatestEndedRuns(
+    int count, std::optional<std::int64_t> battery, std::optional<std::int64_t> firstBattery) {
   std::vector<RunMinuteLevel> levels;
   if (empty_ || count <= 0) return levels;
   // One statement for all the runs: a query per run costs more in preparing than in reading. The
@@ -323,9 +417,10 @@ std::vector<RunMinuteLevel> HistoryStore::MinuteLevelsOfLatestEndedRuns(int coun
                         "SELECT m.run_id, m.minute, m.percent, m.energy_wh, r.energy_full_wh "
                         "FROM run_minutes m JOIN runs r ON r.id = m.run_id WHERE m.run_id IN "
                         "(SELECT id FROM runs WHERE +mode IN (0, 1) AND discarded = 0 AND "
-                        "ended_at IS NOT NULL ORDER BY id DESC LIMIT ?) "
+                        "ended_at IS NOT NULL AND (?2 IS NULL OR battery_id = ?2 OR "
+                        "(battery_id IS NULL AND ?2 = ?3)) ORDER BY id DESC LIMIT ?1) "
                         "ORDER BY m.run_id, m.minute");
-  query.Bind(1, std::int64_t{count});
+  query.Bind(1, std::int64_t{count}).Bind(2, battery).Bind(3, firstBattery);
   while (query.Next()) {
     levels.push_back({query.Int(0), static_cast<int>(query.Int(1)), query.OptionalDouble(2),
                       query.OptionalDouble(3), query.OptionalDouble(4)});
@@ -367,12 +462,35 @@ std::vector<RunSleep> HistoryStore::Sleeps(std::int64_t runId) {
 std::vector<WearSample> HistoryStore::WearSamples() {
   std::vector<WearSample> samples;
   SqliteStatement query(db_,
-                        "SELECT day, recorded_at, energy_full_wh, energy_design_wh, cycle_count "
-                        "FROM wear_samples ORDER BY day");
+                        "SELECT day, recorded_at, energy_full_wh, energy_design_wh, cycle_count, "
+                        "battery_id FROM wear_samples ORDER BY day");
   while (query.Next()) {
     samples.push_back({query.Text(0), query.Text(1), query.OptionalDouble(2),
-                       query.OptionalDouble(3), query.OptionalInt(4)});
+                       query.OptionalDouble(3), query.OptionalInt(4), query.OptionalInt64(5)});
   }
   if (!query.Succeeded()) samples.clear();
   return samples;
+}
+
+std::vector<BatteryRecord> HistoryStore::Batteries() {
+  std::vector<BatteryRecord> batteries;
+  if (empty_) return batteries;
+  SqliteStatement query(db_,
+                        "SELECT id, vendor, model, serial, technology, voltage_min_design_v, "
+                        "energy_design_wh, first_seen_at, last_seen_at FROM batteries ORDER BY id");
+  while (query.Next()) {
+    batteries.push_back({query.Int(0), query.Text(1), query.Text(2), query.Text(3), query.Text(4),
+                         query.OptionalDouble(5), query.OptionalDouble(6), query.Text(7),
+                         query.Text(8)});
+  }
+  if (!query.Succeeded()) batteries.clear();
+  return batteries;
+}
+
+std::optional<std::int64_t> HistoryStore::CurrentBatteryId() {
+  if (empty_) return std::nullopt;
+  SqliteStatement query(db_,
+                        "SELECT id FROM batteries ORDER BY last_seen_at DESC, id DESC LIMIT 1");
+  if (!query.Next()) return std::nullopt;
+  return query.Int(0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,6 +56,8 @@ class HistoryStore {
   bool CompleteRunMinutes(std::int64_t runId, int minutes);
   // The battery's wear of the local day of `at`, unless that day has one already.
   bool RecordWear(std::int64_t at, const BatteryState& battery);
+  // The capacity a run measured (the energy it drew from 95 % or more to the cut-off).
+  bool RecordMeasuredCapacity(std::int64_t runId, double energyWh);
   // Deletes the runs with their minutes, all or none.
   bool DeleteRuns(const std::vector<std::int64_t>& runIds);
 
@@ -64,10 +67,17 @@ class HistoryStore {
   bool ReadRuns(int mode, std::vector<HistoryRun>& runs);
   // The minutes of the latest `count` finished runs of both modes (discarded runs left out), in
   // one read: by run (oldest first), then by minute.
-  std::vector<RunMinuteLevel> MinuteLevelsOfLatestEndedRuns(int count);
+  // With a battery, only its runs (and those of an older program where it is the first).
+  std::vector<RunMinuteLevel> MinuteLevelsOfLatestEndedRuns(
+      int count, std::optional<std::int64_t> battery = std::nullopt,
+      std::optional<std::int64_t> firstBattery = std::nullopt);
   std::vector<RunSleep> Sleeps(std::int64_t runId);  // oldest first
   std::vector<MinuteSample> MinuteSamples(std::int64_t runId);
   std::vector<WearSample> WearSamples();  // oldest first
+  // Every battery seen, oldest first; the current one is the battery seen last, empty before
+  // any was.
+  std::vector<BatteryRecord> Batteries();
+  std::optional<std::int64_t> CurrentBatteryId();
 
   int LastCode() const { return db_.LastCode(); }
   const std::string& LastError() const { return db_.LastError(); }
@@ -75,6 +85,15 @@ class HistoryStore {
 
  private:
   bool Commit();
+  // Runs the statements of write as one write, all or none; false when it returns false.
+  bool WriteAsOne(const std::function<bool()>& write);
+  std::int64_t InsertRun(int mode, std::int64_t at, const BatteryState& battery);
+  bool InsertWear(std::int64_t at, const BatteryState& battery);
+  // The battery of the reading, made when it is new, with the time it was seen; none for a
+  // reading without a battery or one that tells nothing of itself. False when it cannot be
+  // written.
+  bool SeenBattery(std::int64_t at, const BatteryState& battery,
+                   std::optional<std::int64_t>& batteryId);
   // The count that sql (one parameter, key) gives; 0 when it fails.
   std::int64_t CountOf(const char* sql, std::int64_t key);
 

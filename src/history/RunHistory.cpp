@@ -41,9 +41,11 @@ void RunHistory::SampleWear(const BatteryState& battery) {
   }
   const std::int64_t now = CurrentTime();
   const std::string day = LocalIsoTime(now).substr(0, 10);
-  if (day == wearDay_) return;
+  // A battery put in during the day takes that day's sample.
+  if (day == wearDay_ && battery.Identity == wearBattery_) return;
   if (store_.RecordWear(now, battery)) {
     wearDay_ = day;
+    wearBattery_ = battery.Identity;
   } else {
     Failed();
   }

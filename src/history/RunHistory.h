@@ -119,7 +119,8 @@ class RunHistory {
   std::int64_t runStartedAt_ = 0;
   BatteryState runStartBattery_;
   bool sleepOpen_ = false;
-  std::string wearDay_;  // the day of the last wear sample taken
+  std::string wearDay_;             // the day of the last wear sample taken
+  BatteryDescription wearBattery_;  // and the battery it was taken of
   BatteryDay day_;
 
   struct PendingEnd {

@@ -133,5 +133,11 @@ RunStatistics ComputeRunStatistics(const std::vector<LoggedRun>& runs,
   figures.TrendPerYear = Trend(runs);
   figures.MinutesPerWh = MinutesPerWh(runs);
   figures.FullChargeMinutes = FullChargeMinutes(runs);
+  for (auto it = runs.rbegin(); it != runs.rend(); ++it) {
+    if (!it->Run || !it->Run->MeasuredCapacityWh) continue;
+    figures.MeasuredCapacityWh = it->Run->MeasuredCapacityWh;
+    figures.ReportedFullWh = it->Run->EnergyFullWh;
+    break;
+  }
   return figures;
 }

@@ -36,6 +36,10 @@ struct RunStatistics {
   // The mean error in minutes of the remaining time shown during the latest runs that ran until
   // the battery was empty (filled in from the history's minute samples, not from the runs).
   std::optional<double> EstimateErrorMinutes;
+  // The capacity the latest run from 95 % or more to empty measured, and the full energy the
+  // battery reported at that run.
+  std::optional<double> MeasuredCapacityWh;
+  std::optional<double> ReportedFullWh;
 };
 
 // today: days since 1970 (CivilDays) of the day the statistics are made.

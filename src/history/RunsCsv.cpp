@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kHeader =
     "mode,date,minutes,started_at,ended_at,end_reason,percent_start,percent_end,"
     "energy_start_wh,energy_end_wh,energy_full_wh,energy_design_wh,cycle_count,"
-    "average_power_w";
+    "average_power_w,battery_model,battery_serial,measured_capacity_wh";
 
 const char* ModeName(int mode) {
   return mode == 0 ? "countdown" : "discharge";
@@ -94,8 +94,11 @@ std::string RunsCsv(const std::vector<LoggedRun>& runs, CsvStyle style) {
       }
       AddField(line, Number(h->CycleCount), style);
       AddField(line, Number(h->AveragePowerW, 2, style), style);
+      AddTextField(line, h->BatteryModel, style);
+      AddTextField(line, h->BatterySerial, style);
+      AddField(line, Number(h->MeasuredCapacityWh, 2, style), style);
     } else {
-      line += std::string(11, Separator(style));
+      line += std::string(14, Separator(style));
     }
     csv += line + "\r\n";
   }

@@ -82,6 +82,21 @@ std::optional<double> SqliteStatement::OptionalDouble(int column) const {
   return sqlite3_column_double(statement_, column);
 }
 
+SqliteStatement& SqliteStatement::Bind(int index, std::optional<std::int64_t> value) {
+  if (!statement_) return *this;
+  if (value) {
+    sqlite3_bind_int64(statement_, index, *value);
+  } else {
+    sqlite3_bind_null(statement_, index);
+  }
+  return *this;
+}
+
+std::optional<std::int64_t> SqliteStatement::OptionalInt64(int column) const {
+  if (sqlite3_column_type(statement_, column) == SQLITE_NULL) return std::nullopt;
+  return sqlite3_column_int64(statement_, column);
+}
+
 std::optional<int> SqliteStatement::OptionalInt(int column) const {
   if (sqlite3_column_type(statement_, column) == SQLITE_NULL) return std::nullopt;
   return sqlite3_column_int(statement_, column);

@@ -23,6 +23,7 @@ class SqliteStatement {
   SqliteStatement& Bind(int index, const std::string& value);
   SqliteStatement& Bind(int index, std::optional<double> value);
   SqliteStatement& Bind(int index, std::optional<int> value);
+  SqliteStatement& Bind(int index, std::optional<std::int64_t> value);
 
   // Runs a statement without rows; true when it is done.
   bool Run();
@@ -36,6 +37,7 @@ class SqliteStatement {
   std::optional<std::string> OptionalText(int column) const;
   std::optional<double> OptionalDouble(int column) const;
   std::optional<int> OptionalInt(int column) const;
+  std::optional<std::int64_t> OptionalInt64(int column) const;
 
  private:
   SqliteConnection& connection_;

@@ -42,7 +42,15 @@ FleetFigures CollectFleetFigures(HistoryStore* store, const BatteryState& batter
     if (battery.Percent) figures.ChargeRatio = *battery.Percent / 100.0;
     figures.PowerW = battery.PowerW;
     figures.RemainingMinutes = RemainingEstimateMinutes();
+    figures.BatteryModel = battery.Identity.Model;
+    figures.BatterySerial = battery.Identity.Serial;
   } else if (store) {
+    const std::optional<std::int64_t> current = store->CurrentBatteryId();
+    for (const BatteryRecord& record : store->Batteries()) {
+      if (record.Id != current) continue;
+      figures.BatteryModel = record.Model;
+      figures.BatterySerial = record.Serial;
+    }
     const std::vector<WearSample> wear = store->WearSamples();
     if (!wear.empty()) {
       figures.FullDesignRatio = Ratio(wear.back().EnergyFullWh, wear.back().EnergyDesignWh);

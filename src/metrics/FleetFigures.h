@@ -21,4 +21,7 @@ struct FleetFigures {
   std::optional<double> ChargeRatio;  // 0 to 1
   std::optional<double> PowerW;
   std::optional<double> RemainingMinutes;
+  // Which battery the figures are of, where it tells: labels of the battery's samples.
+  std::string BatteryModel;
+  std::string BatterySerial;
 };

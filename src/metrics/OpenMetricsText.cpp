@@ -87,20 +87,25 @@ std::string OpenMetricsText(const FleetFigures& figures) {
   AppendFamily(out, "zellwart_average_run_minutes", "minutes",
                "Average minutes of the runs in the mode's log.", average);
 
+  // The battery's samples name it by its model and serial, where it tells them.
+  std::string battery;
+  if (!figures.BatteryModel.empty() || !figures.BatterySerial.empty()) {
+    battery = Label("model", figures.BatteryModel) + "," + Label("serial", figures.BatterySerial);
+  }
   AppendFamily(out, "zellwart_battery_full_design_ratio", "ratio",
                "Energy of the full battery as a share of its design energy.",
-               {{"", figures.FullDesignRatio}});
+               {{battery, figures.FullDesignRatio}});
   AppendFamily(out, "zellwart_battery_cycle_count", nullptr, "Charge cycles the battery reports.",
-               {{"", AsDouble(figures.CycleCount)}});
+               {{battery, AsDouble(figures.CycleCount)}});
   AppendFamily(out, "zellwart_battery_charge_ratio", "ratio", "Charge of the battery, 0 to 1.",
-               {{"", figures.ChargeRatio}});
+               {{battery, figures.ChargeRatio}});
   AppendFamily(out, "zellwart_battery_power_watts", "watts",
-               "Power the battery gives or takes in now.", {{"", figures.PowerW}});
+               "Power the battery gives or takes in now.", {{battery, figures.PowerW}});
   const std::optional<double> remainingSeconds =
       figures.RemainingMinutes ? std::optional<double>(*figures.RemainingMinutes * 60.0)
                                : std::nullopt;
   AppendFamily(out, "zellwart_battery_remaining_seconds", "seconds",
-               "Estimated time until the battery is empty.", {{"", remainingSeconds}});
+               "Estimated time until the battery is empty.", {{battery, remainingSeconds}});
   out += "# EOF\n";
   return out;
 }

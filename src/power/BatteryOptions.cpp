@@ -11,11 +11,23 @@ std::int16_t SteadyLoad = 0;
 std::int16_t LoadWatts = kDefaultLoadWatts;
 std::int16_t CountdownFromEstimate = 0;
 std::int16_t MinimumMinutes = 5;
+std::int16_t ChargeLimitChosen = 0;
+std::int16_t ChargeLimitOn = 0;
+std::int16_t ChargeStart = kDefaultChargeStart;
+std::int16_t ChargeEnd = kDefaultChargeEnd;
+std::int16_t ReapplyChargeLimit = 0;
+bool MeasureCapacityOnUnplug = false;
 
 namespace {
 
 constexpr const char* kIniFile = "zellwart.ini";
 constexpr const char* kSection = "Battery";
+
+// A hand-edited value outside low to high is taken to its nearest end.
+std::int16_t ReadBounded(const char* key, int fallback, int low, int high) {
+  const int value = GetPrivateProfileInt(kSection, key, fallback, kIniFile);
+  return static_cast<std::int16_t>(value < low ? low : value > high ? high : value);
+}
 
 std::int16_t ReadFlag(const char* key) {
   return GetPrivateProfileInt(kSection, key, 0, kIniFile) != 0 ? 1 : 0;
@@ -45,6 +57,12 @@ void ReadBatteryOptions() {
       static_cast<std::int16_t>(minimum < 0                        ? 0
                                 : minimum > kMaximumMinimumMinutes ? kMaximumMinimumMinutes
                                                                    : minimum);
+  ChargeLimitChosen = GetPrivateProfileInt(kSection, "ChargeLimit", -1, kIniFile) != -1 ? 1 : 0;
+  ChargeLimitOn = ReadFlag("ChargeLimit");
+  ChargeEnd = ReadBounded("ChargeEnd", kDefaultChargeEnd, 1, 100);
+  ChargeStart = ReadBounded("ChargeStart", kDefaultChargeStart, 0, ChargeEnd - 1);
+  ReapplyChargeLimit = ReadFlag("ReapplyChargeLimit");
+  MeasureCapacityOnUnplug = false;
 }
 
 bool WriteBatteryOptions() {
@@ -57,6 +75,12 @@ bool WriteBatteryOptions() {
   // A file that never had the tray switched on stays as it was.
   if (StayInTray || GetPrivateProfileInt(kSection, "StayInTray", -1, kIniFile) != -1) {
     saved = WriteNumber("StayInTray", StayInTray) && saved;
+  }
+  if (ChargeLimitChosen) {
+    saved = WriteNumber("ChargeLimit", ChargeLimitOn) && saved;
+    saved = WriteNumber("ChargeStart", ChargeStart) && saved;
+    saved = WriteNumber("ChargeEnd", ChargeEnd) && saved;
+    saved = WriteNumber("ReapplyChargeLimit", ReapplyChargeLimit) && saved;
   }
   return saved;
 }

@@ -30,6 +30,22 @@ inline constexpr std::int16_t kLowestLoadWatts = 3;
 inline constexpr std::int16_t kHighestLoadWatts = 60;
 inline constexpr std::int16_t kDefaultLoadWatts = 10;
 
+// The charge limit the user chose in "Ladegrenze…": on or off, and where charging starts and
+// ends (keys "ChargeLimit", "ChargeStart", "ChargeEnd"), and whether the program sets it again
+// at its start and after a wake, for firmware that forgets it ("ReapplyChargeLimit"). Written
+// only once the user has chosen one; until then the machine's limit is left alone.
+extern std::int16_t ChargeLimitChosen;
+extern std::int16_t ChargeLimitOn;
+extern std::int16_t ChargeStart;
+extern std::int16_t ChargeEnd;
+extern std::int16_t ReapplyChargeLimit;
+inline constexpr std::int16_t kDefaultChargeStart = 75;
+inline constexpr std::int16_t kDefaultChargeEnd = 80;
+
+// Asked for in "Kapazität messen…" and never stored: the next unplug of a battery at 95 % or
+// more starts a discharge run with the steady load, which measures the battery's capacity.
+extern bool MeasureCapacityOnUnplug;
+
 // Reads the keys (missing means off, and 10 W); once at start-up. A target outside 3 to 60 W
 // is taken to its nearest end.
 void ReadBatteryOptions();

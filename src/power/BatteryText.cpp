@@ -69,9 +69,11 @@ std::string BatteryStatusText(const BatteryState& state, const RemainingEstimate
   if (left.Kind == EstimateKind::ToFull) time = "voll in " + HoursText(left.Minutes);
   if (left.Kind == EstimateKind::Settling) time = "wird ermittelt";
   const bool low = !state.OnMains && state.Warning != BatteryWarning::None;
+  // On mains and not charging below full: held, at a charge limit or by the firmware.
+  const bool held = state.OnMains && state.Status == BatteryStatus::NotCharging;
   return Joined({state.OnMains ? "Netz" : "", draining ? "entlädt" : "", low ? "schwach" : "",
                  state.Percent ? Percent(*state.Percent) : "",
-                 showPower ? Decimal(*state.PowerW) + " W" : "", time});
+                 showPower ? Decimal(*state.PowerW) + " W" : "", held ? "gehalten" : time});
 }
 
 std::string RemainingTimeLine(const RemainingEstimate& left) {
@@ -111,4 +113,43 @@ std::string BatteryWearLine(const BatteryState& state) {
   if (state.CycleCount) cycles = std::to_string(*state.CycleCount) + " Ladezyklen";
   const std::string line = Joined({capacity, cycles});
   return line.empty() ? "Verschleiß unbekannt" : line;
+}
+
+std::string BatteryIdentityLine(const BatteryState& state) {
+  if (!state.Present) return "";
+  const BatteryDescription& id = state.Identity;
+  std::string maker = id.Vendor;
+  if (!id.Model.empty()) maker += (maker.empty() ? "" : " ") + id.Model;
+  const std::string line =
+      Joined({maker, id.Serial.empty() ? "" : "Nr. " + id.Serial, id.Technology,
+              id.VoltageMinDesignV ? "min. " + Decimal(*id.VoltageMinDesignV) + " V" : ""});
+  return line.empty() ? "Akku ohne Angaben" : line;
+}
+
+std::string ChargeLimitText(const ChargeLimit& limit) {
+  if (limit.Control == ChargeLimitControl::None) return "nicht einstellbar";
+  if (!limit.EndPercent) return limit.Enabled ? "an" : "unbekannt";
+  if (!limit.Enabled) return "keine";
+  const std::string end = std::to_string(*limit.EndPercent) + " %";
+  if (!limit.StartPercent || *limit.StartPercent <= 0) return end;
+  return std::to_string(*limit.StartPercent) + "–" + end;
+}
+
+std::string ChargeLimitLine(const BatteryState& state) {
+  if (!state.Present) return "";
+  return "Ladegrenze: " + ChargeLimitText(state.Limit);
+}
+
+std::string CapacityMeasureText(const BatteryState& state, int loadWatts) {
+  std::string text =
+      "Laden Sie den Akku voll, ziehen Sie den Netzstecker und starten Sie eine Entladung mit "
+      "gleichmäßiger Last (" +
+      std::to_string(loadWatts) +
+      " W). Läuft sie ab 95 % oder mehr bis zur Abschaltung, misst Zellwart die Energie, die "
+      "der Akku wirklich hält.";
+  if (state.EnergyFullWh && loadWatts > 0) {
+    const int minutes = static_cast<int>(std::lround(*state.EnergyFullWh / loadWatts * 60));
+    text += "\nDas dauert nach der Schätzung etwa " + HoursText(minutes) + ".";
+  }
+  return text;
 }

@@ -7,6 +7,7 @@
 #include "platform/battery/BatteryApi.h"
 #include "platform/context/Api.h"
 #include "platform/dialog/MessageBoxApi.h"
+#include "platform/dialog/TButton.h"
 #include "platform/dialog/TCheckBox.h"
 #include "platform/dialog/TRadioButton.h"
 #include "platform/dialog/TScrollBar.h"
@@ -14,10 +15,12 @@
 #include "platform/file/ProfileApi.h"
 #include "platform/help/HelpApi.h"
 #include "platform/tray/TrayApi.h"
+#include "platform/window/TApplication.h"
 #include "platform/window/WindowApi.h"
 #include "power/BatteryOptions.h"
 #include "power/BatteryText.h"
 #include "power/StartAtLogin.h"
+#include "power/TChargeLimitDialog.h"
 #include "state/MinutesWord.h"
 
 namespace {
@@ -26,8 +29,9 @@ constexpr int kBatteryHelp = CM_BATTERY;
 
 }  // namespace
 
-TBatteryDialog::TBatteryDialog(TWindow* parent, const char* name, const RemainingEstimate& left)
-    : TDialog(parent, name), FirstLeft(left) {
+TBatteryDialog::TBatteryDialog(TWindow* parent, const char* name, const RemainingEstimate& left,
+                               ChargeLimitKeeper* keeper)
+    : TDialog(parent, name), FirstLeft(left), Keeper(keeper) {
   StartCheck = std::make_unique<TCheckBox>(this, kStartOnBattery);
   StopCheck = std::make_unique<TCheckBox>(this, kStopOnMains);
   EstimateCheck = std::make_unique<TCheckBox>(this, kCountdownFromEstimate);
@@ -43,20 +47,26 @@ TBatteryDialog::TBatteryDialog(TWindow* parent, const char* name, const Remainin
   SteadyButton = std::make_unique<TRadioButton>(this, kSteady);
   WattsBar = std::make_unique<TScrollBar>(this, kWattsBar);
   WattsText = std::make_unique<TStatic>(this, kWattsText, 32);
+  IdentityText = std::make_unique<TStatic>(this, kIdentityText, 256);
+  LimitText = std::make_unique<TStatic>(this, kLimitText, 256);
+  LimitButton = std::make_unique<TButton>(this, kChargeLimit);
+  CapacityButton = std::make_unique<TButton>(this, kMeasureCapacity);
 }
 
 TBatteryDialog::~TBatteryDialog() = default;
 
 const ResponseTable& TBatteryDialog::Table() {
-  static const ResponseTable table(&TDialog::Table(),
-                                   {
-                                       OnChild(IDOK, &TBatteryDialog::Ok),
-                                       OnChild(IDHELP, &TBatteryDialog::HandleHelp),
-                                       OnChild(kMinimumBar, &TBatteryDialog::HandleMinimumScroll),
-                                       OnChild(kPictures, &TBatteryDialog::HandlePictures),
-                                       OnChild(kSteady, &TBatteryDialog::HandleSteady),
-                                       OnChild(kWattsBar, &TBatteryDialog::HandleWattsScroll),
-                                   });
+  static const ResponseTable table(
+      &TDialog::Table(), {
+                             OnChild(IDOK, &TBatteryDialog::Ok),
+                             OnChild(IDHELP, &TBatteryDialog::HandleHelp),
+                             OnChild(kMinimumBar, &TBatteryDialog::HandleMinimumScroll),
+                             OnChild(kPictures, &TBatteryDialog::HandlePictures),
+                             OnChild(kSteady, &TBatteryDialog::HandleSteady),
+                             OnChild(kWattsBar, &TBatteryDialog::HandleWattsScroll),
+                             OnChild(kChargeLimit, &TBatteryDialog::HandleChargeLimit),
+                             OnChild(kMeasureCapacity, &TBatteryDialog::HandleMeasureCapacity),
+                         });
   return table;
 }
 
@@ -123,9 +133,16 @@ void TBatteryDialog::HandleWattsScroll(TMessage& msg) {
 }
 
 void TBatteryDialog::ShowState(const BatteryState& state, const RemainingEstimate& left) {
+  Shown = state;
   StateText->SetText(BatteryStateLine(state).c_str());
   TimeText->SetText(state.Present ? RemainingTimeLine(left).c_str() : "");
   WearText->SetText(BatteryWearLine(state).c_str());
+  IdentityText->SetText(BatteryIdentityLine(state).c_str());
+  LimitText->SetText(ChargeLimitLine(state).c_str());
+  EnableWindow(
+      LimitButton->HWindow,
+      Keeper && state.Present && state.Limit.Control != ChargeLimitControl::None ? TRUE : FALSE);
+  EnableWindow(CapacityButton->HWindow, state.Present ? TRUE : FALSE);
 }
 
 void TBatteryDialog::Ok(TMessage& msg) {
@@ -152,6 +169,20 @@ void TBatteryDialog::Ok(TMessage& msg) {
     MessageBox(HWindow, text.c_str(), "Akku", MB_OK | MB_ICONEXCLAMATION);
   }
   TDialog::Ok(msg);
+}
+
+void TBatteryDialog::HandleChargeLimit(TMessage&) {
+  if (!Keeper) return;
+  GetApplication()->ExecDialog(new TChargeLimitDialog(this, "CHARGELIMITDIALOG", *Keeper, Shown));
+  ShowState(GetBatteryState(), FirstLeft);
+}
+
+void TBatteryDialog::HandleMeasureCapacity(TMessage&) {
+  const std::string text = CapacityMeasureText(Shown, LoadWatts) +
+                           "\n\nSoll die Messung von selbst beginnen, sobald der Netzstecker "
+                           "bei vollem Akku gezogen wird?";
+  MeasureCapacityOnUnplug =
+      MessageBox(HWindow, text.c_str(), "Kapazität messen", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 void TBatteryDialog::HandleHelp(TMessage&) {

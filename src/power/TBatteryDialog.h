@@ -6,6 +6,8 @@
 #include "platform/battery/BatteryState.h"
 #include "platform/dialog/TDialog.h"
 
+class ChargeLimitKeeper;
+class TButton;
 class TCheckBox;
 class TRadioButton;
 class TScrollBar;
@@ -16,8 +18,10 @@ class TStatic;
 // that is kept, the load of a discharge run (the pictures, or a steady load at a target power),
 // the switch that lets a countdown on battery take the remaining time as its expected time, and
 // the two switches that keep the program there: an icon in the tray (greyed, with the reason,
-// where the desktop has no tray) and the start at login. OK stores them in the program, in
-// section "Battery" of zellwart.ini and in the autostart entry; Cancel and Esc store
+// where the desktop has no tray) and the start at login; and the battery itself: what it tells
+// of itself, its charge limit with the button to set it ("Ladegrenze…", TChargeLimitDialog)
+// and the measurement of its capacity ("Kapazität messen…", TCapacityDialog). OK stores them in the
+// program, in section "Battery" of zellwart.ini and in the autostart entry; Cancel and Esc store
 // nothing.
 class TBatteryDialog : public TDialog {
  public:
@@ -37,9 +41,15 @@ class TBatteryDialog : public TDialog {
   static constexpr int kStayInTray = 1417;
   static constexpr int kStartAtLogin = 1418;
   static constexpr int kTrayHint = 1419;
+  static constexpr int kIdentityText = 1420;
+  static constexpr int kLimitText = 1421;
+  static constexpr int kChargeLimit = 1422;
+  static constexpr int kMeasureCapacity = 1423;
 
   // The main window gives the remaining time it shows at the moment the dialog opens.
-  TBatteryDialog(TWindow* parent, const char* name, const RemainingEstimate& left = {});
+  // The keeper sets the charge limit ("Ladegrenze…" is greyed without one).
+  TBatteryDialog(TWindow* parent, const char* name, const RemainingEstimate& left = {},
+                 ChargeLimitKeeper* keeper = nullptr);
   ~TBatteryDialog() override;
 
   void SetupWindow() override;
@@ -62,6 +72,10 @@ class TBatteryDialog : public TDialog {
   std::unique_ptr<TRadioButton> SteadyButton;
   std::unique_ptr<TScrollBar> WattsBar;
   std::unique_ptr<TStatic> WattsText;
+  std::unique_ptr<TStatic> IdentityText;
+  std::unique_ptr<TStatic> LimitText;
+  std::unique_ptr<TButton> LimitButton;
+  std::unique_ptr<TButton> CapacityButton;
 
   const ResponseTable& Responses() const override { return Table(); }
   static const ResponseTable& Table();
@@ -72,10 +86,14 @@ class TBatteryDialog : public TDialog {
   void HandlePictures(TMessage& msg);
   void HandleSteady(TMessage& msg);
   void HandleWattsScroll(TMessage& msg);
+  void HandleChargeLimit(TMessage& msg);
+  void HandleMeasureCapacity(TMessage& msg);
 
  private:
   void ShowMinimum(int minutes);
   void EnableWatts(BOOL enable);
   void ShowWatts(int watts);
   RemainingEstimate FirstLeft;
+  ChargeLimitKeeper* Keeper;
+  BatteryState Shown;
 };

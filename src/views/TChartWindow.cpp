@@ -1,5 +1,7 @@
 #include "views/TChartWindow.h"
 
+#include "history/BatteryFilter.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -120,7 +122,25 @@ void TChartWindow::ReadRuns(const std::vector<LogEntryKey>& entries) {
     AppendMenu(system, MF_STRING, SC_STEADYONLY, "Nur gleichmäßige Last");
     SteadyItemAdded = true;
   }
-  if (store) Wear.SetSamples(store->WearSamples());
+  if (!store) return;
+  if (!BatteriesItemAdded && store->Batteries().size() > 1) {
+    HMENU system = GetSystemMenu(HWindow, FALSE);
+    if (!SteadyItemAdded) AppendMenu(system, MF_SEPARATOR, 0, nullptr);
+    AppendMenu(system, MF_STRING, SC_ALLBATTERIES, "Alle Akkus");
+    BatteriesItemAdded = true;
+  }
+  FillWear(*store);
+}
+
+void TChartWindow::FillWear(HistoryStore& store) {
+  // The current battery's wear, with the capacities its runs measured, unless all are asked.
+  const BatteryFilter battery = AllBatteries ? BatteryFilter{} : BatteryFilter::Current(store);
+  Wear.SetSamples(WearOfBattery(store.WearSamples(), battery));
+  std::vector<HistoryRun> measured;
+  for (const LoggedRun& run : RunsOfBattery(Runs, battery)) {
+    if (run.Run && run.Run->MeasuredCapacityWh) measured.push_back(*run.Run);
+  }
+  Wear.SetMeasurements(measured);
 }
 
 void TChartWindow::WMRunsChanged(TMessage&) {
@@ -148,6 +168,14 @@ void TChartWindow::WMSysCommand(TMessage& msg) {
     CheckMenuItem(GetSystemMenu(HWindow, FALSE), SC_STEADYONLY,
                   MF_BYCOMMAND | (SteadyOnly ? MF_CHECKED : MF_UNCHECKED));
     FillPoints();
+    InvalidateRect(HWindow, nullptr, TRUE);
+    return;
+  }
+  if ((msg.WParam & 0xFFF0) == SC_ALLBATTERIES) {
+    AllBatteries = !AllBatteries;
+    CheckMenuItem(GetSystemMenu(HWindow, FALSE), SC_ALLBATTERIES,
+                  MF_BYCOMMAND | (AllBatteries ? MF_CHECKED : MF_UNCHECKED));
+    if (HistoryStore* store = HistoryToRead()) FillWear(*store);
     InvalidateRect(HWindow, nullptr, TRUE);
     return;
   }

@@ -10,6 +10,7 @@
 #include "views/WearLine.h"
 
 class BarSummary;
+class HistoryStore;
 class TPointArray;
 
 // The chart of the current mode's log: one green bar per entry, standing on its day on a
@@ -49,6 +50,10 @@ class TChartWindow : public TWindow {
 
   // The system menu's item that shows the steady-load runs alone, and all runs again.
   static constexpr UINT SC_STEADYONLY = 3232;
+  // The item that shows the wear of every battery the history knows, each a line of its own,
+  // instead of the current battery's alone (offered once there are two).
+  static constexpr UINT SC_ALLBATTERIES = 3248;
+  bool ShowsAllBatteries() const { return AllBatteries; }
 
  protected:
   void WMGetMinMaxInfo(TMessage& msg);
@@ -69,6 +74,8 @@ class TChartWindow : public TWindow {
   void FillPoints();
   // Pairs the log's entries with the history's runs, and takes the wear from the history.
   void ReadRuns(const std::vector<LogEntryKey>& entries);
+  // The wear line from the history: the current battery's, or every battery's.
+  void FillWear(HistoryStore& store);
 
   TWindow* MainWindow;
   std::unique_ptr<TPointArray> Points;
@@ -78,6 +85,8 @@ class TChartWindow : public TWindow {
   std::vector<LoggedRun> Runs;
   bool SteadyOnly = false;
   bool SteadyItemAdded = false;
+  bool AllBatteries = false;
+  bool BatteriesItemAdded = false;
   // The mode whose log the chart shows.
   RunMode Mode = Countdown;
   // The battery's wear from the history; empty without one, and the chart is as it always was.

@@ -1,5 +1,7 @@
 #include "views/TStatisticsDialog.h"
 
+#include "history/BatteryFilter.h"
+
 #include <optional>
 
 #include "commands/CommandIds.h"
@@ -25,12 +27,15 @@ constexpr int kEstimateErrorValue = 1413;
 // The runtimes at a load: the label that names the target, and their two values.
 constexpr int kRuntimeLabel = 1416;
 constexpr int kFirstRuntimeValue = 1414;
+// The capacity measured and what the battery reported then.
+constexpr int kMeasuredValue = 1417;
+constexpr int kReportedValue = 1418;
 // What a figure that cannot be given shows.
 constexpr const char* kNone = "–";
 // The battery's rows of the template, "Laufzeit je Wh" to the runtimes at a load
 // (dialog units).
 constexpr int kBatteryRowsTop = 96;
-constexpr int kBatteryRowsHeight = 77;
+constexpr int kBatteryRowsHeight = 99;
 
 std::string Minutes(double value) {
   const std::string number = GermanNumber(value, 1, true);
@@ -50,6 +55,8 @@ TStatisticsDialog::TStatisticsDialog(TWindow* parent, const char* name, const ch
     Values.push_back(std::make_unique<TStatic>(this, kFirstValue + i, 64));
   FullChargeValue = std::make_unique<TStatic>(this, kFullChargeValue, 64);
   EstimateErrorValue = std::make_unique<TStatic>(this, kEstimateErrorValue, 64);
+  MeasuredValue = std::make_unique<TStatic>(this, kMeasuredValue, 64);
+  ReportedValue = std::make_unique<TStatic>(this, kReportedValue, 64);
   RuntimeLabel = std::make_unique<TStatic>(this, kRuntimeLabel, 64);
   for (int i = 0; i < 2; ++i)
     RuntimeValues.push_back(std::make_unique<TStatic>(this, kFirstRuntimeValue + i, 64));
@@ -99,6 +106,22 @@ std::string TStatisticsDialog::FullChargeText(const RunStatistics& f) {
   return f.FullChargeMinutes ? Minutes(*f.FullChargeMinutes) : kNone;
 }
 
+std::vector<std::string> TStatisticsDialog::CapacityTexts(const RunStatistics& f) {
+  if (!f.MeasuredCapacityWh) return {kNone, kNone};
+  std::string reported = kNone;
+  if (f.ReportedFullWh && *f.ReportedFullWh > 0) {
+    reported = GermanNumber(*f.ReportedFullWh, 1) + " Wh (" +
+               GermanNumber(*f.MeasuredCapacityWh / *f.ReportedFullWh * 100, 0) + " %)";
+  }
+  return {GermanNumber(*f.MeasuredCapacityWh, 1) + " Wh", reported};
+}
+
+std::string TStatisticsDialog::CapacityLine(const RunStatistics& f) {
+  const std::vector<std::string> texts = CapacityTexts(f);
+  if (!f.MeasuredCapacityWh) return "";
+  return "gemessen " + texts[0] + " · der Akku meldet " + texts[1];
+}
+
 std::vector<std::string> TStatisticsDialog::RuntimeTexts(const RuntimeAtLoad& runtime,
                                                          int targetW) {
   return {
@@ -120,8 +143,11 @@ void TStatisticsDialog::WMRunsChanged(TMessage&) {
 
 void TStatisticsDialog::ShowFigures() {
   HistoryStore* store = HistoryToRead();
-  const std::vector<LoggedRun> runs = ReadLoggedRuns(CurrentMode, store);
-  const std::vector<WearSample> wear = store ? store->WearSamples() : std::vector<WearSample>{};
+  // The current battery's runs and wear; a battery put in later starts afresh.
+  const BatteryFilter battery = store ? BatteryFilter::Current(*store) : BatteryFilter{};
+  const std::vector<LoggedRun> runs = RunsOfBattery(ReadLoggedRuns(CurrentMode, store), battery);
+  const std::vector<WearSample> wear =
+      store ? WearOfBattery(store->WearSamples(), battery) : std::vector<WearSample>{};
   const Clock::Date today = CurrentDate();
   RunStatistics figures =
       ComputeRunStatistics(runs, wear, CivilDays(today.Year, today.Month, today.Day));
@@ -130,6 +156,9 @@ void TStatisticsDialog::ShowFigures() {
   for (size_t i = 0; i < Values.size(); ++i) Values[i]->SetText(texts[i].c_str());
   FullChargeValue->SetText(FullChargeText(figures).c_str());
   EstimateErrorValue->SetText(EstimateErrorText(figures).c_str());
+  const std::vector<std::string> capacity = CapacityTexts(figures);
+  MeasuredValue->SetText(capacity[0].c_str());
+  ReportedValue->SetText(capacity[1].c_str());
   const std::vector<std::string> runtime =
       RuntimeTexts(ComputeRuntimeAtLoad(runs, LoadWatts), LoadWatts);
   RuntimeLabel->SetText(runtime[0].c_str());

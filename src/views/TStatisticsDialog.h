@@ -29,6 +29,11 @@ class TStatisticsDialog : public TDialog {
   static std::string FullChargeText(const RunStatistics& figures);
   // The label and the two value texts of the runtimes at a load, for a target in W.
   static std::vector<std::string> RuntimeTexts(const RuntimeAtLoad& runtime, int targetW);
+  // The capacity the latest run from full to empty measured, and what the battery reported
+  // then with the measured share of it: "41,2 Wh", "45,6 Wh (90 %)".
+  static std::vector<std::string> CapacityTexts(const RunStatistics& figures);
+  // Both in one line: "gemessen 41,2 Wh · der Akku meldet 45,6 Wh (90 %)"; empty without one.
+  static std::string CapacityLine(const RunStatistics& figures);
   // The mean error of the remaining time over the latest runs to empty.
   static std::string EstimateErrorText(const RunStatistics& figures);
 
@@ -48,4 +53,6 @@ class TStatisticsDialog : public TDialog {
   std::unique_ptr<TStatic> RuntimeLabel;
   std::vector<std::unique_ptr<TStatic>> RuntimeValues;
   std::unique_ptr<TStatic> EstimateErrorValue;
+  std::unique_ptr<TStatic> MeasuredValue;
+  std::unique_ptr<TStatic> ReportedValue;
 };

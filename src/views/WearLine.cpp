@@ -20,31 +20,52 @@ int PercentToY(const RECT& plot, int bottom, double percent) {
 
 }  // namespace
 
+// The share of the design energy on the day of an ISO date ("2026-12-16..."), where both are
+// known.
+std::optional<WearLine::Point> WearLine::PointOf(const std::string& date,
+                                                 const std::optional<double>& energy,
+                                                 const std::optional<double>& design) {
+  int year, month, day;
+  if (!energy || !design || *design <= 0 ||
+      std::sscanf(date.c_str(), "%d-%d-%d", &year, &month, &day) != 3) {
+    return std::nullopt;
+  }
+  return Point{DayNumbering::DayNumber(year, month, day),
+               std::clamp(*energy / *design * 100, 0.0, 100.0)};
+}
+
 void WearLine::SetSamples(const std::vector<WearSample>& samples) {
   Points.clear();
   for (const WearSample& sample : samples) {
-    int year, month, day;
-    if (!sample.EnergyFullWh || !sample.EnergyDesignWh || *sample.EnergyDesignWh <= 0 ||
-        std::sscanf(sample.Day.c_str(), "%d-%d-%d", &year, &month, &day) != 3) {
-      continue;
+    if (auto point = PointOf(sample.Day, sample.EnergyFullWh, sample.EnergyDesignWh)) {
+      point->Battery = sample.BatteryId;
+      Points.push_back(*point);
     }
-    const double percent =
-        std::clamp(*sample.EnergyFullWh / *sample.EnergyDesignWh * 100, 0.0, 100.0);
-    Points.push_back({DayNumbering::DayNumber(year, month, day), percent});
+  }
+}
+
+void WearLine::SetMeasurements(const std::vector<HistoryRun>& runs) {
+  Measured.clear();
+  for (const HistoryRun& run : runs) {
+    if (auto point = PointOf(run.StartedAt, run.MeasuredCapacityWh, run.EnergyDesignWh))
+      Measured.push_back(*point);
   }
 }
 
 std::optional<std::int32_t> WearLine::NewestDay() const {
-  if (Points.empty()) return std::nullopt;
-  return std::max_element(Points.begin(), Points.end(),
-                          [](const Point& a, const Point& b) { return a.Day < b.Day; })
-      ->Day;
+  std::optional<std::int32_t> newest;
+  for (const std::vector<Point>* points : {&Points, &Measured}) {
+    for (const Point& point : *points) newest = std::max(newest.value_or(point.Day), point.Day);
+  }
+  return newest;
 }
 
 int WearLine::ScaleBottom(std::int32_t minDay, std::int32_t maxDay) const {
   double lowest = 100;
-  for (const Point& point : Points) {
-    if (point.Day >= minDay && point.Day <= maxDay) lowest = std::min(lowest, point.Percent);
+  for (const std::vector<Point>* points : {&Points, &Measured}) {
+    for (const Point& point : *points) {
+      if (point.Day >= minDay && point.Day <= maxDay) lowest = std::min(lowest, point.Percent);
+    }
   }
   // Strictly below, so that the lowest sample does not lie on the day axis.
   const int bottom = static_cast<int>(std::ceil(lowest / 10) - 1) * 10;
@@ -80,12 +101,25 @@ void WearLine::Draw(HDC dc, const RECT& plot, std::int32_t minDay, std::int32_t 
     TextOut(dc, x + 6, y + 4, text, length);
   }
   GappedLine line(dc, kColour);
+  const Point* previous = nullptr;
   for (const Point& point : Points) {
+    if (previous && previous->Battery != point.Battery) line.Break();
+    previous = &point;
     if (point.Day < minDay || point.Day > maxDay) {
       line.Break();
     } else {
       line.Add(dayToX(point.Day), PercentToY(plot, bottom, point.Percent));
     }
+  }
+  // A measured capacity: a cross of five pixels each way.
+  for (const Point& point : Measured) {
+    if (point.Day < minDay || point.Day > maxDay) continue;
+    const int px = dayToX(point.Day);
+    const int py = PercentToY(plot, bottom, point.Percent);
+    MoveTo(dc, px - 2, py - 2);
+    LineTo(dc, px + 3, py + 3);
+    MoveTo(dc, px - 2, py + 2);
+    LineTo(dc, px + 3, py - 3);
   }
   SetTextColor(dc, oldColour);
   SelectObject(dc, oldPen);

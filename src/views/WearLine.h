@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "history/HistoryRecords.h"
@@ -13,9 +14,13 @@
 // lowest share in view and ends at 100 %, so that a loss of a few percent shows.
 class WearLine {
  public:
-  // The samples that know both energies, on the chart's day numbers.
+  // The samples that know both energies, on the chart's day numbers; where the battery
+  // changes, the line starts afresh, so that each battery's wear is a line of its own.
   void SetSamples(const std::vector<WearSample>& samples);
-  bool IsEmpty() const { return Points.empty(); }
+  // The capacities the runs measured, as shares of the design energy, marked with a cross on
+  // the run's day.
+  void SetMeasurements(const std::vector<HistoryRun>& runs);
+  bool IsEmpty() const { return Points.empty() && Measured.empty(); }
   // The day of the newest sample; nothing without samples.
   std::optional<std::int32_t> NewestDay() const;
 
@@ -36,6 +41,10 @@ class WearLine {
   struct Point {
     std::int32_t Day;
     double Percent;
+    std::optional<std::int64_t> Battery = std::nullopt;
   };
+  static std::optional<Point> PointOf(const std::string& date, const std::optional<double>& energy,
+                                      const std::optional<double>& design);
   std::vector<Point> Points;
+  std::vector<Point> Measured;
 };

@@ -115,6 +115,10 @@ def run_with(ctx, name, fake):
         first = db.execute("SELECT minute, percent, energy_wh FROM run_minutes WHERE run_id = ?"
                            " ORDER BY minute LIMIT 1", (run_id,)).fetchone()
         assert first and first[0] == 1 and None not in first, first
+        # The battery the run was of, by what it tells of itself.
+        batteries = db.execute("SELECT id, vendor, model, serial FROM batteries").fetchall()
+        assert [b[1:] for b in batteries] == [("SMP", "5B10W139", "E2E-4711")], batteries
+        assert db.execute("SELECT battery_id FROM runs").fetchone()[0] == batteries[0][0]
 
 
 def scenario(kind):

@@ -63,7 +63,12 @@ class UPowerMock:
             "EnergyFullDesign": dbus.Double(57.0),
             "Voltage": dbus.Double(12.1),
             "ChargeCycles": dbus.Int32(312),
+            "Vendor": "SMP",
+            "Serial": "E2E-4711",
         })
+        # The template names its battery's model itself.
+        self._mock_iface.SetDeviceProperties(self._battery, {
+            "Model": dbus.String("5B10W139", variant_level=1)})
         self._mock_iface.SetupDisplayDevice(2, 1, percent, percent / 2, 50.0, 12.5, 0, 1200, True,
                                             "battery-good-charging", 1)
         if self._on_battery:
@@ -227,7 +232,11 @@ class SysfsBattery:
             "type", "Battery", "present", "1", "status", "Charging", "capacity", "80",
             "charge_now", "3600000", "charge_full", "4500000", "charge_full_design", "5000000",
             "current_now", "1000000", "voltage_min_design", "11100000",
-            "voltage_now", "12300000", "cycle_count", "97"], [])
+            "voltage_now", "12300000", "cycle_count", "97",
+            # What it tells of itself, and a charge limit of the kernel's.
+            "manufacturer", "SMP", "model_name", "5B10W139", "serial_number", "E2E-4711",
+            "technology", "Li-ion", "charge_control_start_threshold", "75",
+            "charge_control_end_threshold", "80"], [])
 
     def env(self):
         # No UPower for this program: its system bus does not exist.

@@ -67,10 +67,10 @@ def export_without_display(ctx, folder):
     assert result.returncode == 0, result
     expected = ("mode,date,minutes,started_at,ended_at,end_reason,percent_start,percent_end,"
                 "energy_start_wh,energy_end_wh,energy_full_wh,energy_design_wh,cycle_count,"
-                "average_power_w\r\n")
+                "average_power_w,battery_model,battery_serial,measured_capacity_wh\r\n")
     for day, minutes in RUNS:
         expected += (f"discharge,{day},{minutes},{day}T08:00:00,{day}T10:30:10,stopped,100.0,8.0,"
-                     f"50.00,4.00,50.00,57.00,300,9.50\r\n")
+                     f"50.00,4.00,50.00,57.00,300,9.50,,,\r\n")
     with open(os.path.join(folder, "runs.csv"), "rb") as f:
         written = f.read()
     assert written == expected.encode(), written

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "history/BatteryFilter.h"
 #include "history/HistorySchema.h"
 #include "history/HistoryText.h"
 #include "runs/ForgetDeletedRuns.h"
@@ -344,5 +345,136 @@ INSTANTIATE_TEST_SUITE_P(
                    {1, 2}},
         DeleteCase{"NothingDeleted", {{30, 1}}, {{30, 1}}, {}, {0}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A battery swapped halfway: a new serial is a new battery, each run and wear sample knows its
+// battery, and the views take the current battery's by default, the runs of an older program
+// (no battery) with the first battery.
+TEST_F(HistoryStoreTest, ANewSerialStartsANewBattery) {
+  const BatteryDescription first{"SMP", "5B10W139", "1234", "Li-ion", 11.52};
+  const BatteryDescription second{"SMP", "5B10W139", "9876", "Li-ion", 11.52};
+  const std::int64_t old = FinishedRun(1, 30, kNoon - 3 * kDay);
+  Sql(path,
+      "INSERT INTO wear_samples (day, recorded_at, energy_full_wh, energy_design_wh) "
+      "VALUES ('2026-12-12', '2026-12-12T12:00:00', 49, 57)");
+  const std::int64_t a =
+      store.BeginRun(1, kNoon - kDay, BatteryReading().Identity(first).Design(57));
+  ASSERT_TRUE(store.RecordWear(kNoon - kDay, BatteryReading().Identity(first).Full(48).Design(57)));
+  ASSERT_TRUE(store.RecordWear(kNoon, BatteryReading().Identity(first).Full(47).Design(57)));
+  // Put in at noon: the day's sample becomes the new battery's.
+  const std::int64_t b = store.BeginRun(1, kNoon + 60, BatteryReading().Identity(second));
+  ASSERT_TRUE(store.RecordWear(kNoon + 60, BatteryReading().Identity(second).Full(56).Design(57)));
+  ASSERT_TRUE(a && b);
+
+  const std::vector<BatteryRecord> batteries = store.Batteries();
+  ASSERT_EQ(batteries.size(), 2u);
+  EXPECT_EQ(batteries[0].Serial, "1234");
+  EXPECT_EQ(batteries[0].Technology, "Li-ion");
+  EXPECT_EQ(batteries[0].VoltageMinDesignV, 11.52);
+  EXPECT_EQ(batteries[0].EnergyDesignWh, 57);
+  EXPECT_EQ(batteries[1].Serial, "9876");
+  EXPECT_EQ(store.CurrentBatteryId(), batteries[1].Id);
+
+  const std::vector<HistoryRun> runs = store.RunsOfMode(1);
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0].Id, old);
+  EXPECT_FALSE(runs[0].BatteryId);
+  EXPECT_EQ(runs[1].BatteryId, batteries[0].Id);
+  EXPECT_EQ(runs[1].BatterySerial, "1234");
+  EXPECT_EQ(runs[2].BatteryModel, "5B10W139");
+  EXPECT_EQ(runs[2].BatterySerial, "9876");
+
+  const std::vector<WearSample> wear = store.WearSamples();
+  ASSERT_EQ(wear.size(), 3u);
+  EXPECT_EQ(wear[2].BatteryId, batteries[1].Id);
+  EXPECT_EQ(wear[2].EnergyFullWh, 56);
+
+  std::vector<LoggedRun> logged;
+  for (const HistoryRun& run : runs) logged.push_back({1, {}, run});
+  const BatteryFilter current = BatteryFilter::Current(store);
+  ASSERT_EQ(RunsOfBattery(logged, current).size(), 1u);
+  EXPECT_EQ(RunsOfBattery(logged, current)[0].Run->Id, b);
+  EXPECT_EQ(WearOfBattery(wear, current).size(), 1u);
+  const BatteryFilter earlier{batteries[0].Id, batteries[0].Id};
+  EXPECT_EQ(RunsOfBattery(logged, earlier).size(), 2u);  // the older program's run with it
+  EXPECT_EQ(WearOfBattery(wear, earlier).size(), 2u);
+  // Without any battery known, every run counts.
+  EXPECT_EQ(RunsOfBattery(logged, BatteryFilter{}).size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+// A run from 95 % or more to empty measures the battery's capacity: the energy drawn by its
+// power (else the fall of its energy), taken to the whole charge it went through. Runs that
+// began lower or did not reach empty measure nothing; a run cut off by the power is measured at
+// the next start.
+TEST_F(HistoryStoreTest, ARunFromFullToEmptyMeasuresTheCapacity) {
+  struct Case {
+    const char* name;
+    double percentStart;
+    std::optional<double> usedWh;  // integrated from the power
+    bool empty;
+    RunEnd how;
+    std::optional<double> measured;
+  };
+  const Case cases[] = {
+      {"ByPower", 100, 41.2, true, RunEnd::Stopped, 41.2},
+      {"FromNinetyFive", 95, 38.95, true, RunEnd::Stopped, 41.0},
+      {"ByTheEnergysFall", 100, std::nullopt, true, RunEnd::Stopped, 45.0},
+      {"CutOffNearEmpty", 100, 41.2, false, RunEnd::CutOff, 41.2},
+      {"StartedTooLow", 90, 40.0, true, RunEnd::Stopped, std::nullopt},
+      {"NotEmpty", 100, 40.0, false, RunEnd::Stopped, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::int64_t id =
+        store.BeginRun(1, kNoon, BatteryReading().Percent(c.percentStart).Energy(45).Full(45.6));
+    RunLoad load;
+    load.EnergyUsedWh = c.usedWh;
+    ASSERT_TRUE(store.RecordLoad(id, load));
+    if (c.empty) {
+      ASSERT_TRUE(store.MarkRanToEmpty(id));
+    }
+    ASSERT_TRUE(store.EndRun(id, c.how, kNoon + 3600, BatteryReading().Percent(0).Energy(0)));
+    const HistoryRun run = store.RunsOfMode(1).back();
+    ASSERT_EQ(run.Id, id);
+    ASSERT_EQ(run.MeasuredCapacityWh.has_value(), c.measured.has_value()) << c.name;
+    if (c.measured) {
+      EXPECT_NEAR(*run.MeasuredCapacityWh, *c.measured, 1e-9) << c.name;
+    }
+  }
+  // Cut off by the power: the next start ends it and measures it.
+  const std::int64_t cut = store.BeginRun(1, kNoon, BatteryReading().Percent(98).Energy(45));
+  ASSERT_TRUE(
+      store.RecordMinute(cut, 60, kNoon + 3600, BatteryReading().Percent(2).Energy(0.1).Power(6)));
+  RunLoad load;
+  load.EnergyUsedWh = 43.2;
+  ASSERT_TRUE(store.RecordLoad(cut, load));
+  std::vector<int> modes;
+  ASSERT_TRUE(store.MarkUnfinishedRunsCutOff(modes));
+  const HistoryRun run = store.RunsOfMode(1).back();
+  EXPECT_TRUE(run.RanToEmpty);
+  ASSERT_TRUE(run.MeasuredCapacityWh);
+  EXPECT_NEAR(*run.MeasuredCapacityWh, 45.0, 1e-9);  // 43.2 Wh over 96 % of the charge
+}
+
+}  // namespace
+
+namespace {
+
+// A battery that tells nothing of itself yet (UPower's first answers) makes no battery of its
+// own: its run counts with the first battery known.
+TEST_F(HistoryStoreTest, ABatteryThatTellsNothingOfItselfIsNoBatteryOfItsOwn) {
+  const std::int64_t id = store.BeginRun(1, kNoon, BatteryReading().Percent(80));
+  ASSERT_TRUE(id);
+  ASSERT_TRUE(store.RecordWear(kNoon, BatteryReading().Full(48).Design(57)));
+  EXPECT_TRUE(store.Batteries().empty());
+  EXPECT_FALSE(store.CurrentBatteryId());
+  EXPECT_FALSE(store.RunsOfMode(1).back().BatteryId);
+}
 
 }  // namespace

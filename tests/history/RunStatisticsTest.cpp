@@ -194,3 +194,19 @@ TEST(MatchRunsToLogTest, EachEntryFindsItsOwnRunFromTheNewestBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RunStatisticsTest, TheLatestMeasuredCapacityAgainstWhatTheBatteryReported) {
+  LoggedRun measured = WithEnergy(200, 45, 0);
+  measured.Run->MeasuredCapacityWh = 41.2;
+  measured.Run->EnergyFullWh = 45.6;
+  LoggedRun older = measured;
+  older.Run->MeasuredCapacityWh = 44;
+  const RunStatistics f = ComputeRunStatistics({older, measured, Entry(30)}, {}, kToday);
+  EXPECT_EQ(TStatisticsDialog::CapacityLine(f),
+            "gemessen 41,2 Wh · der Akku meldet 45,6 Wh (90 %)");
+  EXPECT_EQ(TStatisticsDialog::CapacityLine(ComputeRunStatistics({Entry(30)}, {}, kToday)), "");
+}
+
+}  // namespace

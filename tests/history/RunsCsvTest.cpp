@@ -52,7 +52,7 @@ TEST(RunsCsvTest, TextThatWouldStartAFormulaIsNeutralised) {
     run.Run->PercentStart = -1.5;
     const std::string csv = RunsCsv({run});
     const std::string line = csv.substr(csv.find("\r\n") + 2);
-    EXPECT_EQ(line, std::string("discharge,2026-12-16,3,") + c.field + ",,,-1.5,,,,,,,\r\n")
+    EXPECT_EQ(line, std::string("discharge,2026-12-16,3,") + c.field + ",,,-1.5,,,,,,,,,,\r\n")
         << c.text;
   }
 }
@@ -79,6 +79,9 @@ TEST(RunsCsvTest, ASmallHistoryByteForByteInBothForms) {
   full.Run->EnergyDesignWh = 57.004;
   full.Run->CycleCount = 321;
   full.Run->AveragePowerW = 8.1564534883721;
+  full.Run->BatteryModel = "5B10W139";
+  full.Run->BatterySerial = "=1234";  // neutralised like any text from the database
+  full.Run->MeasuredCapacityWh = 46.204;
 
   LoggedRun unknown = full;
   unknown.Entry.Minutes = 3;
@@ -90,25 +93,25 @@ TEST(RunsCsvTest, ASmallHistoryByteForByteInBothForms) {
   EXPECT_EQ(RunsCsv({bare, full, unknown}),
             "mode,date,minutes,started_at,ended_at,end_reason,percent_start,percent_end,"
             "energy_start_wh,energy_end_wh,energy_full_wh,energy_design_wh,cycle_count,"
-            "average_power_w\r\n"
-            "countdown,1995-03-14,120,,,,,,,,,,,\r\n"
+            "average_power_w,battery_model,battery_serial,measured_capacity_wh\r\n"
+            "countdown,1995-03-14,120,,,,,,,,,,,,,,\r\n"
             "discharge,2026-12-16,42,2026-12-16T11:18:00,\"16.12., \"\"mittags\"\"; spät\","
-            "mains_back,97.5,61.0,48.75,11.30,50.00,57.00,321,8.16\r\n"
+            "mains_back,97.5,61.0,48.75,11.30,50.00,57.00,321,8.16,5B10W139,'=1234,46.20\r\n"
             "discharge,2026-12-16,3,2026-12-16T11:18:00,,,,61.0,48.75,11.30,50.00,57.00,321,"
-            "0.00\r\n");
+            "0.00,5B10W139,'=1234,46.20\r\n");
   EXPECT_EQ(RunsCsv({bare, full, unknown}, CsvStyle::German),
             "mode;date;minutes;started_at;ended_at;end_reason;percent_start;percent_end;"
             "energy_start_wh;energy_end_wh;energy_full_wh;energy_design_wh;cycle_count;"
-            "average_power_w\r\n"
-            "countdown;1995-03-14;120;;;;;;;;;;;\r\n"
+            "average_power_w;battery_model;battery_serial;measured_capacity_wh\r\n"
+            "countdown;1995-03-14;120;;;;;;;;;;;;;;\r\n"
             "discharge;2026-12-16;42;2026-12-16T11:18:00;\"16.12., \"\"mittags\"\"; spät\";"
-            "mains_back;97,5;61,0;48,75;11,30;50,00;57,00;321;8,16\r\n"
+            "mains_back;97,5;61,0;48,75;11,30;50,00;57,00;321;8,16;5B10W139;'=1234;46,20\r\n"
             "discharge;2026-12-16;3;2026-12-16T11:18:00;;;;61,0;48,75;11,30;50,00;57,00;321;"
-            "0,00\r\n");
+            "0,00;5B10W139;'=1234;46,20\r\n");
   EXPECT_EQ(RunsCsv({}),
             "mode,date,minutes,started_at,ended_at,end_reason,percent_start,percent_end,"
             "energy_start_wh,energy_end_wh,energy_full_wh,energy_design_wh,cycle_count,"
-            "average_power_w\r\n");
+            "average_power_w,battery_model,battery_serial,measured_capacity_wh\r\n");
 }
 
 }  // namespace

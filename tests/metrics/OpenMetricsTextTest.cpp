@@ -83,3 +83,24 @@ TEST(OpenMetricsTextTest, WithoutBatteryOrRunsOnlyTheCountsRemain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OpenMetricsTextTest, TheBatterysSamplesCarryItsModelAndSerial) {
+  FleetFigures figures;
+  figures.Version = "1.0";
+  figures.CycleCount = 412;
+  figures.PowerW = 7.25;
+  figures.BatteryModel = "5B10W139";
+  figures.BatterySerial = "12\"34";
+  const std::string text = OpenMetricsText(figures);
+  EXPECT_NE(text.find("zellwart_battery_cycle_count{model=\"5B10W139\",serial=\"12\\\"34\"} 412\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(
+      text.find("zellwart_battery_power_watts{model=\"5B10W139\",serial=\"12\\\"34\"} 7.25\n"),
+      std::string::npos)
+      << text;
+}
+
+}  // namespace

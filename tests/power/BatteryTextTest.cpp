@@ -78,3 +78,35 @@ TEST(BatteryTextTest, TheDialogLinesGiveStateAndWear) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BatteryCareTextTest, HeldOnMainsTheLimitAndTheIdentity) {
+  BatteryState state;
+  state.Present = true;
+  state.OnMains = true;
+  state.Status = BatteryStatus::NotCharging;
+  state.Percent = 80;
+  state.Limit = {ChargeLimitControl::Kernel, true, 75, 80, "BAT0"};
+  EXPECT_EQ(BatteryStatusText(state), "Netz · 80 % · gehalten");
+  EXPECT_EQ(ChargeLimitLine(state), "Ladegrenze: 75–80 %");
+  const struct {
+    ChargeLimit limit;
+    const char* text;
+  } limits[] = {
+      {{ChargeLimitControl::None, false, {}, {}, ""}, "nicht einstellbar"},
+      {{ChargeLimitControl::Kernel, false, 0, 100, "BAT0"}, "keine"},
+      {{ChargeLimitControl::Kernel, true, 0, 80, "BAT0"}, "80 %"},
+      {{ChargeLimitControl::Kernel, false, {}, {}, "BAT0"}, "unbekannt"},
+      {{ChargeLimitControl::UPower, false, 75, 80, "/x"}, "keine"},
+  };
+  for (const auto& c : limits) EXPECT_EQ(ChargeLimitText(c.limit), c.text);
+
+  state.Identity = {"SMP", "5B10W139", "1234", "Li-ion", 11.52};
+  EXPECT_EQ(BatteryIdentityLine(state), "SMP 5B10W139 · Nr. 1234 · Li-ion · min. 11,5 V");
+  state.Identity = {};
+  EXPECT_EQ(BatteryIdentityLine(state), "Akku ohne Angaben");
+  EXPECT_EQ(BatteryIdentityLine(BatteryState{}), "");
+}
+
+}  // namespace

@@ -253,7 +253,7 @@ TEST_F(ReportTest, AStrictParserReadsTheReportAndItsFiguresAreTheStatisticsAndTh
   ASSERT_TRUE(ExportRuns(folder.File("runs.csv"), {Discharge}, &store).Written);
   const std::string csv = folder.Read("runs.csv");
   EXPECT_NE(csv.find("discharge,2026-12-07,200,2026-12-07T12:00:00,2026-12-07T15:20:10,stopped,"
-                     "100.0,10.0,45.00,4.50,45.00,50.00,,10.00\r\n"),
+                     "100.0,10.0,45.00,4.50,45.00,50.00,,10.00,,,\r\n"),
             std::string::npos)
       << csv;
 }

@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kHeader =
     "mode,date,minutes,started_at,ended_at,end_reason,percent_start,percent_end,"
     "energy_start_wh,energy_end_wh,energy_full_wh,energy_design_wh,cycle_count,"
-    "average_power_w\r\n";
+    "average_power_w,battery_model,battery_serial,measured_capacity_wh\r\n";
 
 class ExportRunsTest : public ProgramFixture {
  protected:
@@ -64,9 +64,9 @@ TEST_F(ExportRunsTest, TheMenuWritesBothModesWithTheHistorysFigures) {
   EXPECT_EQ(
       folder.Read("runs.csv"),
       std::string(kHeader) +
-          "countdown,1995-03-14,120,,,,,,,,,,,\r\n"
+          "countdown,1995-03-14,120,,,,,,,,,,,,,,\r\n"
           "discharge,2026-12-16,2,2026-12-16T12:00:00,2026-12-16T12:02:10,stopped,,88.0,40.00,"
-          "38.50,,,,11.75\r\n");
+          "38.50,,,,11.75,,,\r\n");
   EXPECT_TRUE(platform.MessageBoxLog().empty());
 }
 
@@ -91,9 +91,9 @@ TEST_F(ExportRunsTest, TheGermanFileTypeWritesSemicolonsAndDecimalCommas) {
   EXPECT_EQ(folder.Read("runs.csv"),
             "mode;date;minutes;started_at;ended_at;end_reason;percent_start;percent_end;"
             "energy_start_wh;energy_end_wh;energy_full_wh;energy_design_wh;cycle_count;"
-            "average_power_w\r\n"
+            "average_power_w;battery_model;battery_serial;measured_capacity_wh\r\n"
             "discharge;2026-12-16;2;2026-12-16T12:00:00;2026-12-16T12:02:10;stopped;;88,0;40,00;"
-            "38,50;;;;11,75\r\n");
+            "38,50;;;;11,75;;;\r\n");
 }
 
 TEST_F(ExportRunsTest, TheCommandLineExportTellsWhichFolderItFoundNoLogsIn) {
@@ -158,7 +158,7 @@ TEST(ExportCommandTest, TheExportsOptionsOnTheCommandLine) {
 // writes, and the history left exactly as it was.
 TEST_F(ExportRunsTest, TheCommandsExitCodeTellsWhetherTheHistoryCameWith) {
   folder.Write("dischrge.txt", "1\r\n2\r\n16.12.126\r\n");
-  const std::string logsOnly = std::string(kHeader) + "discharge,2026-12-16,2,,,,,,,,,,,\r\n";
+  const std::string logsOnly = std::string(kHeader) + "discharge,2026-12-16,2,,,,,,,,,,,,,,\r\n";
   const struct {
     const char* name;
     std::function<void(const std::string& db)> make;

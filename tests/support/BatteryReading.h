@@ -30,6 +30,7 @@ class BatteryReading {
   BatteryReading& Cycles(int cycles) { return Set(state_.CycleCount, cycles); }
   BatteryReading& Warning(BatteryWarning warning) { return Set(state_.Warning, warning); }
   BatteryReading& ReadAt(std::int64_t seconds) { return Set(state_.ReadAt, seconds); }
+  BatteryReading& Identity(BatteryDescription identity) { return Set(state_.Identity, identity); }
 
   operator BatteryState() const { return state_; }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "history/History.h"
@@ -10,6 +11,7 @@
 #include "platform/testing/DialogDriver.h"
 #include "platform/window/TApplication.h"
 #include "state/ProgramState.h"
+#include "support/BatteryReading.h"
 #include "support/ProgramFixture.h"
 #include "support/SampleHistory.h"
 #include "support/WindowPixels.h"
@@ -317,6 +319,84 @@ TEST_F(HistoryViewsTest, TheChartDrawsTheWearOverAllItsSamplesOnAScaleThatShowsT
   const int lineStart = pixels.FirstColumnWith(kWear, plot.left + 60, 10, client.right - 1, 10);
   ASSERT_NE(lineStart, -1);
   EXPECT_EQ(pixels.RowExcept(10, lineStart, lineStart + 11, kWear), "");
+}
+
+}  // namespace
+
+namespace {
+
+// A capacity a run measured is a cross on the wear line, at its share of the design energy.
+TEST_F(HistoryViewsTest, TheChartMarksAMeasuredCapacityOnTheWearLine) {
+  {
+    SampleHistory history(folder.File("zellwart.db"));
+    history.Wear(kStart - 10 * 24 * 3600, 45.5, 50);  // 91 %
+    const std::int64_t run = history.Run(1, kStart, {{100, 10}, {50, 10}}, 50, 0);
+    const std::string sql =
+        "UPDATE runs SET measured_capacity_wh = 40, energy_design_wh = 50 "
+        "WHERE id = " +
+        std::to_string(run);
+    ASSERT_TRUE(history.Store.Connection().Exec(sql.c_str()));
+  }
+  folder.Write("dischrge.txt", "1\r\n2\r\n16.12.126\r\n");
+  StartProgram();
+  Command(132);
+  auto* chart = dynamic_cast<TChartWindow*>(platform.Core().Find(ChartWindowHandle));
+  ASSERT_NE(chart, nullptr);
+  const RECT plot = chart->GetPlotArea();
+  // From 70 % (the ten below the measured 80 %) to 100 %.
+  const int y = static_cast<int>(plot.bottom - 10.0 * (plot.bottom - plot.top) / 30 + 0.5);
+  const int x = chart->DayToX(DayNumbering::DayNumber(2026, 12, 16));
+  WindowPixels pixels(chart->HWindow);
+  for (const auto& [dx, dy] : {std::pair{-2, -2}, {2, 2}, {-2, 2}, {2, -2}, {0, 0}}) {
+    EXPECT_EQ(pixels.At(x + dx, y + dy), kWear) << dx << "," << dy;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// With two batteries the wear line is the current one's; "Alle Akkus" in the system menu shows
+// each battery's as a line of its own.
+TEST_F(HistoryViewsTest, TheChartShowsTheCurrentBatterysWearOrEachBatterysLine) {
+  constexpr std::int64_t kDay = 24 * 3600;
+  {
+    SampleHistory history(folder.File("zellwart.db"));
+    const BatteryDescription first{"SMP", "5B10W139", "1", "Li-ion", {}};
+    const BatteryDescription second{"SMP", "5B10W139", "2", "Li-ion", {}};
+    for (const auto& [at, identity, full] : {std::tuple{kStart - 14 * kDay, first, 47.5},
+                                             {kStart - 10 * kDay, first, 45.5},
+                                             {kStart, second, 42.5},
+                                             {kStart + 10 * kDay, second, 40.0}}) {
+      ASSERT_TRUE(
+          history.Store.RecordWear(at, BatteryReading().Identity(identity).Full(full).Design(50)));
+    }
+  }
+  folder.Write("dischrge.txt", "2\r\n100\r\n01.12.126\r\n90\r\n16.12.126\r\n");
+  StartProgram();
+  Command(132);
+  auto* chart = dynamic_cast<TChartWindow*>(platform.Core().Find(ChartWindowHandle));
+  ASSERT_NE(chart, nullptr);
+  const RECT plot = chart->GetPlotArea();
+  auto y = [&](double percent, int bottom) {
+    return static_cast<int>(plot.bottom -
+                            (percent - bottom) * (plot.bottom - plot.top) / (100 - bottom) + 0.5);
+  };
+  const int x6 = chart->DayToX(DayNumbering::DayNumber(2026, 12, 6));
+  const int x16 = chart->DayToX(DayNumbering::DayNumber(2026, 12, 16));
+  {
+    WindowPixels pixels(chart->HWindow);
+    EXPECT_EQ(pixels.At(x16, y(85, 70)), kWear);
+    EXPECT_NE(pixels.At(x6, y(91, 70)), kWear);  // the battery taken out
+  }
+  SendMessage(chart->HWindow, WM_SYSCOMMAND, TChartWindow::SC_ALLBATTERIES, 0);
+  platform.ProcessMessages();
+  EXPECT_TRUE(chart->ShowsAllBatteries());
+  WindowPixels pixels(chart->HWindow);
+  EXPECT_EQ(pixels.At(x6, y(91, 70)), kWear);
+  EXPECT_EQ(pixels.At(x16, y(85, 70)), kWear);
+  // Two lines, not one from the old battery to the new.
+  EXPECT_FALSE(NearRow(pixels, (x6 + x16) / 2, y(88, 70), kWear));
 }
 
 }  // namespace

@@ -41,3 +41,11 @@ void SetBatteryNotifyWindow(HWND window) {
 void SetFastPowerReadings(bool on) {
   ServiceSlot<BatteryMonitor>::Get().SetFastPower(on);
 }
+
+void SetChargeLimit(const ChargeLimitRequest& request, ChargeLimitDone done) {
+  ServiceSlot<BatteryMonitor>::Get().SetChargeLimit(request, std::move(done));
+}
+
+void SetChargeLimitWriter(ChargeLimitWriter writer) {
+  ServiceSlot<BatteryMonitor>::Get().SetLimitWriter(std::move(writer));
+}

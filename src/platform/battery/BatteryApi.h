@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/battery/BatteryState.h"
+#include "platform/battery/ChargeLimitRequest.h"
 #include "platform/kernel/WinConstants.h"
 #include "platform/kernel/WinTypes.h"
 
@@ -27,3 +28,11 @@ void SetFastPowerReadings(bool on);
 
 // The window that receives WM_POWERBROADCAST; 0 for none.
 void SetBatteryNotifyWindow(HWND window);
+
+// Sets the battery's charge limit where the reading's Limit says who can: UPower, or the
+// program's helper through pkexec (a password dialog may come first). Done is called once,
+// later, from the event loop; a limit that was set is in the next state at once.
+void SetChargeLimit(const ChargeLimitRequest& request, ChargeLimitDone done);
+
+// Tests: while set, this writer stands in for the machine's; empty brings the machine's back.
+void SetChargeLimitWriter(ChargeLimitWriter writer);

@@ -8,6 +8,7 @@
 #include "platform/battery/PowerSampler.h"
 #include "platform/battery/SysfsSource.h"
 #include "platform/battery/UPowerSource.h"
+#include "platform/battery/WriteChargeLimit.h"
 #include "platform/kernel/TimeApi.h"
 
 namespace {
@@ -16,7 +17,8 @@ bool SameFigures(const BatteryState& a, const BatteryState& b) {
   return a.Present == b.Present && a.OnMains == b.OnMains && a.Status == b.Status &&
          a.Percent == b.Percent && a.EnergyWh == b.EnergyWh && a.EnergyFullWh == b.EnergyFullWh &&
          a.EnergyDesignWh == b.EnergyDesignWh && a.PowerW == b.PowerW && a.VoltageV == b.VoltageV &&
-         a.CycleCount == b.CycleCount && a.Warning == b.Warning;
+         a.CycleCount == b.CycleCount && a.Warning == b.Warning && a.Identity == b.Identity &&
+         a.Limit == b.Limit;
 }
 
 }  // namespace
@@ -32,8 +34,9 @@ void BatteryMonitor::StartMachineSource(std::string powerSupplies) {
   if (first_) return;
   powerSupplies_ = std::move(powerSupplies);
   StartSource(
-      [](BatterySource::Report report, BatterySource::Unavailable unavailable) {
-        return std::make_unique<UPowerSource>(std::move(report), std::move(unavailable));
+      [folder = powerSupplies_](BatterySource::Report report,
+                                BatterySource::Unavailable unavailable) {
+        return std::make_unique<UPowerSource>(std::move(report), std::move(unavailable), folder);
       },
       [folder = powerSupplies_](BatterySource::Report report, BatterySource::Unavailable) {
         return std::make_unique<SysfsSource>(folder, std::move(report));
@@ -112,6 +115,37 @@ void BatteryMonitor::Report(const BatteryState& reported) {
   reading_ = state;
   const bool changed = !SameFigures(before, Merged());
   if (changed && !override_) NotifyWindow();
+}
+
+void BatteryMonitor::SetChargeLimit(const ChargeLimitRequest& request, ChargeLimitDone done) {
+  auto finished = [self = std::weak_ptr<BatteryMonitor*>(self_), request,
+                   done = std::move(done)](const ChargeLimitOutcome& outcome) {
+    if (auto monitor = self.lock()) (*monitor)->LimitSet(request, outcome);
+    done(outcome);
+  };
+  if (limitWriter_) {
+    limitWriter_(request, std::move(finished));
+  } else {
+    WriteChargeLimit(request, std::move(finished));
+  }
+}
+
+void BatteryMonitor::LimitSet(const ChargeLimitRequest& request,
+                              const ChargeLimitOutcome& outcome) {
+  if (!outcome.Done || !reading_.Present || reading_.Limit.Battery != request.Battery.Battery) {
+    return;
+  }
+  if (first_) first_->LimitChanged();
+  const BatteryState before = Merged();
+  ChargeLimit& limit = reading_.Limit;
+  if (limit.Control == ChargeLimitControl::UPower) {
+    limit.Enabled = request.On;
+  } else {
+    limit.StartPercent = outcome.StartPercent;
+    limit.EndPercent = outcome.EndPercent;
+    limit.Enabled = limit.EndPercent && *limit.EndPercent < 100;
+  }
+  if (!override_ && !SameFigures(before, Merged())) NotifyWindow();
 }
 
 void BatteryMonitor::NotifyWindow() {

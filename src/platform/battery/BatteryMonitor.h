@@ -7,6 +7,7 @@
 
 #include "platform/battery/BatterySource.h"
 #include "platform/battery/BatteryState.h"
+#include "platform/battery/ChargeLimitRequest.h"
 #include "platform/kernel/WinTypes.h"
 
 class PowerSampler;
@@ -45,8 +46,13 @@ class BatteryMonitor {
   // While on, the kernel's power reading comes every second (off the GUI thread) and stands in
   // for the power of the other source. Only a started machine source reads it.
   void SetFastPower(bool on);
+  // Sets the charge limit through the writer (the machine's unless a test gave one); once set,
+  // the reading holds it until the source reads it again.
+  void SetChargeLimit(const ChargeLimitRequest& request, ChargeLimitDone done);
+  void SetLimitWriter(ChargeLimitWriter writer) { limitWriter_ = std::move(writer); }
 
  private:
+  void LimitSet(const ChargeLimitRequest& request, const ChargeLimitOutcome& outcome);
   void FromFirst(const BatteryState& state);
   void FallBack();
   void NotifyWindow();
@@ -68,4 +74,7 @@ class BatteryMonitor {
   std::unique_ptr<PowerSampler> sampler_;
   std::optional<double> fastPowerW_;
   std::int64_t fastReadAt_ = 0;
+  ChargeLimitWriter limitWriter_;
+  // Told of a limit's outcome only while this monitor lives.
+  std::shared_ptr<BatteryMonitor*> self_ = std::make_shared<BatteryMonitor*>(this);
 };

@@ -14,4 +14,6 @@ class BatterySource {
   using Unavailable = std::function<void()>;
 
   virtual ~BatterySource() = default;
+  // A charge limit was set: a figure of it kept from an earlier reading is stale.
+  virtual void LimitChanged() {}
 };

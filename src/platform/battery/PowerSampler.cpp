@@ -15,7 +15,7 @@ PowerSampler::~PowerSampler() {
 
 void PowerSampler::Sample() {
   while (!stopping_.load()) {
-    deliver_(ReadPowerSupplies(folder_, static_cast<std::int64_t>(std::time(nullptr))));
+    deliver_(ReadPowerSupplies(folder_, static_cast<std::int64_t>(std::time(nullptr)), false));
     for (int slept = 0; slept < kIntervalMs && !stopping_.load(); slept += kSliceMs) {
       std::this_thread::sleep_for(std::chrono::milliseconds(kSliceMs));
     }

@@ -1,51 +1,21 @@
 #include "platform/battery/ReadPowerSupplies.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <optional>
 #include <vector>
 
+#include "platform/battery/ReadChargeLimit.h"
+#include "platform/battery/SupplyAttribute.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-// The most of an attribute that is read: every value the program uses is a short line.
-constexpr size_t kMostAttributeBytes = 4096;
-
-// One attribute file's first line without the line end; empty when there is no such file. Read
-// without waiting for a writer and never beyond the bound, so that an odd file in the folder (a
-// pipe, a huge file) costs neither time nor memory.
-std::optional<std::string> Attribute(const fs::path& supply, const char* name) {
-  const int fd = ::open((supply / name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return std::nullopt;
-  std::string line(kMostAttributeBytes, '\0');
-  const ssize_t got = ::read(fd, line.data(), line.size());
-  ::close(fd);
-  if (got < 0) return std::nullopt;
-  line.resize(static_cast<size_t>(got));
-  line.resize(std::min(line.size(), line.find('\n')));
-  while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-  return line;
-}
-
-// A whole-number attribute; missing or unreadable stays empty.
-std::optional<long long> Number(const fs::path& supply, const char* name) {
-  std::optional<std::string> text = Attribute(supply, name);
-  if (!text) return std::nullopt;
-  long long value = 0;
-  auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-  if (error != std::errc() || end != text->data() + text->size()) return std::nullopt;
-  return value;
-}
-
 // A number in the kernel's micro units (µWh, µAh, µW, µA, µV), scaled to whole units.
 std::optional<double> Micro(const fs::path& supply, const char* name) {
-  std::optional<long long> value = Number(supply, name);
+  std::optional<long long> value = SupplyNumber(supply, name);
   if (!value) return std::nullopt;
   return static_cast<double>(*value) / 1e6;
 }
@@ -80,18 +50,31 @@ struct Battery {
   BatteryWarning warning = BatteryWarning::None;
   std::optional<double> percent, energy, full, design, power, voltage;
   std::optional<int> cycles;
+  BatteryDescription identity;
 };
 
-Battery ReadBattery(const fs::path& supply) {
+BatteryDescription IdentityOf(const fs::path& supply) {
+  BatteryDescription identity;
+  identity.Vendor = SupplyAttribute(supply, "manufacturer").value_or("");
+  identity.Model = SupplyAttribute(supply, "model_name").value_or("");
+  identity.Serial = SupplyAttribute(supply, "serial_number").value_or("");
+  identity.Technology = SupplyAttribute(supply, "technology").value_or("");
+  if (identity.Technology == "Unknown") identity.Technology.clear();
+  identity.VoltageMinDesignV = Micro(supply, "voltage_min_design");
+  return identity;
+}
+
+Battery ReadBattery(const fs::path& supply, bool details) {
   Battery b;
-  b.status = StatusOf(Attribute(supply, "status"));
-  b.warning = WarningOf(Attribute(supply, "capacity_level"));
-  if (std::optional<long long> capacity = Number(supply, "capacity")) {
+  b.status = StatusOf(SupplyAttribute(supply, "status"));
+  b.warning = WarningOf(SupplyAttribute(supply, "capacity_level"));
+  if (std::optional<long long> capacity = SupplyNumber(supply, "capacity")) {
     b.percent = static_cast<double>(*capacity);
   }
-  if (std::optional<long long> cycles = Number(supply, "cycle_count")) {
+  if (std::optional<long long> cycles = SupplyNumber(supply, "cycle_count")) {
     b.cycles = static_cast<int>(*cycles);
   }
+  if (details) b.identity = IdentityOf(supply);
   b.voltage = Micro(supply, "voltage_now");
   if (Micro(supply, "energy_now") || Micro(supply, "energy_full")) {
     b.energy = Micro(supply, "energy_now");
@@ -139,7 +122,7 @@ BatteryStatus Combined(const std::vector<Battery>& batteries) {
 
 }  // namespace
 
-BatteryState ReadPowerSupplies(const std::string& folder, std::int64_t now) {
+BatteryState ReadPowerSupplies(const std::string& folder, std::int64_t now, bool details) {
   std::error_code error;
   std::vector<fs::path> supplies;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
@@ -148,19 +131,21 @@ BatteryState ReadPowerSupplies(const std::string& folder, std::int64_t now) {
   std::sort(supplies.begin(), supplies.end());
 
   std::vector<Battery> batteries;
+  std::string firstName;
   bool mainsKnown = false;
   bool mainsOnline = false;
   for (const fs::path& supply : supplies) {
     // Mice, pens and headsets report batteries of their own; they do not power the machine.
-    if (Attribute(supply, "scope") == "Device") continue;
-    const std::optional<std::string> type = Attribute(supply, "type");
+    if (SupplyAttribute(supply, "scope") == "Device") continue;
+    const std::optional<std::string> type = SupplyAttribute(supply, "type");
     if (!type) continue;
     if (*type == "Battery") {
-      if (Attribute(supply, "present") == "0") continue;
-      batteries.push_back(ReadBattery(supply));
+      if (SupplyAttribute(supply, "present") == "0") continue;
+      if (batteries.empty()) firstName = supply.filename().string();
+      batteries.push_back(ReadBattery(supply, details));
     } else if (*type != "UPS") {
       // Mains, USB of every kind, wireless chargers: any that is online feeds the machine.
-      if (std::optional<std::string> online = Attribute(supply, "online")) {
+      if (std::optional<std::string> online = SupplyAttribute(supply, "online")) {
         mainsKnown = true;
         if (*online != "0") mainsOnline = true;
       }
@@ -185,6 +170,8 @@ BatteryState ReadPowerSupplies(const std::string& folder, std::int64_t now) {
   }
   state.VoltageV = batteries.front().voltage;
   state.CycleCount = batteries.front().cycles;
+  state.Identity = batteries.front().identity;
+  if (details) state.Limit = ReadChargeLimit(folder, firstName);
   if (!state.OnMains) {
     // The battery's own word, or the share of the full energy left: 10 % low, 5 % critical.
     for (const Battery& b : batteries) state.Warning = std::max(state.Warning, b.warning);

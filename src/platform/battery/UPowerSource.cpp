@@ -8,6 +8,7 @@
 #include <QDBusServiceWatcher>
 #include <QList>
 
+#include "platform/battery/ReadChargeLimit.h"
 #include "platform/battery/UPowerState.h"
 #include "platform/kernel/TimeApi.h"
 
@@ -26,8 +27,10 @@ const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 }  // namespace
 
 UPowerSource::UPowerSource(std::function<void(const BatteryState&)> report,
-                           std::function<void()> unavailable)
-    : report_(std::move(report)), unavailable_(std::move(unavailable)) {
+                           std::function<void()> unavailable, std::string powerSupplies)
+    : report_(std::move(report)),
+      unavailable_(std::move(unavailable)),
+      powerSupplies_(std::move(powerSupplies)) {
   QDBusConnection bus = Bus();
   if (!bus.isConnected()) {
     // Told from the event loop, so that the owner is not changed inside its own call.
@@ -167,5 +170,18 @@ void UPowerSource::PropertiesChanged(const QDBusMessage& message) {
 void UPowerSource::Publish() {
   // Until the daemon has answered, nothing is known of the mains.
   if (!answering_) return;
-  report_(UPowerState(upower_, display_, batteries_, CurrentTime()));
+  BatteryState state = UPowerState(upower_, display_, batteries_, CurrentTime());
+  if (state.Limit.Control == ChargeLimitControl::None && !state.Limit.Battery.empty() &&
+      !powerSupplies_.empty()) {
+    constexpr std::int64_t kLimitReadSeconds = 60;
+    if (kernelLimit_.Battery != state.Limit.Battery ||
+        state.ReadAt - kernelLimitReadAt_ >= kLimitReadSeconds) {
+      kernelLimit_ = ReadChargeLimit(powerSupplies_, state.Limit.Battery);
+      kernelLimit_.Battery = state.Limit.Battery;
+      kernelLimitReadAt_ = state.ReadAt;
+    }
+    state.Limit = kernelLimit_;
+    if (state.Limit.Control == ChargeLimitControl::None) state.Limit.Battery.clear();
+  }
+  report_(state);
 }

@@ -6,6 +6,7 @@
 #include <QVariantMap>
 #include <functional>
 #include <map>
+#include <string>
 
 #include "platform/battery/BatterySource.h"
 #include "platform/battery/BatteryState.h"
@@ -21,8 +22,12 @@ class UPowerSource : public QObject, public BatterySource {
   Q_OBJECT
 
  public:
-  UPowerSource(std::function<void(const BatteryState&)> report, std::function<void()> unavailable);
+  // Where UPower offers no charge limit, the battery's limit is read from the kernel's power
+  // supply folder (none read when empty).
+  UPowerSource(std::function<void(const BatteryState&)> report, std::function<void()> unavailable,
+               std::string powerSupplies = {});
   ~UPowerSource() override;
+  void LimitChanged() override { kernelLimitReadAt_ = 0; }
 
  private slots:
   void PropertiesChanged(const QDBusMessage& message);
@@ -40,6 +45,10 @@ class UPowerSource : public QObject, public BatterySource {
 
   std::function<void(const BatteryState&)> report_;
   std::function<void()> unavailable_;
+  std::string powerSupplies_;
+  // The kernel's limit, read again at most once a minute or for another battery.
+  ChargeLimit kernelLimit_;
+  std::int64_t kernelLimitReadAt_ = 0;
   QVariantMap upower_;
   QVariantMap display_;
   std::map<QString, QVariantMap> batteries_;

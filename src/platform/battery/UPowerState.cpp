@@ -1,6 +1,8 @@
 #include "platform/battery/UPowerState.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -47,6 +49,55 @@ BatteryWarning WarningOf(unsigned level) {
   }
 }
 
+// UPower's technologies, in the kernel's words.
+std::string TechnologyOf(unsigned technology) {
+  switch (technology) {
+    case 1:
+      return "Li-ion";
+    case 2:
+      return "Li-poly";
+    case 3:
+      return "LiFe";
+    case 4:
+      return "Pb-acid";
+    case 5:
+      return "NiCd";
+    case 6:
+      return "NiMH";
+    default:
+      return "";
+  }
+}
+
+BatteryDescription IdentityOf(const QVariantMap& battery) {
+  BatteryDescription identity;
+  identity.Vendor = battery.value(QStringLiteral("Vendor")).toString().toStdString();
+  identity.Model = battery.value(QStringLiteral("Model")).toString().toStdString();
+  identity.Serial = battery.value(QStringLiteral("Serial")).toString().toStdString();
+  identity.Technology = TechnologyOf(battery.value(QStringLiteral("Technology")).toUInt());
+  identity.VoltageMinDesignV = Known(battery, "VoltageMinDesign");
+  return identity;
+}
+
+// UPower's own limit where it offers one (1.90.5 and later); else the battery's name in the
+// kernel's folder, where the kernel's files may offer it.
+ChargeLimit LimitOf(const QString& path, const QVariantMap& battery) {
+  ChargeLimit limit;
+  if (!battery.value(QStringLiteral("ChargeThresholdSupported")).toBool()) {
+    limit.Battery = battery.value(QStringLiteral("NativePath")).toString().toStdString();
+    return limit;
+  }
+  limit.Control = ChargeLimitControl::UPower;
+  limit.Battery = path.toStdString();
+  limit.Enabled = battery.value(QStringLiteral("ChargeThresholdEnabled")).toBool();
+  for (auto [key, percent] : {std::pair{"ChargeStartThreshold", &limit.StartPercent},
+                              std::pair{"ChargeEndThreshold", &limit.EndPercent}}) {
+    const QVariant value = battery.value(QString::fromLatin1(key));
+    if (value.isValid() && value.toUInt() <= 100) *percent = static_cast<int>(value.toUInt());
+  }
+  return limit;
+}
+
 }  // namespace
 
 BatteryState UPowerState(const QVariantMap& daemon, const QVariantMap& display,
@@ -80,6 +131,8 @@ BatteryState UPowerState(const QVariantMap& daemon, const QVariantMap& display,
       else
         designKnown = false;
       if (first) {
+        state.Identity = IdentityOf(battery);
+        state.Limit = LimitOf(path, battery);
         state.VoltageV = Known(battery, "Voltage");
         const QVariant cycles = battery.value(QStringLiteral("ChargeCycles"));
         if (cycles.isValid() && cycles.toInt() >= 0) state.CycleCount = cycles.toInt();

@@ -1,3 +1,4 @@
+#include "platform/battery/ReadChargeLimit.h"
 #include "platform/battery/ReadPowerSupplies.h"
 
 #include <gtest/gtest.h>
@@ -202,6 +203,57 @@ TEST(OddAttributesTest, APipeOrAHugeFileIsUnknownAndCostsNothing) {
   EXPECT_EQ(s.Status, BatteryStatus::Unknown);
   EXPECT_FALSE(s.PowerW);
   EXPECT_EQ(s.EnergyWh, 40);
+}
+
+}  // namespace
+
+namespace {
+
+// The first battery's identity and charge limit; a driver without the limit's files cannot be
+// limited, one whose end cannot be read until written can.
+TEST(BatteryIdentityAndLimitTest, TheFirstBatteryTellsWhoItIsAndWhereItStopsCharging) {
+  const Supply identified = With(kEnergyBattery, {{"manufacturer", "SMP"},
+                                                  {"model_name", "5B10W139"},
+                                                  {"serial_number", " 1234 "},
+                                                  {"technology", "Li-poly"},
+                                                  {"voltage_min_design", "11520000"},
+                                                  {"charge_control_start_threshold", "75"},
+                                                  {"charge_control_end_threshold", "80"}});
+  TempFolder folder;
+  const std::string root =
+      Lay(folder, {{"AC", kAcOnline}, {"BAT0", identified}, {"BAT1", kChargeBattery}});
+  const BatteryState state = ReadPowerSupplies(root, 0);
+  EXPECT_EQ(state.Identity.Vendor, "SMP");
+  EXPECT_EQ(state.Identity.Model, "5B10W139");
+  EXPECT_EQ(state.Identity.Serial, " 1234");  // CheckedFigures trims what the monitor keeps
+  EXPECT_EQ(state.Identity.Technology, "Li-poly");
+  EXPECT_EQ(state.Identity.VoltageMinDesignV, 11.52);
+  EXPECT_EQ(state.Limit.Control, ChargeLimitControl::Kernel);
+  EXPECT_EQ(state.Limit.Battery, "BAT0");
+  EXPECT_TRUE(state.Limit.Enabled);
+  EXPECT_EQ(state.Limit.StartPercent, 75);
+  EXPECT_EQ(state.Limit.EndPercent, 80);
+  // The fast readings of the power leave both alone.
+  const BatteryState fast = ReadPowerSupplies(root, 0, false);
+  EXPECT_EQ(fast.Identity, BatteryDescription{});
+  EXPECT_EQ(fast.Limit.Control, ChargeLimitControl::None);
+
+  TempFolder plain;
+  const BatteryState none = ReadPowerSupplies(Lay(plain, {{"BAT0", kEnergyBattery}}), 0);
+  EXPECT_EQ(none.Limit.Control, ChargeLimitControl::None);
+  EXPECT_EQ(none.Identity.Technology, "");
+
+  // An end of 100 % is no limit; an end file that reads as nothing is one whose numbers are
+  // unknown.
+  TempFolder open;
+  const std::string openRoot =
+      Lay(open, {{"BAT0", With(kEnergyBattery, {{"charge_control_end_threshold", "100"}})},
+                 {"BAT1", With(kEnergyBattery, {{"charge_control_end_threshold", ""}})}});
+  EXPECT_FALSE(ReadPowerSupplies(openRoot, 0).Limit.Enabled);
+  const ChargeLimit unreadable = ReadChargeLimit(openRoot, "BAT1");
+  EXPECT_EQ(unreadable.Control, ChargeLimitControl::Kernel);
+  EXPECT_FALSE(unreadable.EndPercent);
+  EXPECT_EQ(ReadChargeLimit(openRoot, "../power_supply/BAT0").Control, ChargeLimitControl::None);
 }
 
 }  // namespace

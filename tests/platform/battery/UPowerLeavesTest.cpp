@@ -4,30 +4,16 @@
 // and once UPower answers again it is UPower's figures that count.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <fcntl.h>
-#include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QDBusReply>
-#include <QTimer>
 #include <QVariantMap>
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
-
 #include <fstream>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "UPowerMock.h"
 #include "platform/battery/BatteryApi.h"
 #include "platform/battery/BatteryMonitor.h"
 #include "platform/context/Platform.h"
@@ -35,44 +21,9 @@
 #include "platform/window/TWindow.h"
 #include "support/TempFolder.h"
 
-extern char** environ;
-
 namespace {
 
-// Debian's own Python, where python3-dbusmock is installed.
-constexpr const char* kPython = "/usr/bin/python3";
-const QString kService = QStringLiteral("org.freedesktop.UPower");
-const QString kMock = QStringLiteral("org.freedesktop.DBus.Mock");
 const QString kDisplay = QStringLiteral("/org/freedesktop/UPower/devices/DisplayDevice");
-
-pid_t Spawn(const std::vector<std::string>& arguments, posix_spawn_file_actions_t* actions) {
-  std::vector<char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], actions, nullptr, argv.data(), environ) != 0) return 0;
-  return pid;
-}
-
-void End(pid_t& pid) {
-  if (pid <= 0) return;
-  kill(pid, SIGTERM);
-  waitpid(pid, nullptr, 0);
-  pid = 0;
-}
-
-// Delivers Qt's events as they come until `done` holds; false when it does not within 20 s.
-bool WaitFor(const std::function<bool()>& done, const std::function<void()>& eachTime = nullptr) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  QTimer wake;  // so that the deadline is seen when nothing else comes
-  wake.start(100);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    if (eachTime) eachTime();
-  }
-  return true;
-}
 
 // The window that hears of each change of the battery's state.
 class Listener : public TWindow {
@@ -93,71 +44,17 @@ class Listener : public TWindow {
 class UPowerLeavesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // A dbus-daemon of its own stands in for the system bus.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    int out[2];
-    ASSERT_EQ(pipe(out), 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    bus_ = Spawn({"/usr/bin/dbus-daemon", "--session", "--nofork", "--print-address=1",
-                  "--address=unix:dir=" + folder.Path()},
-                 &actions);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    ASSERT_GT(bus_, 0) << "dbus-daemon did not start";
-    std::string address;
-    char c;
-    while (read(out[0], &c, 1) == 1 && c != '\n') address += c;
-    close(out[0]);
-    ASSERT_FALSE(address.empty()) << "dbus-daemon told no address";
-    setenv("DBUS_SYSTEM_BUS_ADDRESS", address.c_str(), 1);
-    // The program's view of the system bus is made once per process: it must be this bus.
-    ASSERT_TRUE(QDBusConnection::systemBus().isConnected());
-    ASSERT_FALSE(QDBusConnection::systemBus().interface()->isServiceRegistered(kService).value())
-        << "the system bus of this process is not the test's own";
+    ASSERT_TRUE(mock.BusReady()) << mock.Error();
     std::filesystem::create_directories(supplies_);
   }
 
-  void TearDown() override {
-    End(upower_);
-    End(bus_);
-  }
-
   // UPower comes on the bus: on mains, one battery charging at 80 %.
-  void StartUPower() {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    upower_ = Spawn({kPython, "-m", "dbusmock", "--system", "--template", "upower"}, &actions);
-    posix_spawn_file_actions_destroy(&actions);
-    ASSERT_GT(upower_, 0) << "python3-dbusmock did not start";
-    QDBusConnectionInterface* bus = QDBusConnection::systemBus().interface();
-    ASSERT_TRUE(WaitFor([&] { return bus->isServiceRegistered(kService).value(); }))
-        << "UPower did not come on the bus";
-    ASSERT_TRUE(CallMock("AddAC", {QStringLiteral("mock_AC"), QStringLiteral("Netzteil")}));
-    ASSERT_TRUE(CallMock("AddChargingBattery", {QStringLiteral("mock_BAT"), QStringLiteral("Akku"),
-                                                80.0, qlonglong{1200}}));
-    ASSERT_TRUE(CallMock("SetupDisplayDevice",
-                         {2u, 1u, 80.0, 40.0, 50.0, 12.5, qlonglong{0}, qlonglong{1200}, true,
-                          QStringLiteral("battery-good-charging"), 1u}));
-  }
+  void StartUPower() { ASSERT_TRUE(mock.Start()) << mock.Error(); }
 
   void SetUPowerPercent(double percent) {
     const QVariantMap changed = {{QStringLiteral("Percentage"), percent}};
-    ASSERT_TRUE(
-        CallMock("SetDeviceProperties", {QVariant::fromValue(QDBusObjectPath(kDisplay)), changed}));
-  }
-
-  // A plain call (an interface object would introspect the mock and keep what it learnt for
-  // the rest of the process).
-  static bool CallMock(const char* method, const QList<QVariant>& arguments) {
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        kService, QStringLiteral("/org/freedesktop/UPower"), kMock, QString::fromLatin1(method));
-    call.setArguments(arguments);
-    return QDBusConnection::systemBus().call(call).type() != QDBusMessage::ErrorMessage;
+    ASSERT_TRUE(UPowerMock::Call("SetDeviceProperties",
+                                 {QVariant::fromValue(QDBusObjectPath(kDisplay)), changed}));
   }
 
   // The kernel's folder gains a battery discharging at 42 %.
@@ -174,10 +71,9 @@ class UPowerLeavesTest : public ::testing::Test {
   static std::optional<double> Percent() { return GetBatteryState().Percent; }
 
   TempFolder folder;
+  UPowerMock mock{folder.Path()};
   Platform platform{{.manualClock = true, .startSeconds = 1797422400, .scriptedUser = true}};
   std::string supplies_ = folder.File("power_supply");
-  pid_t bus_ = 0;
-  pid_t upower_ = 0;
 };
 
 TEST_F(UPowerLeavesTest, ItsFiguresGoWithItAndTheKernelsStandInUntilItIsBack) {
@@ -190,7 +86,7 @@ TEST_F(UPowerLeavesTest, ItsFiguresGoWithItAndTheKernelsStandInUntilItIsBack) {
   EXPECT_TRUE(GetBatteryState().OnMains);
 
   // UPower leaves while the kernel's folder tells nothing: nothing is known of the battery.
-  End(upower_);
+  mock.Stop();
   ASSERT_TRUE(WaitFor([] { return Percent() != 80.0; }));
   EXPECT_FALSE(GetBatteryState().Present);
   EXPECT_FALSE(Percent().has_value());
@@ -203,7 +99,7 @@ TEST_F(UPowerLeavesTest, ItsFiguresGoWithItAndTheKernelsStandInUntilItIsBack) {
   LayKernelBattery();
   platform.ProcessMessages();
   listener.seen.clear();
-  End(upower_);
+  mock.Stop();
   ASSERT_TRUE(WaitFor([] { return Percent() == 42.0; }, [&] { platform.ProcessMessages(); }));
   platform.ProcessMessages();
   EXPECT_EQ(listener.seen.size(), 2u);

@@ -102,3 +102,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// The first battery's identity, and UPower's own limit where it offers one; where it does not,
+// the limit names the battery's kernel folder for the kernel's files to tell.
+TEST(UPowerIdentityTest, TheFirstBatteryTellsWhoItIsAndUPowersLimit) {
+  const QString bat0 = "/org/freedesktop/UPower/devices/battery_BAT0";
+  QVariantMap battery = Device(kBatteryKind, true, 57, 11.8, 312);
+  battery.insert({{"Vendor", "SMP"},
+                  {"Model", "5B10W139"},
+                  {"Serial", "1234"},
+                  {"Technology", 1u},
+                  {"VoltageMinDesign", 11.52},
+                  {"NativePath", "BAT0"}});
+  const QVariantMap display = Display(kPendingCharge, 80, 40, 50, 0);
+  BatteryState state = UPowerState({{"OnBattery", false}}, display, {{bat0, battery}}, 1);
+  EXPECT_EQ(state.Identity, (BatteryDescription{"SMP", "5B10W139", "1234", "Li-ion", 11.52}));
+  EXPECT_EQ(state.Limit.Control, ChargeLimitControl::None);
+  EXPECT_EQ(state.Limit.Battery, "BAT0");
+
+  battery.insert({{"ChargeThresholdSupported", true},
+                  {"ChargeThresholdEnabled", true},
+                  {"ChargeStartThreshold", 75u},
+                  {"ChargeEndThreshold", 80u}});
+  state = UPowerState({{"OnBattery", false}}, display, {{bat0, battery}}, 1);
+  EXPECT_EQ(state.Limit,
+            (ChargeLimit{ChargeLimitControl::UPower, true, 75, 80, bat0.toStdString()}));
+}
+
+}  // namespace
