@@ -14,6 +14,7 @@ packages=(
   openbox fluxbox xdotool faketime x11-utils imagemagick python3 strace
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   dbus dbus-daemon dbus-session-bus-common python3-dbusmock python3-dbus python3-gi umockdev
+  at-spi2-core python3-pyatspi
   gir1.2-umockdev-1.0 libumockdev0
   desktop-file-utils appstream
   python3-prometheus-client prometheus-node-exporter

@@ -29,6 +29,7 @@ void TStatusBar::GetWindowClass(WNDCLASS& wndClass) {
 
 void TStatusBar::SetupWindow() {
   TWindow::SetupWindow();
+  SetAccessRole(HWindow, ACCESS_STATUSBAR);
   FitToParent();
 }
 

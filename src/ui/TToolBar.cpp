@@ -41,6 +41,18 @@ const ResponseTable& TToolBar::Table() {
   return table;
 }
 
+void TToolBar::SetupWindow() {
+  TWindow::SetupWindow();
+  SetAccessRole(HWindow, ACCESS_TOOLBAR);
+}
+
+void TToolBar::Describe() {
+  for (int i = 0; i < Items.GetItemsInContainer(); ++i) {
+    const TToolItem* item = Item(i);
+    SetAccessButton(HWindow, i, item->Rect, static_cast<UINT>(item->CommandId), item->Enabled);
+  }
+}
+
 void TToolBar::GetWindowClass(WNDCLASS& wndClass) {
   TWindow::GetWindowClass(wndClass);
   wndClass.hbrBackground = FaceBrush;
@@ -73,6 +85,7 @@ void TToolBar::Paint(HDC dc, PAINTSTRUCT&) {
   LineTo(dc, w, h - 2);
   SelectObject(dc, oldPen);
   for (int i = 0; i < Items.GetItemsInContainer(); ++i) Item(i)->Draw(dc, FaceBrush, ShadowPen);
+  Describe();
 }
 
 void TToolBar::RedrawItem(TToolItem* item) {
@@ -108,6 +121,7 @@ void TToolBar::EnableItem(int commandId, int enable) {
   if (TToolItem* item = FindItem(commandId)) {
     item->Enabled = static_cast<std::int16_t>(enable);
     RedrawItem(item);
+    Describe();
   }
 }
 

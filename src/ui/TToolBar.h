@@ -20,6 +20,7 @@ class TToolBar : public TWindow {
 
   void GetWindowClass(WNDCLASS& wndClass) override;
   const char* GetClassName() override { return "TToolBar"; }
+  void SetupWindow() override;
   void Paint(HDC dc, PAINTSTRUCT& ps) override;
 
   virtual void Hide();
@@ -44,6 +45,8 @@ class TToolBar : public TWindow {
   void RedrawItem(TToolItem* item);
   void Hint(TToolItem* item);
   void PostCommand(const TToolItem* item);
+  // Tells assistive technology where the buttons are, what they do and whether they work.
+  void Describe();
 
   std::int16_t Height;
   HPEN ShadowPen;

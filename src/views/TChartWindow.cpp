@@ -25,6 +25,7 @@
 #include "views/LogViews.h"
 #include "views/TPoint.h"
 #include "views/TPointArray.h"
+#include "views/ViewKeys.h"
 
 namespace {
 
@@ -90,8 +91,13 @@ const ResponseTable& TChartWindow::Table() {
   static const ResponseTable table(&TWindow::Table(),
                                    {OnMessage(WM_GETMINMAXINFO, &TChartWindow::WMGetMinMaxInfo),
                                     OnMessage(WM_SYSCOMMAND, &TChartWindow::WMSysCommand),
+                                    OnMessage(WM_KEYDOWN, &TChartWindow::WMKeyDown),
                                     OnMessage(WM_RUNSCHANGED, &TChartWindow::WMRunsChanged)});
   return table;
+}
+
+void TChartWindow::WMKeyDown(TMessage& msg) {
+  HandleViewKey(HWindow, msg.WParam, CM_CHART);
 }
 
 void TChartWindow::GetWindowClass(WNDCLASS& wndClass) {

@@ -58,6 +58,7 @@ class TChartWindow : public TWindow {
  protected:
   void WMGetMinMaxInfo(TMessage& msg);
   void WMSysCommand(TMessage& msg);
+  void WMKeyDown(TMessage& msg);
   // A run has ended: its entry and its run are read in with the rest, and the chart is drawn
   // again.
   void WMRunsChanged(TMessage& msg);

@@ -46,6 +46,8 @@ TListDialog::TListDialog(TWindow* mainWindow, const char* name, const char* capt
   ListBox = std::make_unique<TListBox>(this, kListBox);
   AverageText = std::make_unique<TStatic>(this, kAverageText, 256);
   DeleteButton = std::make_unique<TButton>(this, kDeleteButton);
+  // Its picture says "Entf"; the text is what a screen reader reads.
+  DeleteButton->Title = "Entf";
 }
 
 TListDialog::~TListDialog() = default;
@@ -57,8 +59,18 @@ const ResponseTable& TListDialog::Table() {
                                        OnChild(kListBox, &TListDialog::HandleListBox),
                                        OnChild(IDOK, &TListDialog::Ok),
                                        OnChild(IDHELP, &TListDialog::HandleHelp),
+                                       OnMessage(WM_KEYDOWN, &TListDialog::WMKeyDown),
                                    });
   return table;
+}
+
+void TListDialog::WMKeyDown(TMessage& msg) {
+  // Delete does what "Entf" does, question included, where the button can.
+  if (msg.WParam == VK_DELETE && DeleteButton->IsEnabled()) {
+    DeleteButton->Click();
+  } else {
+    TDialog::WMKeyDown(msg);
+  }
 }
 
 void TListDialog::SetupWindow() {

@@ -42,6 +42,7 @@ class TListDialog : public TDialog {
  protected:
   void HandleListBox(TMessage& msg);
   void HandleDelete(TMessage& msg);
+  void WMKeyDown(TMessage& msg);
   void HandleHelp(TMessage& msg);
   // A double-clicked line opens the curve of its run, where there is a history.
   void ShowRunCurve();

@@ -6,8 +6,10 @@
 #include <cstring>
 #include <utility>
 
+#include "commands/CommandIds.h"
 #include "platform/context/Api.h"
 #include "views/GappedLine.h"
+#include "views/ViewKeys.h"
 
 namespace {
 
@@ -70,9 +72,14 @@ TRunCurveWindow::TRunCurveWindow(TWindow* parent, const char* caption,
 }
 
 const ResponseTable& TRunCurveWindow::Table() {
-  static const ResponseTable table(
-      &TWindow::Table(), {OnMessage(WM_GETMINMAXINFO, &TRunCurveWindow::WMGetMinMaxInfo)});
+  static const ResponseTable table(&TWindow::Table(),
+                                   {OnMessage(WM_GETMINMAXINFO, &TRunCurveWindow::WMGetMinMaxInfo),
+                                    OnMessage(WM_KEYDOWN, &TRunCurveWindow::WMKeyDown)});
   return table;
+}
+
+void TRunCurveWindow::WMKeyDown(TMessage& msg) {
+  HandleViewKey(HWindow, msg.WParam, CM_CHART);
 }
 
 void TRunCurveWindow::GetWindowClass(WNDCLASS& wndClass) {

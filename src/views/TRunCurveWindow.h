@@ -45,6 +45,7 @@ class TRunCurveWindow : public TWindow {
 
  protected:
   void WMGetMinMaxInfo(TMessage& msg);
+  void WMKeyDown(TMessage& msg);
 
  private:
   void ComputeRange();

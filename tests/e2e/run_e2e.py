@@ -19,6 +19,7 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import accessibility  # noqa: E402
 import bar_clock  # noqa: E402
 import battery  # noqa: E402
 import estimate  # noqa: E402
@@ -34,6 +35,7 @@ import recent_log  # noqa: E402
 import report  # noqa: E402
 import session  # noqa: E402
 import sleep  # noqa: E402
+import text_scale  # noqa: E402
 import tray  # noqa: E402
 import steady_load  # noqa: E402
 import sound_hang  # noqa: E402
@@ -69,6 +71,8 @@ SCENARIOS = {
     "tray": tray,
     "sound-hang": sound_hang,
     "language": language,
+    "accessibility": accessibility,
+    "text-scale": text_scale,
 }
 
 # Windows that other branches are still building; the session uses each once its class is in

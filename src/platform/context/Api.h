@@ -1,6 +1,7 @@
 #pragma once
 
 // Everything the program uses of the platform, in one include.
+#include "platform/access/AccessApi.h"
 #include "platform/dialog/MessageBoxApi.h"
 #include "platform/file/ProfileApi.h"
 #include "platform/gdi/GdiApi.h"

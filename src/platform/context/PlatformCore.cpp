@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 
+#include "platform/access/AccessFactory.h"
 #include "platform/battery/BatteryMonitor.h"
 #include "platform/file/AtomicFile.h"
 #include "platform/file/FileFaults.h"
@@ -42,6 +43,7 @@ PlatformCore::PlatformCore(Platform::Options options)
                    if (help_) help_->Close();
                  });
   InstallServices();
+  AccessFactory::Install();
 }
 
 PlatformCore::~PlatformCore() {

@@ -5,20 +5,13 @@
 #include <QLocale>
 #include <QPointer>
 #include <QTranslator>
-#include <cmath>
-#include <cstdlib>
-#include <string>
 
 void QtStartup::BeforeApplication() {
-  // Surfaces are shown scaled by whole factors only; 1.25 becomes 1 and 1.5 becomes 2.
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-  if (const char* asked = std::getenv("QT_SCALE_FACTOR"); asked && asked[0]) {
-    const double factor = std::atof(asked);
-    if (factor > 0) {
-      const std::string whole = std::to_string(std::max(1L, std::lround(factor)));
-      setenv("QT_SCALE_FACTOR", whole.c_str(), 1);
-    }
-  }
+  // The desktop's text scale is followed as it is, fractions included (Xft.dpi 120, or
+  // QT_SCALE_FACTOR 1.25, makes every window 1.25 times as large); the client views keep their
+  // pictures crisp at any factor.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
 void QtStartup::FollowLanguage(Language language) {

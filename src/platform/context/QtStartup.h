@@ -2,9 +2,8 @@
 
 #include "platform/translate/Language.h"
 
-// What the Qt application needs around its making: a whole-number scale, so that the
-// program's pixels stay crisp on a high-density screen, and Qt's own texts in the language the
-// program speaks.
+// What the Qt application needs around its making: the desktop's scale as it is (fractions
+// too), and Qt's own texts in the language the program speaks.
 class QtStartup {
  public:
   // Before the application object exists.

@@ -40,6 +40,7 @@ int MessageBoxDialog::Ask(const MessageBoxRequest& request) {
   }
   // A dialog window owned by its owner, in the platform's own frame: nothing to minimise.
   QDialog box(ownerWidget, Qt::Dialog | Qt::FramelessWindowHint);
+  box.setObjectName(QLatin1String(kObjectName));
   box.setWindowTitle(ShownText(request.Caption));
   box.setWindowModality(Qt::ApplicationModal);
 

@@ -7,4 +7,6 @@
 class MessageBoxDialog {
  public:
   static int Ask(const MessageBoxRequest& request);
+  // The box's object name, by which assistive technology is told it is an alert.
+  static constexpr const char* kObjectName = "MessageBox";
 };

@@ -197,14 +197,21 @@ void TDialog::SetFocusControl(TControl* control) {
   if (previous && previous->HWindow) previous->FocusChanged();
   if (focus_ && focus_->HWindow) {
     focus_->FocusChanged();
-    // Controls with a Qt widget inside take the keyboard themselves.
+    // Controls with a Qt widget inside take the keyboard themselves. The others' views take
+    // Qt's focus, so that assistive technology hears where the focus is; their keys go on to
+    // the dialog's frame.
     if (WindowPeer* peer = focus_->GetPeer(); peer && peer->View()) {
+      // Controls may overlap by a row (check boxes ten units high, nine apart): the focused
+      // one lies on top, so that its focus mark is not painted over.
+      peer->View()->raise();
+      QWidget* taker = peer->View();
       for (QWidget* inner : peer->View()->findChildren<QWidget*>()) {
         if (inner->focusPolicy() != Qt::NoFocus) {
-          inner->setFocus();
+          taker = inner;
           break;
         }
       }
+      taker->setFocus();
     }
   }
 }
@@ -274,6 +281,10 @@ void TDialog::WMKeyDown(TMessage& msg) {
     }
     case VK_ESCAPE:
       PressButton(IDCANCEL);
+      break;
+    case VK_F1:
+      // F1 asks for the dialog's help, as its Help button does.
+      if (Control(IDHELP)) PressButton(IDHELP);
       break;
     case VK_TAB:
       MoveFocus(GetKeyState(VK_SHIFT) < 0 ? -1 : 1);

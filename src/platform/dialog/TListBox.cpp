@@ -1,8 +1,11 @@
 #include "platform/dialog/TListBox.h"
 
 #include <strings.h>
+#include <QCoreApplication>
 #include <QItemSelection>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -30,6 +33,41 @@ class LineDelegate : public QStyledItemDelegate {
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
     option->state &= ~QStyle::State_HasFocus;
+  }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(painter, option, index);
+    if (!(option.state & QStyle::State_HasFocus)) return;
+    // The caret: a dotted frame around the current line, in the colour of its text.
+    painter->save();
+    QPen pen(option.state & QStyle::State_Selected ? Qt::white : Qt::black);
+    pen.setDashPattern({1, 1});
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+  }
+};
+
+// The keys that belong to the dialog, not to the list: Tab and Shift+Tab move to the next
+// control, Delete and F1 act on the dialog. They go on to the dialog's frame.
+class DialogKeys : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Delete &&
+        key != Qt::Key_F1) {
+      return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() == widget) return false;
+    QCoreApplication::sendEvent(widget->window(), event);
+    return true;
   }
 };
 
@@ -68,6 +106,7 @@ void TListBox::SetupWindow() {
   // the dialog's layout in dialog units expects.
   list->setTextElideMode(Qt::ElideNone);
   list->setItemDelegate(new LineDelegate(list));
+  list->installEventFilter(new DialogKeys(list));
   list->setStyleSheet(
       "QListView::item { padding: 0px; margin: 0px; border: 0px; }"
       "QListView::item:selected { background: #000080; color: white; }");

@@ -87,6 +87,10 @@ QImage* DeviceContext::Target(QRect& clip) const {
   return image;
 }
 
+Surface* DeviceContext::WindowSurface() const {
+  return kind == Kind::Memory ? nullptr : gdi_.FindSurface(window);
+}
+
 void DeviceContext::MarkChanged() const {
   if (kind == Kind::Memory) return;
   if (Surface* surface = gdi_.FindSurface(window)) surface->Changed();
@@ -128,6 +132,7 @@ bool DeviceContext::DrawRectangle(int left, int top, int right, int bottom) {
   int b = t + box.height();
   int w = penColor ? std::min({PenWidth(), (r - l + 1) / 2, (b - t + 1) / 2}) : 0;
   if (brushColor) raster.Fill(l + w, t + w, r - w, b - w, *brushColor);
+  if (Surface* surface = WindowSurface(); surface && brushColor) surface->Cover(box);
   if (penColor) {
     raster.Fill(l, t, r, t + w, *penColor);
     raster.Fill(l, b - w, r, b, *penColor);
@@ -183,6 +188,9 @@ bool DeviceContext::FillWith(const RECT& rect, const GdiObject& fill) {
   if (!image) return false;
   if (fill.null) return true;
   Rasterizer(*image, clip).Fill(rect.left, rect.top, rect.right, rect.bottom, ToRgb(fill.color));
+  if (Surface* surface = WindowSurface()) {
+    surface->Cover(QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)));
+  }
   return true;
 }
 
@@ -253,6 +261,9 @@ bool DeviceContext::DrawText(int x, int y, const QString& text) {
   for (const OverstrikeGlyphs::Glyph& glyph : OverstrikeGlyphs::Find(selected->Font(), text)) {
     painter.drawText(left + glyph.offset + 1, top + metrics.ascent(), QString(glyph.character));
   }
+  if (Surface* surface = WindowSurface()) {
+    surface->AddText(QRect(left, top, width, height).intersected(clip), text);
+  }
   return true;
 }
 
@@ -282,6 +293,7 @@ bool DeviceContext::Blit(int x, int y, int width, int height, const DeviceContex
   const bool direct = from.format() == QImage::Format_RGB32 ||
                       from.format() == QImage::Format_ARGB32 ||
                       from.format() == QImage::Format_ARGB32_Premultiplied;
+  if (Surface* surface = WindowSurface()) surface->Cover(area);
   for (int row = area.top(); row <= area.bottom(); ++row) {
     QRgb* line = reinterpret_cast<QRgb*>(image->scanLine(row));
     const QRgb* sourceLine =

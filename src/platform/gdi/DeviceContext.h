@@ -8,6 +8,7 @@
 #include "platform/gdi/GdiApi.h"
 
 class GdiRegistry;
+class Surface;
 struct GdiObject;
 
 // The state behind an HDC: the selected objects, the current position and the text settings,
@@ -42,6 +43,8 @@ class DeviceContext {
   QImage* Target(QRect& clip) const;
   // Tells the window's widget that its surface changed.
   void MarkChanged() const;
+  // The window's surface this context draws on; null for a memory context.
+  Surface* WindowSurface() const;
 
   // Rectangle outlines take the pen's width inward; ellipse and pie outlines are one pixel
   // wide whatever the pen (the program draws them with one-pixel pens only).

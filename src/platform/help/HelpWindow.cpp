@@ -3,12 +3,14 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/help/HelpColours.h"
 #include "platform/help/HelpFrame.h"
 #include "platform/help/HelpLocator.h"
 #include "platform/translate/ShownText.h"
@@ -16,11 +18,6 @@
 namespace {
 
 constexpr const char* kDefaultCaption = "Hilfe";
-
-// Topic pages are plain and readable; nothing in them is loaded from outside.
-constexpr const char* kStyleSheet =
-    "h2 { color: #003c78; margin-bottom: 6px; } h3 { color: #003c78; margin-top: 10px; } "
-    "p { margin-top: 4px; margin-bottom: 4px; } a { color: #00703c; }";
 
 }  // namespace
 
@@ -37,7 +34,9 @@ void HelpWindow::Build() {
   browser_ = new QTextBrowser;
   browser_->setOpenLinks(false);
   browser_->setOpenExternalLinks(false);
-  browser_->document()->setDefaultStyleSheet(kStyleSheet);
+  // Topic pages are plain and readable on the palette they are shown on; nothing in them is
+  // loaded from outside.
+  browser_->document()->setDefaultStyleSheet(HelpColours::StyleSheet(browser_->palette()));
   contentsButton_ = new QPushButton(ShownText("&Inhalt"));
   backButton_ = new QPushButton(ShownText("&Zurück"));
   closeButton_ = new QPushButton(ShownText("&Schließen"));
@@ -54,6 +53,9 @@ void HelpWindow::Build() {
   QObject::connect(contentsButton_, &QPushButton::clicked, window_, [this] { GoContents(); });
   QObject::connect(backButton_, &QPushButton::clicked, window_, [this] { GoBack(); });
   QObject::connect(closeButton_, &QPushButton::clicked, window_, [this] { Close(); });
+  // Escape closes the help, as it closes a dialog.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window_);
+  QObject::connect(escape, &QShortcut::activated, window_, [this] { Close(); });
   QObject::connect(browser_, &QTextBrowser::anchorClicked, window_, [this](const QUrl& url) {
     // Only the window's own "link:N" addresses lead anywhere.
     if (url.scheme() != "link") return;

@@ -76,6 +76,21 @@ int MenuBarPeer::Height() const {
   return bar_ ? bar_->sizeHint().height() : 0;
 }
 
+void MenuBarPeer::FitWidth(int width) {
+  if (!bar_ || width <= 0) return;
+  QFont font = bar_->font();
+  for (int step = 0; step < 40 && bar_->sizeHint().width() > width; ++step) {
+    if (font.pixelSize() > 0) {
+      if (font.pixelSize() <= 8) break;
+      font.setPixelSize(font.pixelSize() - 1);
+    } else {
+      if (font.pointSizeF() <= 6) break;
+      font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    bar_->setFont(font);
+  }
+}
+
 void MenuBarPeer::Apply(const Entry& entry) {
   Menu* menu = Menus().Find(entry.menu);
   if (!menu || entry.index >= menu->items.size()) return;

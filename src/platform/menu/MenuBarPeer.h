@@ -25,6 +25,9 @@ class MenuBarPeer {
   // Highlights the first title for choosing with the keyboard, as Alt alone does (F10).
   void EnterKeyboardMode();
   int Height() const;
+  // A desktop font too large for the window's width would hide the last titles behind an
+  // extension button: the bar's font is made smaller until every title shows.
+  void FitWidth(int width);
 
   // The Qt objects for a command or a pull-down menu position (for the test driver).
   QAction* ActionFor(UINT command) const;

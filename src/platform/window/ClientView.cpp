@@ -1,7 +1,10 @@
 #include "platform/window/ClientView.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
+#include <utility>
 
 #include "platform/gdi/Surface.h"
 #include "platform/kernel/Kernel.h"
@@ -19,9 +22,34 @@ void ClientView::paintEvent(QPaintEvent*) {
   // one-pixel lines stay crisp.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QImage& image = window_->GetSurface()->Image();
-  painter.drawImage(QRect(0, 0, image.width(), image.height()), image);
+  const QRect target(0, 0, image.width(), image.height());
+  const qreal ratio = devicePixelRatioF();
+  if (ratio == std::floor(ratio)) {
+    painter.drawImage(target, image);
+  } else {
+    // A fractional factor (the desktop's 125 % or 150 %): the picture is enlarged to the next
+    // whole factor pixel by pixel and shown from there scaled down smoothly, so that lines keep
+    // their even width and text stays readable.
+    const int whole = static_cast<int>(std::ceil(ratio));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(
+        target, image.scaled(image.size() * whole, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+  }
+  AnnounceText();
   // Shown on the screen only once the window has painted its surface.
   if (!window_->IsInvalid()) window_->FirstPaintDone();
+}
+
+void ClientView::AnnounceText() {
+  if (!announced_) return;
+  const QString text = window_->GetSurface()->Text();
+  if (text == shownText_) return;
+  const QString old = std::exchange(shownText_, text);
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent named(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&named);
+  QAccessibleTextUpdateEvent changed(this, 0, old, text);
+  QAccessible::updateAccessibility(&changed);
 }
 
 void ClientView::SendMouse(UINT message, QMouseEvent* event) {

@@ -52,7 +52,8 @@ void FrameWidget::keyPressEvent(QKeyEvent* event) {
       {Qt::Key_Tab, VK_TAB},       {Qt::Key_Backtab, VK_TAB},  {Qt::Key_Space, VK_SPACE},
       {Qt::Key_Left, VK_LEFT},     {Qt::Key_Right, VK_RIGHT},  {Qt::Key_Up, VK_UP},
       {Qt::Key_Down, VK_DOWN},     {Qt::Key_PageUp, VK_PRIOR}, {Qt::Key_PageDown, VK_NEXT},
-      {Qt::Key_Home, VK_HOME},     {Qt::Key_End, VK_END},
+      {Qt::Key_Home, VK_HOME},     {Qt::Key_End, VK_END},      {Qt::Key_Delete, VK_DELETE},
+      {Qt::Key_F1, VK_F1},
   };
   for (const auto& [key, virtualKey] : kKeys) {
     if (event->key() == key && window_ && window_->HWindow) {

@@ -10,6 +10,7 @@ class FrameWidget : public QWidget {
  public:
   explicit FrameWidget(TWindow* window);
   void Detach() { window_ = nullptr; }
+  TWindow* Window() const { return window_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -147,6 +147,7 @@ void WindowPeer::SyncMenuBar(HMENU menu) {
   if (!frame_) return;
   if (!menuBar_) menuBar_ = std::make_unique<MenuBarPeer>(window_->HWindow, frame_);
   menuBar_->Sync(menu);
+  menuBar_->FitWidth(view_ ? view_->width() : frame_->width());
   int height = menuBar_->Height();
   const QMargins in = Insets();
   menuBar_->Bar()->setGeometry(in.left(), in.top() - topInset_,

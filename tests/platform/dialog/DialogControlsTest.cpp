@@ -299,14 +299,14 @@ TEST_F(DialogControlsTest, TheListBoxSortsAndTellsOnlyTheUsersSelections) {
   EXPECT_EQ(log, (std::vector<std::string>{"308:1"}));
 }
 
-TEST_F(DialogControlsTest, AListWithNothingSelectedShowsNoMarkOnAnyLine) {
+TEST_F(DialogControlsTest, TheCurrentLineShowsADottedFrameAndNoFill) {
   Run([&](ProbeDialog& dialog, HWND window) {
     TListBox& list = *dialog.List;
     list.AddStrings({"a", "b"});
     QListWidget* widget = list.Widget();
     ASSERT_NE(widget, nullptr);
-    // The first line as Qt draws it once the list has the focus (it is then the current line),
-    // and as it draws it without: the same picture.
+    // The first line as Qt draws it once the list has the focus (it is then the current line):
+    // a dotted frame round the line as it is drawn without, not a fill that looks selected.
     const QModelIndex first = widget->model()->index(0, 0);
     const QRect box = widget->visualRect(first);
     auto draw = [&](QStyle::State state) {
@@ -320,8 +320,14 @@ TEST_F(DialogControlsTest, AListWithNothingSelectedShowsNoMarkOnAnyLine) {
       widget->itemDelegate()->paint(&painter, option, first);
       return image;
     };
-    EXPECT_EQ(draw(QStyle::State_HasFocus), draw(QStyle::State_None));
-    EXPECT_NE(draw(QStyle::State_Selected), draw(QStyle::State_None));
+    const QImage caret = draw(QStyle::State_HasFocus);
+    const QImage plain = draw(QStyle::State_None);
+    const QRect inside = caret.rect().adjusted(1, 1, -1, -1);
+    EXPECT_EQ(caret.copy(inside), plain.copy(inside));
+    std::string top;
+    for (int x = 0; x < 6; ++x) top += caret.pixel(x, 0) == qRgb(0, 0, 0) ? '#' : '.';
+    EXPECT_TRUE(top == "#.#.#." || top == ".#.#.#") << top;
+    EXPECT_NE(draw(QStyle::State_Selected), plain);
     DialogDriver::Click(window, IDOK);
   });
 }
