@@ -5,21 +5,21 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libudev-dev libsqlite3-dev qt6-translations-l10n
+  qt6-base-dev libgl-dev libudev-dev libxcb1-dev libsqlite3-dev qt6-translations-l10n
   qt6-tools-dev qt6-l10n-tools
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation
   xvfb xauth
   openbox fluxbox xdotool faketime x11-utils imagemagick python3 strace
-  libcanberra-dev libcanberra-pulse sound-theme-freedesktop
+  libcanberra-dev libcanberra-pulse sound-theme-freedesktop pulseaudio pulseaudio-utils
   dbus dbus-daemon dbus-session-bus-common python3-dbusmock python3-dbus python3-gi umockdev
   at-spi2-core python3-pyatspi
   gir1.2-umockdev-1.0 libumockdev0
-  desktop-file-utils appstream
+  desktop-file-utils appstream lintian
   python3-prometheus-client prometheus-node-exporter
   python3-html5lib python3-lxml chromium
-  weston qt6-wayland
+  weston qt6-wayland trayer dex
 )
 if [[ "${1:-}" == bench ]]; then
   packages+=(x11-apps valgrind)

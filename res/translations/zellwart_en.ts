@@ -692,28 +692,32 @@ December 2026</translation>
         <translation>%1 minutes left until the end of the countdown.</translation>
     </message>
     <message>
-        <source>Zellwart: die letzten Minuten des Countdowns</source>
-        <translation>Zellwart: the last minutes of the countdown</translation>
+        <source>Letzte Minuten</source>
+        <translation>Last minutes</translation>
     </message>
     <message>
-        <source>Zellwart: Lauf beendet</source>
-        <translation>Zellwart: run ended</translation>
+        <source>Lauf beendet</source>
+        <translation>Run ended</translation>
     </message>
     <message>
         <source>Die Logdatei %1 kann nicht geschrieben werden; der Lauf endet.</source>
         <translation>The log file %1 cannot be written; the run ends.</translation>
     </message>
     <message>
-        <source>Zellwart: Akku fast leer</source>
-        <translation>Zellwart: battery almost empty</translation>
+        <source>Akku fast leer</source>
+        <translation>Battery almost empty</translation>
     </message>
     <message>
-        <source>Zellwart: Akku schwach</source>
-        <translation>Zellwart: battery low</translation>
+        <source>Akku schwach</source>
+        <translation>Battery low</translation>
     </message>
     <message>
-        <source>Der Akku ist gleich leer. Schließen Sie das Netzteil an.</source>
-        <translation>The battery is about to run empty. Plug in the power supply.</translation>
+        <source>Der Akku ist gleich leer.</source>
+        <translation>The battery is about to run empty.</translation>
+    </message>
+    <message>
+        <source>Schließen Sie das Netzteil an.</source>
+        <translation>Plug in the power supply.</translation>
     </message>
     <message>
         <source>Der Akku wird schwach.</source>

@@ -1,6 +1,16 @@
 #include "app/RunNotices.h"
 
 #include "platform/notify/NotifyApi.h"
+#include "power/BatteryText.h"
+
+namespace {
+
+// The kinds of notice: a later one of a kind takes the place of the one before.
+constexpr const char* kLastMinutes = "last-minutes";
+constexpr const char* kRunEnded = "run-ended";
+constexpr const char* kBattery = "battery";
+
+}  // namespace
 
 void NoticeLastMinutes(int remaining) {
   std::string body;
@@ -11,25 +21,30 @@ void NoticeLastMinutes(int remaining) {
   } else {
     body = "Noch " + std::to_string(remaining) + " Minuten bis zum Ende des Countdowns.";
   }
-  ShowNotification({"Zellwart: die letzten Minuten des Countdowns", body, false});
+  ShowNotification({"Letzte Minuten", body, false, kLastMinutes});
 }
 
 void NoticeWriteFailure(const std::string& path) {
-  ShowNotification({"Zellwart: Lauf beendet",
+  ShowNotification({"Lauf beendet",
                     "Die Logdatei " + path + " kann nicht geschrieben werden; der Lauf endet.",
-                    true});
+                    true, kRunEnded});
 }
 
-void NoticeBatteryLow(bool critical) {
-  ShowNotification({critical ? "Zellwart: Akku fast leer" : "Zellwart: Akku schwach",
-                    critical ? "Der Akku ist gleich leer. Schließen Sie das Netzteil an."
-                             : "Der Akku wird schwach.",
-                    critical});
+void NoticeBatteryLow(bool critical, const BatteryState& state, const RemainingEstimate& left) {
+  const std::string figures = BatteryLowFigures(state, left);
+  std::string body;
+  if (critical) {
+    body = (figures.empty() ? "Der Akku ist gleich leer." : figures) +
+           "\nSchließen Sie das Netzteil an.";
+  } else {
+    body = figures.empty() ? "Der Akku wird schwach." : figures;
+  }
+  ShowNotification({critical ? "Akku fast leer" : "Akku schwach", body, critical, kBattery});
 }
 
 void NoticeCutOff(int minutes) {
-  ShowNotification({"Zellwart: Lauf beendet",
+  ShowNotification({"Lauf beendet",
                     "Der Akku ist gleich leer; der Lauf endet nach " + std::to_string(minutes) +
                         (minutes == 1 ? " Minute." : " Minuten."),
-                    true});
+                    true, kRunEnded});
 }

@@ -405,6 +405,7 @@ void TMainWindow::CMStop() {
 void TMainWindow::StopRun(RunEnd end) {
   KillTimer(HWindow, 0);
   Stopwatch.Stop();
+  DropPendingBeeps();
   delete ClockWindow;
   ClockWindow = nullptr;
   RECT area = ActivityArea();
@@ -490,6 +491,11 @@ void TMainWindow::WMShowRequest(TMessage&) {
 void TMainWindow::WMClose(TMessage& msg) {
   if (TrayIconShown()) {
     HideMainWindow();
+    return;
+  }
+  // Asked to stay in the background while the desktop has no tray (yet): the task bar keeps it.
+  if (StayInTray) {
+    ShowWindow(HWindow, SW_MINIMIZE);
     return;
   }
   TWindow::WMClose(msg);
@@ -586,6 +592,7 @@ void TMainWindow::CountdownTick() {
   const int remaining = CountdownMinutes - (h * 60 + m);
   if (remaining >= 0) {
     if (remaining <= 10) {
+      DropPendingBeeps();  // the last minute's, should its sound server have held them up
       for (int i = 0; i < 11 - remaining; ++i) MessageBeep(0);
       if (!LastMinutesNoticed) NoticeLastMinutes(remaining);
       LastMinutesNoticed = true;
@@ -847,7 +854,7 @@ void TMainWindow::FollowWarning(const BatteryState& state) {
   if (warning >= BatteryWarning::Critical && Stopwatch.IsRunning()) {
     CutOffRun(state);
   } else {
-    NoticeBatteryLow(warning >= BatteryWarning::Critical);
+    NoticeBatteryLow(warning >= BatteryWarning::Critical, state, Remaining.Shown());
   }
 }
 

@@ -76,6 +76,11 @@ std::string BatteryStatusText(const BatteryState& state, const RemainingEstimate
                  showPower ? Decimal(*state.PowerW) + " W" : "", held ? "gehalten" : time});
 }
 
+std::string BatteryLowFigures(const BatteryState& state, const RemainingEstimate& left) {
+  return Joined({state.Percent ? Percent(*state.Percent) : "",
+                 left.Kind == EstimateKind::ToEmpty ? "noch " + HoursText(left.Minutes) : ""});
+}
+
 std::string RemainingTimeLine(const RemainingEstimate& left) {
   switch (left.Kind) {
     case EstimateKind::ToEmpty:

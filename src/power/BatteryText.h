@@ -13,6 +13,9 @@
 // 3:12 h", "Netz · 80 % · voll in 0:27 h", "87 % · 9,4 W · wird ermittelt"; held below
 // full on mains (at a charge limit): "Netz · 80 % · gehalten".
 std::string BatteryStatusText(const BatteryState& state, const RemainingEstimate& left = {});
+// The charge and the time left of a battery running low, for a notification: "9 % · noch
+// 0:25 h"; empty where neither is known.
+std::string BatteryLowFigures(const BatteryState& state, const RemainingEstimate& left);
 // The remaining time for the dialog: "Restzeit 3:12 h", "voll in 0:27 h", "Restzeit wird
 // ermittelt", or "Restzeit unbekannt".
 std::string RemainingTimeLine(const RemainingEstimate& left);

@@ -51,8 +51,8 @@ TEST_F(RunNoticesTest, ACountdownTellsTheDesktopOnceWhenItsLastMinutesBegin) {
     EXPECT_EQ(NewBodies(), c.body);
     AdvanceTo(c.jumpTo + 3);
     EXPECT_EQ(NewBodies(), "");
-    EXPECT_EQ(platform.NotificationLog().back().Summary,
-              "Zellwart: die letzten Minuten des Countdowns");
+    EXPECT_EQ(platform.NotificationLog().back().Summary, "Letzte Minuten");
+    EXPECT_EQ(platform.NotificationLog().back().Kind, "last-minutes");
     EXPECT_FALSE(platform.NotificationLog().back().Urgent);
     Command(122);
     ASSERT_TRUE(IsIdle());
@@ -76,7 +76,8 @@ TEST_F(RunNoticesTest, ARunEndedByALogThatCannotBeWrittenIsToldUrgently) {
   EXPECT_TRUE(IsIdle());
   ASSERT_EQ(platform.NotificationLog().size(), 1u);
   const DesktopNotification& notice = platform.NotificationLog()[0];
-  EXPECT_EQ(notice.Summary, "Zellwart: Lauf beendet");
+  EXPECT_EQ(notice.Summary, "Lauf beendet");
+  EXPECT_EQ(notice.Kind, "run-ended");
   EXPECT_EQ(notice.Body, "Die Logdatei " + folder.File("dischrge.txt") +
                              " kann nicht geschrieben werden; der Lauf endet.");
   EXPECT_TRUE(notice.Urgent);

@@ -95,12 +95,25 @@ TEST_F(TrayTest, WithoutTheOptionThereIsNoIconAndClosingEndsTheProgram) {
   EXPECT_EQ(app->MainWindow, nullptr);
 }
 
-TEST_F(TrayTest, WithoutATrayTheOptionShowsNoIconAndClosingEndsTheProgram) {
+TEST_F(TrayTest, WithoutATrayClosingMinimisesAndATrayThatComesLaterGetsTheIcon) {
   WriteBattery("StayInTray", "1");
   StartProgram();
   EXPECT_FALSE(platform.ShownTrayIcon());
+  // Asked to stay in the background: without a tray the task bar keeps it.
   SendMessage(Main()->HWindow, WM_CLOSE, 0, 0);
   platform.ProcessMessages();
+  ASSERT_NE(app->MainWindow, nullptr);
+  EXPECT_TRUE(IsIconic(Main()->HWindow));
+
+  // The panel starts after the program (as at login): the icon comes at once.
+  platform.SetTrayAvailable(true);
+  ASSERT_TRUE(platform.ShownTrayIcon());
+  EXPECT_EQ(Icon().Items.front().Text, "Zellwart zeigen");
+  ShowWindow(Main()->HWindow, SW_RESTORE);
+  SendMessage(Main()->HWindow, WM_CLOSE, 0, 0);
+  platform.ProcessMessages();
+  EXPECT_FALSE(IsWindowVisible(Main()->HWindow));
+  Command(CM_EXIT);
   EXPECT_EQ(app->MainWindow, nullptr);
 }
 

@@ -1,6 +1,7 @@
 // Stands in for libcanberra's play call when the end-to-end tests preload it into the program:
 // each sound asked for is appended as one line, its event id, to the file that
-// ZELLWART_SOUND_LOG names, and reported as played.
+// ZELLWART_SOUND_LOG names, and reported as played. The connection to the sound server is
+// reported as made.
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +9,11 @@
 #include <cstring>
 
 extern "C" int ca_context_play(void*, std::uint32_t, ...);
+extern "C" int ca_context_open(void*);
+
+extern "C" int ca_context_open(void*) {
+  return 0;
+}
 
 extern "C" int ca_context_play(void*, std::uint32_t id, ...) {
   va_list properties;

@@ -87,10 +87,24 @@ def run(ctx):
         assert read_lines(sounds) == ["bell"] * 21, read_lines(sounds)
         notes = bus.notifications()
         assert len(notes) == 1, notes
-        assert '"Zellwart: die letzten Minuten des Countdowns" "Noch 1 Minute' in notes[0], notes
+        # The desktop shows the program's name; the summary is short.
+        assert notes[0].startswith('"Zellwart" 0 '), notes
+        assert '"Letzte Minuten" "Noch 1 Minute' in notes[0], notes
+
+        # The next run's notice of its last minutes takes the place of the first run's: it
+        # names the number the service gave that one.
+        app.click_toolbar("START")
+        app.wait_clock("00:01")
+        wait_for("the second run's notice", lambda: len(bus.notifications()) == 2)
+        app.click_toolbar("STOP")
+        app.answer("Countdown stoppen", "Ja")
+        wait_for("the clock window to close", lambda: app.clock_title() is None)
+        second = bus.notifications()[1]
+        assert second.startswith('"Zellwart" 1 '), second
+        assert '"Letzte Minuten" "Noch 1 Minute' in second, second
 
         # The logs are in the data folder, none in the folder the program was started from.
-        assert logfile.read(logs, "countdwn.txt") == [(2, today)], os.listdir(logs)
+        assert logfile.read(logs, "countdwn.txt") == [(2, today), (1, today)], os.listdir(logs)
         assert os.listdir(folder) == [], os.listdir(folder)
 
         # A log that cannot be written ends the next run at its first minute: the minute record
@@ -102,11 +116,12 @@ def run(ctx):
         app.answer("Minutendatei schreiben", "OK", timeout=20)
         wait_for("the clock window to close", lambda: app.clock_title() is None)
         wait_for("the run's end notified",
-                 lambda: any('"Zellwart: Lauf beendet"' in n for n in bus.notifications()[1:]))
-        later = bus.notifications()[1:]
-        failures = [n for n in later if '"Zellwart: Lauf beendet"' in n]
+                 lambda: any('"Lauf beendet"' in n for n in bus.notifications()[2:]))
+        later = bus.notifications()[2:]
+        failures = [n for n in later if '"Lauf beendet"' in n]
         assert len(failures) == 1, later
         failure = failures[0]
+        assert failure.startswith('"Zellwart" 0 '), failure
         assert '"urgency": 2' in failure, failure
         assert os.path.join(logs, "countdwn.txt") in failure, failure
 

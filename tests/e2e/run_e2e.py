@@ -20,6 +20,7 @@ import traceback
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import accessibility  # noqa: E402
+import autostart  # noqa: E402
 import bar_clock  # noqa: E402
 import battery  # noqa: E402
 import estimate  # noqa: E402
@@ -30,6 +31,7 @@ import installed  # noqa: E402
 import language  # noqa: E402
 import metrics  # noqa: E402
 import one_window  # noqa: E402
+import package  # noqa: E402
 import power_loss  # noqa: E402
 import recent_log  # noqa: E402
 import report  # noqa: E402
@@ -39,6 +41,7 @@ import text_scale  # noqa: E402
 import tray  # noqa: E402
 import steady_load  # noqa: E402
 import sound_hang  # noqa: E402
+import sound_resume  # noqa: E402
 import wayland  # noqa: E402
 import windows  # noqa: E402
 from desktop import Desktop  # noqa: E402
@@ -56,6 +59,8 @@ SCENARIOS = {
     "history-views": history_views,
     "report": report,
     "installed": installed,
+    "autostart": autostart,
+    "package": package,
     "wayland": wayland,
     "battery-upower": battery.run_upower,
     "battery-sysfs": battery.run_sysfs,
@@ -69,10 +74,12 @@ SCENARIOS = {
     "metrics": metrics,
     "one-window": one_window,
     "tray": tray,
+    "tray-late": tray.run_late,
     "sound-hang": sound_hang,
     "language": language,
     "accessibility": accessibility,
     "text-scale": text_scale,
+    "sound-resume": sound_resume,
 }
 
 # Windows that other branches are still building; the session uses each once its class is in

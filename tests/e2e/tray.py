@@ -8,6 +8,7 @@ shows only its icon until "Zellwart zeigen"."""
 
 import importlib.util
 import os
+import re
 import subprocess
 import sys
 import time
@@ -24,7 +25,7 @@ TEMPLATE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "status_noti
 class TrayHost:
     """A session bus of its own with the watcher on it; reads and drives the registered item."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, watcher=True):
         if not importlib.util.find_spec("dbus"):
             # Debian's python3-dbus belongs to the system's Python.
             sys.path.append("/usr/lib/python3/dist-packages")
@@ -33,19 +34,31 @@ class TrayHost:
         self._daemon, self.address = start_bus_daemon(os.path.join(folder, "session-bus"))
         self._mock = None
         try:
-            self._mock = subprocess.Popen(
-                ["/usr/bin/python3", "-m", "dbusmock", "--session", "--template", TEMPLATE],
-                env=dict(os.environ, DBUS_SESSION_BUS_ADDRESS=self.address),
-                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             self.bus = dbus.bus.BusConnection(self.address)
-            wait_for("the watcher on the bus",
-                     lambda: self.bus.name_has_owner("org.kde.StatusNotifierWatcher"), timeout=20)
+            if watcher:
+                self.start_watcher()
         except BaseException:
             self.stop()
             raise
 
+    def start_watcher(self):
+        """The tray's watcher comes onto the bus (a panel starts)."""
+        self._mock = subprocess.Popen(
+            ["/usr/bin/python3", "-m", "dbusmock", "--session", "--template", TEMPLATE],
+            env=dict(os.environ, DBUS_SESSION_BUS_ADDRESS=self.address),
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for("the watcher on the bus",
+                 lambda: self.bus.name_has_owner("org.kde.StatusNotifierWatcher"), timeout=20)
+
+    def stop_watcher(self):
+        stop_process(self._mock)
+        wait_for("the watcher to leave the bus",
+                 lambda: not self.bus.name_has_owner("org.kde.StatusNotifierWatcher"))
+
     def item(self):
         """The registered item's bus name, or None."""
+        if not self.bus.name_has_owner("org.kde.StatusNotifierWatcher"):
+            return None
         watcher = self.bus.get_object("org.kde.StatusNotifierWatcher", "/StatusNotifierWatcher")
         items = watcher.Get("org.kde.StatusNotifierWatcher", "RegisteredStatusNotifierItems",
                             dbus_interface="org.freedesktop.DBus.Properties")
@@ -55,6 +68,9 @@ class TrayHost:
         item = self.bus.get_object(service, "/StatusNotifierItem")
         return item.Get("org.kde.StatusNotifierItem", name,
                         dbus_interface="org.freedesktop.DBus.Properties")
+
+    def title(self, service):
+        return str(self._property(service, "Title"))
 
     def tooltip(self, service):
         _, _, title, text = self._property(service, "ToolTip")
@@ -156,3 +172,62 @@ def run(ctx):
     finally:
         fake.stop()
         host.stop()
+
+
+def run_late(ctx):
+    """The tray comes after the program, as a panel often does at login: without one, closing
+    the main window minimises it; a StatusNotifierWatcher that then appears on the bus gets the
+    icon within seconds, and again when it restarts; an XEmbed tray (trayer) started later on
+    the X screen gets it too."""
+    folder, config = ctx.new_folder("tray-late")
+    settings.write(config, StartMode=1)
+    with open(settings.ini_path(config), "a", encoding="utf-8") as ini:
+        ini.write("[Battery]\nStayInTray=1\n")
+    host = TrayHost(os.path.dirname(folder), watcher=False)
+    try:
+        app = ctx.start(folder, config, 1, extra_env={"DBUS_SESSION_BUS_ADDRESS": host.address})
+        ctx.desktop.activate(app.main)
+        ctx.desktop.key("alt+F4")
+        time.sleep(1)
+        assert app.process.poll() is None, "closing ended the program"
+        state = ctx.desktop.run("xprop", "-id", str(app.main), "_NET_WM_STATE", check=False)
+        assert "HIDDEN" in state, state
+
+        host.start_watcher()
+        service = wait_for("the icon in the tray that came", host.item, timeout=10)
+        assert host.tooltip(service).startswith("Zellwart"), host.tooltip(service)
+        title = host.title(service)
+        assert title == "Zellwart", title
+        host.stop_watcher()
+        host.start_watcher()
+        wait_for("the icon in the restarted tray", host.item, timeout=10)
+        host.click(host.item(), "Beenden")
+        assert app.wait_exit() == 0
+    finally:
+        host.stop()
+
+    # On X without a session bus: an XEmbed tray started after the program embeds its icon.
+    app = ctx.start(folder, config, 1)
+    trayer = None
+    try:
+        time.sleep(1)
+        trayer = subprocess.Popen(["trayer", "--edge", "top", "--align", "right"],
+                                  env=ctx.desktop.env(), stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
+        wait_for("the icon embedded in the tray", lambda: embedded(ctx, trayer.pid, app.pid),
+                 timeout=10)
+    finally:
+        stop_process(trayer)
+
+
+def embedded(ctx, tray_pid, pid):
+    """Whether a window of the program sits inside a window of the tray."""
+    ours = {int(w) for w in ctx.desktop.xdotool("search", "--all", "--pid", str(pid),
+                                                check=False).split()}
+    for window in ctx.desktop.xdotool("search", "--all", "--pid", str(tray_pid),
+                                      check=False).split():
+        tree = ctx.desktop.run("xwininfo", "-tree", "-id", window, check=False)
+        inside = {int(w, 16) for w in re.findall(r"^\s+(0x[0-9a-f]+)", tree, re.M)}
+        if ours & inside:
+            return True
+    return False

@@ -1,6 +1,8 @@
-"""Zellwart on a Wayland compositor (weston's headless backend, no X server): it starts on Qt's
-Wayland platform, shows its main window as a toplevel named for its desktop entry, and keeps
-running. Weston's headless backend has no way to type or click into a program (and sway, whose
+"""Zellwart on a Wayland compositor (weston's headless backend): asked for Wayland
+(QT_QPA_PLATFORM=wayland) it starts on Qt's Wayland platform, shows its main window as a
+toplevel named for its desktop entry, and keeps running; in the same Wayland session with an X
+server beside it (as XWayland would be) and no choice made, it runs as an X client, where its
+clock window can keep its place and stay on top. Weston's headless backend has no way to type or click into a program (and sway, whose
 virtual keyboard could, refuses to run as root, as the tests do), so the runs themselves, and
 with them the clock window whose position and raise a Wayland compositor decides, are left to
 the scenarios on X."""
@@ -62,6 +64,19 @@ def run(ctx):
         others = [l for l in protocol_lines(trace) if l and not l.startswith("[")]
         assert others == [], others
         assert os.listdir(folder) == [], os.listdir(folder)
+        stop_process(app)
+
+        # The same session with an X server: the program is an X client, nothing on Wayland.
+        x_trace = os.path.join(ctx.artifacts, "wayland-xwayland-protocol.txt")
+        x_env = ctx.desktop.env(WAYLAND_DISPLAY=SOCKET, XDG_SESSION_TYPE="wayland",
+                                XDG_RUNTIME_DIR=runtime, WAYLAND_DEBUG="client",
+                                XDG_CONFIG_HOME=config)
+        with open(x_trace, "w") as out:
+            app = subprocess.Popen([ctx.binary], cwd=folder, env=x_env, stdout=out,
+                                   stderr=subprocess.STDOUT)
+        wait_for("the main window on X",
+                 lambda: ctx.desktop.windows("^Zellwart$", pid=app.pid), timeout=30)
+        assert not any("xdg_toplevel" in l for l in protocol_lines(x_trace)), x_trace
     finally:
         for process in (app, weston):
             stop_process(process)

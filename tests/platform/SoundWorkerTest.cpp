@@ -24,6 +24,8 @@ struct Server {
   std::vector<std::string> played;
   int entered = 0;
   int bells = 0;
+  int reconnects = 0;
+  bool reachable = true;
 
   bool Play(const std::string& id) {
     std::unique_lock lock(mutex);
@@ -32,6 +34,11 @@ struct Server {
     changed.wait(lock, [&] { return open; });
     played.push_back(id);
     return answers;
+  }
+  bool Reconnect() {
+    std::lock_guard lock(mutex);
+    ++reconnects;
+    return reachable;
   }
   void Bell() {
     std::lock_guard lock(mutex);
@@ -52,14 +59,16 @@ struct Server {
 
 class SoundWorkerTest : public ::testing::Test {
  protected:
-  std::unique_ptr<SoundWorker> Make(size_t capacity = 4) {
+  std::unique_ptr<SoundWorker> Make(size_t capacity = 4, std::int64_t burstAfterMs = -1) {
     return std::make_unique<SoundWorker>(SoundWorker::Options{
         .play = [s = server](const std::string& id) { return s->Play(id); },
+        .reconnect = [s = server] { return s->Reconnect(); },
         .bell = [s = server] { s->Bell(); },
         .nowMs = [n = now] { return n->load(); },
         .capacity = capacity,
         .timeoutMs = 1000,
         .gapMs = 0,
+        .burstAfterMs = burstAfterMs,
     });
   }
   int Bells() {
@@ -93,6 +102,93 @@ TEST_F(SoundWorkerTest, AHungServerNeverHoldsTheCallerAndTheBellStandsIn) {
   worker->WaitUntilIdle();
   EXPECT_EQ(server->played, (std::vector<std::string>{"bell", "dialog-warning"}));
   EXPECT_EQ(Bells(), 2);
+  // ... once the server has been reached afresh, so that it would not keep the sound for later.
+  EXPECT_EQ(server->reconnects, 1);
+}
+
+TEST_F(SoundWorkerTest, AfterAHangNothingIsSentToAServerThatCannotBeReached) {
+  auto worker = Make();
+  worker->Play("bell");
+  server->WaitFor([&] { return server->entered == 1; });
+  now->store(5000);
+  {
+    std::lock_guard lock(server->mutex);
+    server->reachable = false;
+  }
+  server->Open();
+  worker->WaitUntilIdle();
+  // The next sounds each try to reach it; none is sent, the bell stands in while they are due.
+  worker->Play("bell");
+  worker->Play("bell");
+  worker->WaitUntilIdle();
+  EXPECT_EQ(server->entered, 1);
+  EXPECT_EQ(server->reconnects, 2);
+  EXPECT_EQ(Bells(), 2);
+  {
+    std::lock_guard lock(server->mutex);
+    server->reachable = true;
+  }
+  worker->Play("bell");
+  worker->WaitUntilIdle();
+  EXPECT_EQ(server->played.size(), 2u);
+  EXPECT_EQ(Bells(), 2);
+}
+
+TEST_F(SoundWorkerTest, EachBurstReachesTheServerAfreshBeforeItsFirstSound) {
+  auto worker = Make(4, 2000);
+  server->Open();
+  worker->Play("a");
+  worker->WaitUntilIdle();
+  now->store(1000);
+  worker->Play("b");
+  worker->WaitUntilIdle();
+  EXPECT_EQ(server->reconnects, 1);
+  now->store(5000);
+  worker->Play("c");
+  worker->WaitUntilIdle();
+  EXPECT_EQ(server->reconnects, 2);
+  EXPECT_EQ(server->played, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(SoundWorkerTest, ASoundWhoseMomentHasPassedMakesNoNoise) {
+  auto worker = Make();
+  worker->Play("a");
+  server->WaitFor([&] { return server->entered == 1; });
+  worker->Play("b");
+  worker->Play("c");
+  // Cancelled (the minute is over, the run has ended): the waiting sounds are dropped, and the
+  // play under way, when it fails at last, rings no bell.
+  worker->Cancel();
+  {
+    std::lock_guard lock(server->mutex);
+    server->answers = false;
+  }
+  server->Open();
+  worker->WaitUntilIdle();
+  EXPECT_EQ(server->played, (std::vector<std::string>{"a"}));
+  EXPECT_EQ(Bells(), 0);
+
+  // A play that fails only after the timeout (a sound library's own timeout of many seconds)
+  // rings no bell either: it would come long after what it sounded for.
+  {
+    std::lock_guard lock(server->mutex);
+    server->open = false;
+  }
+  worker->Play("d");
+  server->WaitFor([&] { return server->entered == 2; });
+  now->store(30000);
+  server->Open();
+  worker->WaitUntilIdle();
+  EXPECT_EQ(Bells(), 0);
+  // Sounds asked for after a cancel play as ever.
+  now->store(60000);
+  {
+    std::lock_guard lock(server->mutex);
+    server->answers = true;
+  }
+  worker->Play("e");
+  worker->WaitUntilIdle();
+  EXPECT_EQ(server->played.back(), "e");
 }
 
 TEST_F(SoundWorkerTest, AFullQueueAndAFailedPlayRingTheBell) {

@@ -56,7 +56,7 @@ class BatteryEndTest : public RunFixture {
   std::string Notices() const {
     std::string text;
     for (const DesktopNotification& n : platform.NotificationLog())
-      text += n.Summary + "|" + n.Body + "\n";
+      text += n.Summary + "|" + n.Body + "|" + n.Kind + "\n";
     return text;
   }
 };
@@ -103,11 +103,22 @@ TEST_F(BatteryEndTest, ALowBatteryWarnsOnceAndTheStatusBarSaysSo) {
   StartWith("0", "0");
   Supply(Battery(false, BatteryWarning::Low));
   Supply(Battery(false, BatteryWarning::Low));
-  EXPECT_EQ(Notices(), "Zellwart: Akku schwach|Der Akku wird schwach.\n");
+  // The desktop names the program; the summary is short and the figures are in the body.
+  EXPECT_EQ(Notices(), "Akku schwach|4 %|battery\n");
   EXPECT_EQ(Main()->GetStatusBar()->State(), "schwach · 4 % · 10,0 W · wird ermittelt");
   // On mains the warning no longer holds, even where the battery still reports it.
   Supply(Battery(true, BatteryWarning::Low));
   EXPECT_EQ(Main()->GetStatusBar()->State(), "Netz · 4 % · 10,0 W · wird ermittelt");
+}
+
+TEST_F(BatteryEndTest, ACriticalBatteryWithoutARunTakesThePlaceOfTheLowWarning) {
+  StartWith("0", "0");
+  Supply(Battery(false, BatteryWarning::Low));
+  Supply(Battery(false, BatteryWarning::Critical));
+  EXPECT_EQ(Notices(),
+            "Akku schwach|4 %|battery\n"
+            "Akku fast leer|4 %\nSchließen Sie das Netzteil an.|battery\n");
+  EXPECT_TRUE(platform.NotificationLog().back().Urgent);
 }
 
 struct CutOffCase {
@@ -138,7 +149,7 @@ TEST_P(CutOffCases, ACriticalBatteryEndsTheRunWithALastRecord) {
   EXPECT_EQ(folder.Read("dischrge.txt"), ThreeEntriesAnd(8));
   EXPECT_EQ(AllRuns(), std::vector<std::string>{c.run});
   EXPECT_EQ(Notices(),
-            "Zellwart: Lauf beendet|Der Akku ist gleich leer; der Lauf endet nach 8 Minuten.\n");
+            "Lauf beendet|Der Akku ist gleich leer; der Lauf endet nach 8 Minuten.|run-ended\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(

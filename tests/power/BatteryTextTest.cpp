@@ -65,6 +65,25 @@ TEST(BatteryTextTest, TheRemainingTimeFollowsTheFigures) {
   }
 }
 
+TEST(BatteryTextTest, ALowBatteryIsToldByItsChargeAndTheTimeLeft) {
+  BatteryState low = Battery(false, BatteryStatus::Discharging);
+  low.Percent = 8.6;
+  BatteryState bare = low;
+  bare.Percent.reset();
+  struct Case {
+    BatteryState state;
+    RemainingEstimate left;
+    const char* figures;
+  };
+  const Case cases[] = {
+      {low, {EstimateKind::ToEmpty, 25}, "9 % · noch 0:25 h"},
+      {low, {EstimateKind::Settling, 0}, "9 %"},
+      {bare, {EstimateKind::ToEmpty, 25}, "noch 0:25 h"},
+      {bare, {}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BatteryLowFigures(c.state, c.left), c.figures);
+}
+
 TEST(BatteryTextTest, TheDialogLinesGiveStateAndWear) {
   const BatteryState s = Battery(false, BatteryStatus::Discharging);
   EXPECT_EQ(BatteryStateLine(s), "vom Akku · entlädt · 87 % · 41,3 Wh · 9,4 W · 11,8 V");

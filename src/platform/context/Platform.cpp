@@ -32,6 +32,9 @@ void EnsureQtApplication() {
   new QApplication(argc, argv);
   // Names the desktop entry, so that a Wayland compositor and the task bar find the icon.
   QGuiApplication::setDesktopFileName("zellwart");
+  // The name a tray shows for the icon's item, and the class of the X windows ("zellwart" stays
+  // their instance name, which the desktop entry's StartupWMClass names).
+  QCoreApplication::setApplicationName("Zellwart");
 }
 
 }  // namespace

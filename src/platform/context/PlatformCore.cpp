@@ -18,6 +18,7 @@
 #include "platform/sound/Bell.h"
 #include "platform/sound/SoundPlayer.h"
 #include "platform/translate/Translator.h"
+#include "platform/tray/TrayApi.h"
 #include "platform/tray/TrayState.h"
 #include "platform/window/TApplication.h"
 #include "platform/window/TWindow.h"
@@ -71,8 +72,7 @@ void PlatformCore::InstallServices() {
   ServiceSlot<MessageBoxes>::Install([this]() -> MessageBoxes& { return messageBoxes_; });
   ServiceSlot<FileDialogScript>::Install([this]() -> FileDialogScript& { return fileDialogs_; });
   ServiceSlot<ShellScript>::Install([this]() -> ShellScript& { return shell_; });
-  ServiceSlot<std::vector<DesktopNotification>>::Install(
-      [this]() -> std::vector<DesktopNotification>& { return notificationLog_; });
+  ServiceSlot<NotifyState>::Install([this]() -> NotifyState& { return notifications_; });
   ServiceSlot<std::unique_ptr<ProgramFolder>>::Install(
       [this]() -> std::unique_ptr<ProgramFolder>& { return programFolder_; });
   ServiceSlot<TrayState>::Install([this]() -> TrayState& { return *tray_; });
@@ -93,7 +93,7 @@ void PlatformCore::RemoveServices() {
   ServiceSlot<MessageBoxes>::Remove();
   ServiceSlot<FileDialogScript>::Remove();
   ServiceSlot<ShellScript>::Remove();
-  ServiceSlot<std::vector<DesktopNotification>>::Remove();
+  ServiceSlot<NotifyState>::Remove();
   ServiceSlot<std::unique_ptr<ProgramFolder>>::Remove();
   ServiceSlot<TrayState>::Remove();
 }
@@ -179,6 +179,7 @@ const std::optional<TrayIcon>& PlatformCore::ShownTrayIcon() const {
 
 void PlatformCore::SetTrayForTests(bool available) {
   tray_->availableForTests = available;
+  if (available) TrayCameUp();
 }
 
 void PlatformCore::MenuChanged(HMENU menu) {

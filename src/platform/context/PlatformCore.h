@@ -12,7 +12,7 @@
 #include "platform/filedialog/FileDialogScript.h"
 #include "platform/kernel/Kernel.h"
 #include "platform/menu/MenuRegistry.h"
-#include "platform/notify/DesktopNotification.h"
+#include "platform/notify/NotifyState.h"
 #include "platform/shell/ShellScript.h"
 #include "platform/tray/TrayIcon.h"
 
@@ -74,7 +74,7 @@ class PlatformCore : public Kernel {
   ShellScript& Shell() { return shell_; }
 
   // The desktop notifications asked for, oldest first.
-  const std::vector<DesktopNotification>& NotificationLog() const { return notificationLog_; }
+  const std::vector<DesktopNotification>& NotificationLog() const { return notifications_.log; }
 
   // The file write fault of Platform::SetWriteFaultAfterBytes.
   void SetWriteFault(std::int64_t afterBytes, const std::string& path);
@@ -114,7 +114,7 @@ class PlatformCore : public Kernel {
   MessageBoxes messageBoxes_;
   FileDialogScript fileDialogs_;
   ShellScript shell_;
-  std::vector<DesktopNotification> notificationLog_;
+  NotifyState notifications_;
   // −1 when no write fault is set.
   std::int64_t writeFaultAfterBytes_ = -1;
   std::string writeFaultPath_;

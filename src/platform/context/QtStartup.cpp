@@ -5,8 +5,25 @@
 #include <QLocale>
 #include <QPointer>
 #include <QTranslator>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+bool Set(const char* name) {
+  const char* value = std::getenv(name);
+  return value && value[0];
+}
+
+}  // namespace
 
 void QtStartup::BeforeApplication() {
+  // In a Wayland session with XWayland the program is an X client unless asked otherwise
+  // (QT_QPA_PLATFORM=wayland): only there can the clock window keep its place at the top left
+  // and stay above the other windows; a Wayland compositor lets a client do neither.
+  const char* session = std::getenv("XDG_SESSION_TYPE");
+  const bool wayland = Set("WAYLAND_DISPLAY") || (session && std::string(session) == "wayland");
+  if (!Set("QT_QPA_PLATFORM") && wayland && Set("DISPLAY")) setenv("QT_QPA_PLATFORM", "xcb", 1);
   // The desktop's text scale is followed as it is, fractions included (Xft.dpi 120, or
   // QT_SCALE_FACTOR 1.25, makes every window 1.25 times as large); the client views keep their
   // pictures crisp at any factor.

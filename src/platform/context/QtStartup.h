@@ -2,8 +2,9 @@
 
 #include "platform/translate/Language.h"
 
-// What the Qt application needs around its making: the desktop's scale as it is (fractions
-// too), and Qt's own texts in the language the program speaks.
+// What the Qt application needs around its making: X rather than Wayland where a Wayland
+// session has XWayland, the desktop's scale as it is (fractions too), and Qt's own texts in the
+// language the program speaks.
 class QtStartup {
  public:
   // Before the application object exists.

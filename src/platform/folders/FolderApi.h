@@ -8,3 +8,10 @@ std::string UserConfigFolder();
 
 // The user's data folder: $XDG_DATA_HOME, else ~/.local/share.
 std::string UserDataFolder();
+
+// The file of the running program, as the kernel names it; empty where that is not known.
+std::string RunningProgramFile();
+
+// The file that a search of $PATH finds for a command's name, as a shell would run it; empty
+// where none is found.
+std::string FindOnPath(const std::string& name);

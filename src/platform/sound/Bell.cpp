@@ -12,3 +12,9 @@ void Bell::Ring(UINT type) {
     ServiceSlot<SoundPlayer>::Get().Play(BeepSound(type));
   }
 }
+
+void Bell::DropPending() {
+  // Nothing rung yet: no sound player to bother.
+  if (bell_ || scriptedUser_ || count_ == 0) return;
+  if (SoundPlayer* sound = ServiceSlot<SoundPlayer>::Find()) sound->Cancel();
+}

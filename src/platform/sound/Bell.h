@@ -14,6 +14,8 @@ class Bell {
 
   // type is 0 or an MB_ICON… value.
   void Ring(UINT type = 0);
+  // Sounds rung and not yet heard are not heard at all (their moment has passed).
+  void DropPending();
   int Count() const { return count_; }
 
  private:

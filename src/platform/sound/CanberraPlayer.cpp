@@ -29,6 +29,14 @@ bool CanberraPlayer::Play(const std::string& eventId) {
                            CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr) == CA_SUCCESS;
 }
 
+bool CanberraPlayer::Reconnect() {
+  if (context_) destroy_(context_);
+  context_ = nullptr;
+  made_ = false;
+  Make();
+  return context_ && open_(context_) == CA_SUCCESS;
+}
+
 bool CanberraPlayer::Load() {
   void* library = dlopen(library_.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!library) return false;
@@ -36,7 +44,7 @@ bool CanberraPlayer::Load() {
          Find(library, "ca_context_destroy", destroy_) &&
          Find(library, "ca_context_set_driver", setDriver_) &&
          Find(library, "ca_context_change_props", changeProps_) &&
-         Find(library, "ca_context_play", play_);
+         Find(library, "ca_context_play", play_) && Find(library, "ca_context_open", open_);
 }
 
 void CanberraPlayer::Make() {

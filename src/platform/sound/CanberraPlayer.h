@@ -17,6 +17,10 @@ class CanberraPlayer {
 
   // Whether the sound was played; the first call opens the library and the sound server.
   bool Play(const std::string& eventId);
+  // Drops the connection to the sound server and opens a new one; whether the server answered.
+  // After a play that hung: a request sent to a server that still hangs would be played
+  // whenever it comes back, while a connection's greeting plays nothing.
+  bool Reconnect();
 
  private:
   bool Load();
@@ -30,4 +34,5 @@ class CanberraPlayer {
   decltype(&ca_context_set_driver) setDriver_ = nullptr;
   decltype(&ca_context_change_props) changeProps_ = nullptr;
   decltype(&ca_context_play) play_ = nullptr;
+  decltype(&ca_context_open) open_ = nullptr;
 };

@@ -15,6 +15,9 @@ constexpr std::int64_t kGapMs = 300;
 // own timeout is many seconds); the eleven beeps of a countdown's last minute fit in the queue.
 constexpr std::int64_t kTimeoutMs = 1500;
 constexpr size_t kCapacity = 16;
+// The beeps of a minute come within a few seconds; the next minute's start a new burst, which
+// first reaches the sound server afresh (a server that hangs then keeps no beep for later).
+constexpr std::int64_t kBurstAfterMs = 5000;
 
 std::int64_t SteadyMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -39,11 +42,13 @@ SoundPlayer::SoundPlayer(Options options) {
   auto canberra = std::make_shared<CanberraPlayer>(std::move(options.library));
   worker_ = std::make_unique<SoundWorker>(SoundWorker::Options{
       .play = [canberra](const std::string& eventId) { return canberra->Play(eventId); },
+      .reconnect = [canberra] { return canberra->Reconnect(); },
       .bell = options.bell ? std::move(options.bell) : Bell,
       .nowMs = SteadyMs,
       .capacity = kCapacity,
       .timeoutMs = kTimeoutMs,
       .gapMs = kGapMs,
+      .burstAfterMs = kBurstAfterMs,
   });
 }
 
@@ -51,4 +56,8 @@ SoundPlayer::~SoundPlayer() = default;
 
 void SoundPlayer::Play(const std::string& eventId) {
   worker_->Play(eventId);
+}
+
+void SoundPlayer::Cancel() {
+  worker_->Cancel();
 }

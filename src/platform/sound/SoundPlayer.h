@@ -25,6 +25,8 @@ class SoundPlayer {
 
   // Returns at once.
   void Play(const std::string& eventId);
+  // Drops the sounds not yet begun; returns at once.
+  void Cancel();
 
  private:
   std::unique_ptr<SoundWorker> worker_;

@@ -36,12 +36,20 @@ void SoundWorker::Play(const std::string& eventId) {
     std::lock_guard lock(shared_->mutex);
     const bool hung = shared_->playingSince >= 0 && now - shared_->playingSince > o.timeoutMs;
     if (!hung && shared_->queue.size() < o.capacity) {
-      shared_->queue.emplace_back(eventId, shared_->spacing.Schedule(now));
+      shared_->queue.push_back({eventId, shared_->spacing.Schedule(now), shared_->generation});
       shared_->wake.notify_one();
       return;
     }
   }
   o.bell();
+}
+
+void SoundWorker::Cancel() {
+  std::lock_guard lock(shared_->mutex);
+  shared_->queue.clear();
+  ++shared_->generation;
+  shared_->spacing = SoundQueue(shared_->options.gapMs);
+  shared_->idle.notify_all();
 }
 
 void SoundWorker::WaitUntilIdle() {
@@ -56,7 +64,7 @@ void SoundWorker::Run(const std::shared_ptr<Shared>& shared) {
     if (shared->queue.empty()) shared->idle.notify_all();
     shared->wake.wait(lock, [&] { return shared->stop || !shared->queue.empty(); });
     if (shared->stop) return;
-    const std::int64_t start = shared->queue.front().second;
+    const std::int64_t start = shared->queue.front().startMs;
     const std::int64_t now = o.nowMs();
     if (now < start) {
       // A short relative sleep, not a wait until a point of the clock: a clock that runs at
@@ -67,16 +75,46 @@ void SoundWorker::Run(const std::shared_ptr<Shared>& shared) {
       lock.lock();
       continue;
     }
-    const std::string eventId = std::move(shared->queue.front().first);
+    const Pending sound = std::move(shared->queue.front());
     shared->queue.pop_front();
     // Held up past the timeout by a play that hung: too late to belong to what it sounded for,
     // and the bell was rung for the sounds asked for since.
-    if (now - start > o.timeoutMs) continue;
-    shared->playingSince = now;
+    if (!Due(*shared, sound)) continue;
+    PlayOne(*shared, lock, sound);
+  }
+}
+
+bool SoundWorker::Due(const Shared& shared, const Pending& sound) {
+  return sound.generation == shared.generation &&
+         shared.options.nowMs() - sound.startMs <= shared.options.timeoutMs;
+}
+
+void SoundWorker::PlayOne(Shared& shared, std::unique_lock<std::mutex>& lock,
+                          const Pending& sound) {
+  const Options& o = shared.options;
+  shared.playingSince = o.nowMs();
+  const bool burst =
+      o.burstAfterMs >= 0 &&
+      (!shared.contacted || shared.playingSince - shared.lastContactMs > o.burstAfterMs);
+  const bool reconnect = (shared.suspect || burst) && o.reconnect;
+  lock.unlock();
+  const bool reached = !reconnect || o.reconnect();
+  lock.lock();
+  bool played = false;
+  // Reaching the server may have taken long; the sound goes out only while it is still due.
+  if (reached && Due(shared, sound)) {
     lock.unlock();
-    const bool played = o.play(eventId);
-    if (!played) o.bell();
+    played = o.play(sound.eventId);
     lock.lock();
-    shared->playingSince = -1;
+  }
+  shared.contacted = true;
+  shared.lastContactMs = o.nowMs();
+  shared.suspect = !reached || shared.lastContactMs - shared.playingSince > o.timeoutMs;
+  shared.playingSince = -1;
+  const bool bell = !played && Due(shared, sound);
+  if (bell) {
+    lock.unlock();
+    o.bell();
+    lock.lock();
   }
 }

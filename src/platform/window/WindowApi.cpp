@@ -81,6 +81,12 @@ BOOL IsWindowVisible(HWND window) {
   return target->GetPeer()->TopWidget()->isVisible() ? TRUE : FALSE;
 }
 
+BOOL IsIconic(HWND window) {
+  TWindow* target = TWindow::FromHandle(window);
+  if (!target || !target->GetPeer()) return FALSE;
+  return target->GetPeer()->TopWidget()->isMinimized() ? TRUE : FALSE;
+}
+
 void SetWindowText(HWND window, const char* text) {
   TWindow* target = TWindow::FromHandle(window);
   if (!target) return;
@@ -215,6 +221,10 @@ short GetKeyState(int virtualKey) {
 
 void MessageBeep(UINT type) {
   ServiceSlot<Bell>::Get().Ring(type);
+}
+
+void DropPendingBeeps() {
+  ServiceSlot<Bell>::Get().DropPending();
 }
 
 int GetSystemMetrics(int index) {

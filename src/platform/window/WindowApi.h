@@ -17,6 +17,8 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL IsWindow(HWND window);
 BOOL ShowWindow(HWND window, int showCommand);
 BOOL IsWindowVisible(HWND window);
+// Whether the window is minimised.
+BOOL IsIconic(HWND window);
 void SetWindowText(HWND window, const char* text);
 // Enables or disables mouse and keyboard input to a window; returns whether it was disabled.
 BOOL EnableWindow(HWND window, BOOL enable);
@@ -50,6 +52,9 @@ short GetKeyState(int virtualKey);
 
 // Sounds the system bell.
 void MessageBeep(UINT type);
+// The beeps asked for and not yet sounded are dropped: a beep heard after its moment (its
+// minute over, its run ended) would tell something that is no longer true.
+void DropPendingBeeps();
 
 inline constexpr int SM_CXSCREEN = 0;
 inline constexpr int SM_CYSCREEN = 1;
