@@ -122,6 +122,44 @@ def text_width(string):
 
 # Caption font: seven rows, the capital height; lower case letters stand on the same base line.
 FONT = {
+    "C": """
+.###.
+#...#
+#....
+#....
+#....
+#...#
+.###.
+""",
+    "D": """
+###.
+#..#
+#..#
+#..#
+#..#
+#..#
+###.
+""",
+    "a": """
+....
+....
+.##.
+...#
+.###
+#..#
+.###
+""",
+    # The one letter below the base line.
+    "p": """
+....
+....
+###.
+#..#
+#..#
+###.
+#...
+#...
+""",
     "A": """
 ..#..
 .#.#.
@@ -633,6 +671,13 @@ BUTTONS = {
     "HELPBUTTON": (QUESTION, "Hilfe"),
 }
 
+# The same buttons in English, found by the platform under the name with "_EN" while the
+# program speaks English; OK reads the same in both.
+BUTTONS_ENGLISH = {
+    "CANCELBUTTON_EN": (CROSS, "Cancel"),
+    "HELPBUTTON_EN": (QUESTION, "Help"),
+}
+
 # The list dialog's delete button, by the resource numbers of its three states.
 DELETE_BUTTON = {2103: "normal", 4103: "pressed", 6103: "focused"}
 
@@ -682,8 +727,14 @@ def pictures():
         yield name, button_face(symbol, caption, "normal")
         yield name + "_PRESSED", button_face(symbol, caption, "pressed")
         yield name + "_FOCUSED", button_face(symbol, caption, "focused")
+    for name, (symbol, caption) in BUTTONS_ENGLISH.items():
+        stem = name[: -len("_EN")]
+        yield name, button_face(symbol, caption, "normal")
+        yield stem + "_PRESSED_EN", button_face(symbol, caption, "pressed")
+        yield stem + "_FOCUSED_EN", button_face(symbol, caption, "focused")
     for number, state in DELETE_BUTTON.items():
         yield str(number), button_face(ERASER, "Entf", state)
+        yield f"{number}_EN", button_face(ERASER, "Del", state)
 
 
 # The program's icon in the desktop's icon theme, at the sizes menus and docks ask for.

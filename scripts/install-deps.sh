@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libudev-dev libxcb1-dev libsqlite3-dev qt6-translations-l10n
+  qt6-tools-dev qt6-l10n-tools
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation

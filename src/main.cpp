@@ -11,6 +11,7 @@
 #include "platform/context/Platform.h"
 #include "platform/kernel/WinConstants.h"
 #include "platform/sleep/SleepApi.h"
+#include "platform/translate/TranslateApi.h"
 
 #ifndef ZELLWART_VERSION
 #define ZELLWART_VERSION "unbekannt"
@@ -19,12 +20,11 @@
 int main(int argc, char** argv) {
   const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!line.Error.empty()) {
-    std::fprintf(stderr, "zellwart: %s\n„zellwart --help“ zeigt die Optionen.\n",
-                 line.Error.c_str());
+    WriteError("zellwart: " + line.Error + "\n„zellwart --help“ zeigt die Optionen.\n");
     return 2;
   }
   if (line.Options.Help) {
-    std::fputs(CommandLineHelp().c_str(), stdout);
+    WriteOutput(CommandLineHelp());
     return 0;
   }
   if (line.Options.Version) {
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
                  argv[0]);
     return 1;
   }
-  Platform platform({});
+  Platform platform({.language = DesktopLanguage()});
   if (line.Options.DataHome && !EnterDataHome()) return 1;
   StartBatterySource();
   StartSleepWatch();

@@ -1,7 +1,6 @@
 #include "app/ExportCommand.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -12,6 +11,7 @@
 #include "log/LogPaths.h"
 #include "metrics/MetricsExport.h"
 #include "platform/battery/ReadPowerSupplies.h"
+#include "platform/translate/TranslateApi.h"
 #include "power/BatteryOptions.h"
 #include "report/WriteReport.h"
 #include "runs/ExportRuns.h"
@@ -40,7 +40,7 @@ bool AnyLogIn(const std::vector<RunMode>& modes) {
 
 int Written(bool written, const std::string& path) {
   if (written) return 0;
-  std::fprintf(stderr, "zellwart: die Datei %s konnte nicht geschrieben werden\n", path.c_str());
+  WriteError("zellwart: die Datei " + path + " konnte nicht geschrieben werden\n");
   return 1;
 }
 
@@ -62,10 +62,8 @@ struct ExistingHistory {
 bool EnterLogFolder(const std::string& logFolder, ExistingHistory& history) {
   std::error_code error;
   if (!std::filesystem::is_directory(logFolder, error)) {
-    std::fprintf(stderr,
-                 "zellwart: der Ordner der Logdateien %s fehlt oder ist kein Ordner; nichts "
-                 "exportiert\n",
-                 logFolder.c_str());
+    WriteError("zellwart: der Ordner der Logdateien " + logFolder +
+               " fehlt oder ist kein Ordner; nichts exportiert\n");
     return false;
   }
   ProgramDir = logFolder;
@@ -79,16 +77,11 @@ bool EnterLogFolder(const std::string& logFolder, ExistingHistory& history) {
 
 // The exit code of a written export, and what standard error says of it.
 int ExportExitCode(const ExportResult& result, ExistingHistory& history, const std::string& path) {
-  if (!result.Written) {
-    std::fprintf(stderr, "zellwart: die Datei %s konnte nicht geschrieben werden\n", path.c_str());
-    return 1;
-  }
+  if (!result.Written) return Written(false, path);
   if (history.Exists && (!history.Opened || result.WithoutHistory)) {
     const std::string why = history.Opened ? result.HistoryError : history.Store.LastError();
-    std::fprintf(stderr,
-                 "zellwart: der Verlauf %s konnte nicht gelesen werden (%s); die Datei %s wurde "
-                 "ohne Verlauf geschrieben\n",
-                 history.Database.c_str(), why.c_str(), path.c_str());
+    WriteError("zellwart: der Verlauf " + history.Database + " konnte nicht gelesen werden (" +
+               why + "); die Datei " + path + " wurde ohne Verlauf geschrieben\n");
     return kExportWithoutHistory;
   }
   return 0;
@@ -98,7 +91,7 @@ int ExportExitCode(const ExportResult& result, ExistingHistory& history, const s
 // which one was read.
 void WarnWithoutLogs(const std::vector<RunMode>& modes) {
   if (!AnyLogIn(modes)) {
-    std::fprintf(stderr, "zellwart: keine Logdateien in %s gefunden\n", ProgramDir.c_str());
+    WriteError("zellwart: keine Logdateien in " + ProgramDir + " gefunden\n");
   }
 }
 

@@ -80,7 +80,11 @@ class Desktop:
     def env(self, **extra):
         """The environment of a program on this desktop (no inherited Qt platform choice)."""
         env = {k: v for k, v in os.environ.items()
-               if k not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "LD_PRELOAD")}
+               if k not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "LD_PRELOAD", "LANGUAGE",
+                            "LC_ALL", "LC_MESSAGES")}
+        # The program's own German, whatever the developer's desktop speaks; a scenario that
+        # wants another language says so.
+        env["LANG"] = "C.UTF-8"
         env["DISPLAY"] = self.display
         env["XDG_RUNTIME_DIR"] = self.home
         # No session bus unless a scenario brings its own: neither the developer's nor one that

@@ -8,6 +8,7 @@ import sqlite3
 import subprocess
 
 import settings
+from desktop import wait_for
 
 # The history as the program keeps it (schema version 1), written here so that it holds a
 # battery's figures on a machine without one.
@@ -96,6 +97,8 @@ def run(ctx):
     ctx.desktop.activate(save)
     ctx.desktop.key("Return")
     app.wait_gone("^Entleerungen exportieren$")
+    # The file is written once the dialog has gone, which a busy machine can make us see first.
+    wait_for("the menu's export", lambda: os.path.exists(os.path.join(folder, "zellwart.csv")))
     with open(os.path.join(folder, "runs.csv"), "rb") as a, \
             open(os.path.join(folder, "zellwart.csv"), "rb") as b:
         assert a.read() == b.read()

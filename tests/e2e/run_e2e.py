@@ -28,6 +28,7 @@ import hostile_files  # noqa: E402
 import history_kills  # noqa: E402
 import history_views  # noqa: E402
 import installed  # noqa: E402
+import language  # noqa: E402
 import metrics  # noqa: E402
 import one_window  # noqa: E402
 import package  # noqa: E402
@@ -75,6 +76,7 @@ SCENARIOS = {
     "tray": tray,
     "tray-late": tray.run_late,
     "sound-hang": sound_hang,
+    "language": language,
     "accessibility": accessibility,
     "text-scale": text_scale,
     "sound-resume": sound_resume,

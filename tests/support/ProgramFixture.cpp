@@ -12,11 +12,12 @@
 
 ProgramFixture::ProgramFixture() : ProgramFixture(nullptr) {}
 
-ProgramFixture::ProgramFixture(std::function<void()> bell)
+ProgramFixture::ProgramFixture(std::function<void()> bell, Language language)
     : platform({.manualClock = true,
                 .startSeconds = kStart,
                 .scriptedUser = true,
-                .bell = std::move(bell)}) {
+                .bell = std::move(bell),
+                .language = language}) {
   setenv("TZ", "UTC", 1);
   tzset();
 }

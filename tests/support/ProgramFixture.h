@@ -23,7 +23,7 @@ class ProgramFixture : public ::testing::Test {
 
   ProgramFixture();
   // The same with a bell of the test's own, rung at each beep.
-  explicit ProgramFixture(std::function<void()> bell);
+  explicit ProgramFixture(std::function<void()> bell, Language language = Language::German);
   ~ProgramFixture() override;
 
   void WriteSetting(const char* key, const char* value);

@@ -30,7 +30,6 @@ void EnsureQtApplication() {
   static char* argv[] = {name, nullptr};
   QtStartup::BeforeApplication();
   new QApplication(argc, argv);
-  QtStartup::AfterApplication();
   // Names the desktop entry, so that a Wayland compositor and the task bar find the icon.
   QGuiApplication::setDesktopFileName("zellwart");
   // The name a tray shows for the icon's item, and the class of the X windows ("zellwart" stays
@@ -46,6 +45,7 @@ Platform::Platform(Options options) {
     std::abort();
   }
   EnsureQtApplication();
+  QtStartup::FollowLanguage(options.language);
   core_ = std::make_unique<PlatformCore>(options);
   current = this;
 }

@@ -12,6 +12,7 @@
 #include "platform/kernel/WinTypes.h"
 #include "platform/notify/DesktopNotification.h"
 #include "platform/shell/ShellRequest.h"
+#include "platform/translate/Language.h"
 #include "platform/tray/TrayIcon.h"
 
 class Clock;
@@ -34,6 +35,8 @@ class Platform {
     bool scriptedUser = false;
     // Sounds the bell in place of the system's (a test records the beeps here).
     std::function<void()> bell = nullptr;
+    // The language the texts are shown in; the program passes the desktop's.
+    Language language = Language::German;
   };
 
   explicit Platform(Options options);

@@ -20,6 +20,7 @@
 #include "platform/sleep/SleepWatch.h"
 #include "platform/sound/Bell.h"
 #include "platform/sound/SoundPlayer.h"
+#include "platform/translate/Translator.h"
 #include "platform/tray/TrayApi.h"
 #include "platform/tray/TrayState.h"
 #include "platform/window/TApplication.h"
@@ -31,6 +32,7 @@ PlatformCore::PlatformCore(Platform::Options options)
     : Kernel({.manualClock = options.manualClock,
               .startSeconds = options.startSeconds,
               .scriptedUser = options.scriptedUser}),
+      translator_(std::make_unique<Translator>(options.language)),
       gdi_(std::make_unique<GdiRegistry>()),
       bell_(std::make_unique<Bell>(std::move(options.bell), options.scriptedUser)),
       load_(std::make_unique<SteadyLoad>(options.manualClock)),
@@ -87,9 +89,11 @@ void PlatformCore::InstallServices() {
   ServiceSlot<TrayState>::Install([this]() -> TrayState& { return *tray_; });
   ServiceSlot<std::unique_ptr<InstanceBus>>::Install(
       [this]() -> std::unique_ptr<InstanceBus>& { return instanceBus_; });
+  ServiceSlot<Translator>::Install([this]() -> Translator& { return *translator_; });
 }
 
 void PlatformCore::RemoveServices() {
+  ServiceSlot<Translator>::Remove();
   ServiceSlot<GdiRegistry>::Remove();
   ServiceSlot<MenuRegistry>::Remove();
   ServiceSlot<HelpWindow>::Remove();

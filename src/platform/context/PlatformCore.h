@@ -29,6 +29,7 @@ class ProgramFolder;
 class SleepWatch;
 class SoundPlayer;
 class TApplication;
+class Translator;
 class TWindow;
 struct TrayState;
 
@@ -108,6 +109,8 @@ class PlatformCore : public Kernel {
   std::int64_t TakeWriteFault(const std::string& path);
   void InstallServices();
 
+  // First, so that every subsystem's end can still show its texts.
+  std::unique_ptr<Translator> translator_;
   std::unique_ptr<GdiRegistry> gdi_;
   std::unique_ptr<HelpWindow> help_;
   std::unique_ptr<SoundPlayer> sound_;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 #include <cstdlib>
 #include <string>
@@ -30,14 +31,27 @@ void QtStartup::BeforeApplication() {
       Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
-void QtStartup::AfterApplication() {
-  // Qt's own menus and dialogs speak the program's language.
-  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  auto* translator = new QTranslator(QCoreApplication::instance());
-  if (translator->load(QLocale(QLocale::German), "qtbase", "_",
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QCoreApplication::installTranslator(translator);
-  } else {
-    delete translator;
+void QtStartup::FollowLanguage(Language language) {
+  // Qt's German translation, loaded once; English is Qt's own language.
+  static QPointer<QTranslator> german;
+  if (language == Language::German) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    if (!german) {
+      auto* translator = new QTranslator(QCoreApplication::instance());
+      if (translator->load(QLocale(QLocale::German), "qtbase", "_",
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        german = translator;
+      } else {
+        delete translator;
+      }
+    }
+    if (german) {
+      QCoreApplication::removeTranslator(german);  // installed once, not once per context
+      QCoreApplication::installTranslator(german);
+    }
+    return;
   }
+  const QLocale system = QLocale::system();
+  QLocale::setDefault(system.language() == QLocale::English ? system : QLocale(QLocale::English));
+  if (german) QCoreApplication::removeTranslator(german);
 }

@@ -12,6 +12,7 @@
 #include "platform/dialog/MessageText.h"
 #include "platform/kernel/Kernel.h"
 #include "platform/kernel/WinConstants.h"
+#include "platform/translate/ShownText.h"
 #include "platform/window/NonClientArea.h"
 #include "platform/window/TWindow.h"
 #include "platform/window/WindowPeer.h"
@@ -40,13 +41,13 @@ int MessageBoxDialog::Ask(const MessageBoxRequest& request) {
   // A dialog window owned by its owner, in the platform's own frame: nothing to minimise.
   QDialog box(ownerWidget, Qt::Dialog | Qt::FramelessWindowHint);
   box.setObjectName(QLatin1String(kObjectName));
-  box.setWindowTitle(QString::fromUtf8(request.Caption.c_str()));
+  box.setWindowTitle(ShownText(request.Caption));
   box.setWindowModality(Qt::ApplicationModal);
 
   auto* icon = new QLabel;
   icon->setPixmap(QApplication::style()->standardIcon(IconFor(request.Style)).pixmap(32, 32));
   auto* text = new QLabel;
-  MessageText::Fit(text, QString::fromUtf8(request.Text.c_str()), box.screen());
+  MessageText::Fit(text, ShownText(request.Text), box.screen());
   auto* row = new QHBoxLayout;
   row->addWidget(icon, 0, Qt::AlignTop);
   row->addSpacing(12);
@@ -56,7 +57,7 @@ int MessageBoxDialog::Ask(const MessageBoxRequest& request) {
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   auto addButton = [&](const char* label, int id) {
-    auto* button = new QPushButton(QString::fromUtf8(label));
+    auto* button = new QPushButton(ShownText(label));
     QObject::connect(button, &QPushButton::clicked, &box, [&box, &result, id] {
       result = id;
       box.accept();

@@ -5,6 +5,7 @@
 
 #include "platform/kernel/Kernel.h"
 #include "platform/kernel/WinConstants.h"
+#include "platform/translate/ShownText.h"
 
 int MessageBoxes::Ask(const MessageBoxRequest& request) {
   log_.push_back(request);
@@ -28,7 +29,7 @@ void MessageBoxes::Close(HWND owner, const std::string& caption) {
     if (box.Owner == owner && box.Caption == caption && !box.Closed) box.Closed = any = true;
   }
   if (!any) return;
-  const QString title = QString::fromStdString(caption);
+  const QString title = ShownText(caption);
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     if (auto* dialog = qobject_cast<QDialog*>(widget);
         dialog && dialog->isVisible() && dialog->windowTitle() == title) {

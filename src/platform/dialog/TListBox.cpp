@@ -13,6 +13,7 @@
 
 #include "platform/dialog/TDialog.h"
 #include "platform/gdi/FontResolver.h"
+#include "platform/translate/ShownText.h"
 #include "platform/window/ClientView.h"
 #include "platform/window/WindowPeer.h"
 
@@ -146,7 +147,7 @@ void TListBox::ShowLines() {
   list->clear();
   QStringList texts;
   texts.reserve(static_cast<qsizetype>(impl_->lines.size()));
-  for (const std::string& line : impl_->lines) texts.append(QString::fromUtf8(line));
+  for (const std::string& line : impl_->lines) texts.append(ShownText(line));
   list->addItems(texts);
   impl_->quiet = false;
 }
@@ -164,7 +165,7 @@ int TListBox::AddString(const char* text) {
   lines.insert(at, line);
   if (QListWidget* list = impl_->widget) {
     impl_->quiet = true;
-    list->insertItem(index, QString::fromUtf8(line));
+    list->insertItem(index, ShownText(line));
     impl_->quiet = false;
   }
   return index;

@@ -6,6 +6,7 @@
 
 #include "platform/gdi/GdiRegistry.h"
 #include "platform/gdi/Surface.h"
+#include "platform/translate/TranslateApi.h"
 #include "platform/window/WindowApi.h"
 
 TStatic::TStatic(TWindow* parent, int id, int textLength)
@@ -53,13 +54,15 @@ void TStatic::Paint(HDC dc, PAINTSTRUCT&) {
   SetTextAlign(dc, align | TA_TOP);
   int y = 0;
   size_t start = 0;
-  while (start <= Title.size()) {
-    size_t end = Title.find('\n', start);
-    if (end == std::string::npos) end = Title.size();
+  // The text as a whole in the language shown, before its lines are drawn one by one.
+  const std::string shown = Translate(Title);
+  while (start <= shown.size()) {
+    size_t end = shown.find('\n', start);
+    if (end == std::string::npos) end = shown.size();
     int length = static_cast<int>(end - start);
     SIZE size;
     GetTextExtentPoint(dc, "X", 1, &size);
-    if (length > 0) TextOut(dc, x, y, Title.c_str() + start, length);
+    if (length > 0) TextOut(dc, x, y, shown.c_str() + start, length);
     y += size.cy;
     start = end + 1;
   }

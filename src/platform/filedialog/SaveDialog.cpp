@@ -7,6 +7,7 @@
 #include "platform/dialog/MessageBoxApi.h"
 #include "platform/filedialog/GermanFileColumns.h"
 #include "platform/kernel/WinConstants.h"
+#include "platform/translate/ShownText.h"
 #include "platform/window/TWindow.h"
 #include "platform/window/WindowPeer.h"
 
@@ -17,7 +18,7 @@ namespace {
 QStringList FilterList(const FileDialogRequest& request) {
   QStringList filters;
   for (size_t i = 0; i < request.FileTypes.size() && i < request.Patterns.size(); ++i) {
-    QString text = QString::fromStdString(request.FileTypes[i]);
+    QString text = ShownText(request.FileTypes[i]);
     const QString named = "(" + QString::fromStdString(request.Patterns[i]) + ")";
     if (!text.endsWith(named)) text += " " + named;
     filters << text;
@@ -38,24 +39,24 @@ bool Replaceable(const FileDialogRequest& request, const std::string& path) {
                     MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 
-// The desktop's dialog with German labels; empty when the user cancels.
 }  // namespace
 
 std::optional<std::string> AskUserToSave(FileDialogRequest& request) {
   // Qt's German texts for the columns and places come from the program's start; the labels
   // below are set in any case.
-  QFileDialog dialog(OwnerWidget(request.Owner), QString::fromUtf8(request.Title));
+  QFileDialog dialog(OwnerWidget(request.Owner), ShownText(request.Title));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   // Qt's own dialog, so that its labels are ours; the question before replacing is ours too.
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
   dialog.setWindowModality(Qt::ApplicationModal);
-  dialog.setLabelText(QFileDialog::LookIn, "Suchen in:");
-  dialog.setLabelText(QFileDialog::FileName, "Dateiname:");
-  dialog.setLabelText(QFileDialog::FileType, "Dateityp:");
-  dialog.setLabelText(QFileDialog::Accept, "Speichern");
-  dialog.setLabelText(QFileDialog::Reject, "Abbrechen");
-  dialog.setProxyModel(new GermanFileColumns(&dialog));
+  dialog.setLabelText(QFileDialog::LookIn, ShownText("Suchen in:"));
+  dialog.setLabelText(QFileDialog::FileName, ShownText("Dateiname:"));
+  dialog.setLabelText(QFileDialog::FileType, ShownText("Dateityp:"));
+  dialog.setLabelText(QFileDialog::Accept, ShownText("Speichern"));
+  dialog.setLabelText(QFileDialog::Reject, ShownText("Abbrechen"));
+  // In English Qt's own columns speak the language already.
+  if (!Translating()) dialog.setProxyModel(new GermanFileColumns(&dialog));
   const QStringList filters = FilterList(request);
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);

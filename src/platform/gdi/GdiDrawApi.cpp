@@ -4,6 +4,7 @@
 #include "platform/gdi/FontResolver.h"
 #include "platform/gdi/GdiApi.h"
 #include "platform/gdi/GdiRegistry.h"
+#include "platform/translate/TranslateApi.h"
 
 namespace {
 
@@ -15,6 +16,15 @@ DeviceContext* FindDc(HDC dc) {
 int TextLength(const char* text, int length) {
   if (!text) return 0;
   return length < 0 ? static_cast<int>(std::strlen(text)) : length;
+}
+
+// The text as drawn: in the language the program speaks. Measuring goes the same way, so
+// that what is placed by its size is drawn at that size.
+QString ShownDrawText(const char* text, int length) {
+  length = TextLength(text, length);
+  if (!Translating() || length == 0) return FontResolver::Decode(text, length);
+  const std::string shown = Translate(std::string_view(text, static_cast<size_t>(length)));
+  return FontResolver::Decode(shown.c_str(), static_cast<int>(shown.size()));
 }
 
 }  // namespace
@@ -59,8 +69,7 @@ BOOL LineTo(HDC dc, int x, int y) {
 BOOL TextOut(HDC dc, int x, int y, const char* text, int length) {
   DeviceContext* context = FindDc(dc);
   if (!context) return FALSE;
-  return context->DrawText(x, y, FontResolver::Decode(text, TextLength(text, length))) ? TRUE
-                                                                                       : FALSE;
+  return context->DrawText(x, y, ShownDrawText(text, length)) ? TRUE : FALSE;
 }
 
 DWORD GetTextExtent(HDC dc, const char* text, int length) {
@@ -72,7 +81,7 @@ DWORD GetTextExtent(HDC dc, const char* text, int length) {
 BOOL GetTextExtentPoint(HDC dc, const char* text, int length, SIZE* size) {
   DeviceContext* context = FindDc(dc);
   if (!context || !size) return FALSE;
-  *size = context->TextExtent(FontResolver::Decode(text, TextLength(text, length)));
+  *size = context->TextExtent(ShownDrawText(text, length));
   return TRUE;
 }
 

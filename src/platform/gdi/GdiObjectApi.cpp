@@ -5,6 +5,7 @@
 #include "platform/gdi/GdiApi.h"
 #include "platform/gdi/GdiRegistry.h"
 #include "platform/resource/ResourceImage.h"
+#include "platform/translate/TranslateApi.h"
 
 namespace {
 
@@ -73,7 +74,10 @@ HBITMAP CreateCompatibleBitmap(HDC, int width, int height) {
 HBITMAP LoadBitmap(HINSTANCE, const char* name) {
   GdiRegistry* gdi = GdiRegistry::Current();
   if (!gdi) return 0;
-  QImage image = ResourceImage::LoadBitmap(ResourceImage::Stem(name));
+  const QString stem = ResourceImage::Stem(name);
+  // A picture with words in it has an English twin named with "_EN".
+  QImage image = Translating() ? ResourceImage::LoadBitmap(stem + "_EN") : QImage();
+  if (image.isNull()) image = ResourceImage::LoadBitmap(stem);
   if (image.isNull()) return 0;
   GdiObject bitmap;
   bitmap.kind = GdiObject::Kind::Bitmap;

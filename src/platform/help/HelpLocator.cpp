@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/translate/TranslateApi.h"
+
 #ifndef ZELLWART_HELP_DIR
 #define ZELLWART_HELP_DIR "/usr/local/share/zellwart"
 #endif
@@ -39,4 +41,16 @@ std::optional<std::string> HelpLocator::Find(const std::string& fileName) {
     if (fs::is_regular_file(candidate, error)) return candidate.string();
   }
   return std::nullopt;
+}
+
+std::optional<std::string> HelpLocator::FindShown(const std::string& fileName) {
+  if (Translating()) {
+    const size_t dot = fileName.rfind('.');
+    const size_t slash = fileName.rfind('/');
+    const bool named = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    const std::string english =
+        named ? fileName.substr(0, dot) + "_en" + fileName.substr(dot) : fileName + "_en";
+    if (std::optional<std::string> found = Find(english)) return found;
+  }
+  return Find(fileName);
 }

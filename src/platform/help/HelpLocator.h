@@ -12,4 +12,7 @@ class HelpLocator {
  public:
   static std::vector<std::string> Folders();
   static std::optional<std::string> Find(const std::string& fileName);
+  // The same, in the language the program speaks: in English "zellwart_en.hlp" where there is
+  // one, the German file where there is none.
+  static std::optional<std::string> FindShown(const std::string& fileName);
 };

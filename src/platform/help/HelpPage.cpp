@@ -1,5 +1,7 @@
 #include "platform/help/HelpPage.h"
 
+#include "platform/translate/TranslateApi.h"
+
 std::string HelpPage::Escape(const std::string& text) {
   std::string escaped;
   escaped.reserve(text.size());
@@ -82,7 +84,7 @@ HelpPage HelpPage::Notice(const std::string& title, const std::vector<std::strin
   page.Html = "<h2>" + Escape(title) + "</h2>\n";
   for (const std::string& paragraph : paragraphs) page.Html += "<p>" + Escape(paragraph) + "</p>\n";
   if (!contentsTarget.empty()) {
-    page.Html += "<p><a href=\"link:0\">Zum Inhalt</a></p>\n";
+    page.Html += "<p><a href=\"link:0\">" + Escape(Translate("Zum Inhalt")) + "</a></p>\n";
     page.Links.push_back(contentsTarget);
   }
   return page;

@@ -13,6 +13,7 @@
 #include "platform/help/HelpColours.h"
 #include "platform/help/HelpFrame.h"
 #include "platform/help/HelpLocator.h"
+#include "platform/translate/ShownText.h"
 
 namespace {
 
@@ -36,9 +37,9 @@ void HelpWindow::Build() {
   // Topic pages are plain and readable on the palette they are shown on; nothing in them is
   // loaded from outside.
   browser_->document()->setDefaultStyleSheet(HelpColours::StyleSheet(browser_->palette()));
-  contentsButton_ = new QPushButton(QString::fromUtf8("&Inhalt"));
-  backButton_ = new QPushButton(QString::fromUtf8("&Zurück"));
-  closeButton_ = new QPushButton(QString::fromUtf8("&Schließen"));
+  contentsButton_ = new QPushButton(ShownText("&Inhalt"));
+  backButton_ = new QPushButton(ShownText("&Zurück"));
+  closeButton_ = new QPushButton(ShownText("&Schließen"));
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(contentsButton_);
@@ -67,7 +68,7 @@ void HelpWindow::Build() {
 }
 
 bool HelpWindow::Open(const std::string& fileName) {
-  const std::optional<std::string> path = HelpLocator::Find(fileName);
+  const std::optional<std::string> path = HelpLocator::FindShown(fileName);
   std::optional<HelpFile> file = path ? HelpFile::Load(*path) : std::nullopt;
   if (!file) {
     file_.reset();
@@ -193,7 +194,9 @@ void HelpWindow::ShowTopic(const HelpTopic& topic) {
 
 void HelpWindow::ShowNotice(const std::string& title, const std::vector<std::string>& paragraphs) {
   const HelpTopic* contents = file_ ? file_->Contents() : nullptr;
-  ShowPage(HelpPage::Notice(title, paragraphs, contents ? contents->Id : std::string()), "",
+  std::vector<std::string> shown;
+  for (const std::string& paragraph : paragraphs) shown.push_back(Translate(paragraph));
+  ShowPage(HelpPage::Notice(Translate(title), shown, contents ? contents->Id : std::string()), "",
            kDefaultCaption);
 }
 
@@ -201,7 +204,7 @@ void HelpWindow::ShowPage(HelpPage page, const std::string& topicId, const std::
   Build();
   page_ = std::move(page);
   topicId_ = topicId;
-  window_->setWindowTitle(QString::fromStdString(caption));
+  window_->setWindowTitle(ShownText(caption));
   browser_->setHtml(QString::fromStdString(page_.Html));
   UpdateButtons();
   Present();

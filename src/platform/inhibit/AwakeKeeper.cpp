@@ -1,6 +1,7 @@
 #include "platform/inhibit/AwakeKeeper.h"
 
 #include "platform/inhibit/IdleInhibitor.h"
+#include "platform/translate/ShownText.h"
 
 AwakeKeeper::AwakeKeeper(bool scriptedUser) : scriptedUser_(scriptedUser) {}
 
@@ -10,7 +11,7 @@ void AwakeKeeper::Keep(const char* reason) {
   keeping_ = true;
   if (scriptedUser_) return;
   if (!inhibitor_) inhibitor_ = std::make_unique<IdleInhibitor>();
-  inhibitor_->Hold(QString::fromUtf8(reason));
+  inhibitor_->Hold(ShownText(reason));
 }
 
 void AwakeKeeper::Allow() {

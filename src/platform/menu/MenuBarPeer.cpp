@@ -12,6 +12,7 @@
 #include "platform/menu/MenuApi.h"
 #include "platform/menu/MenuHintWatcher.h"
 #include "platform/menu/MenuRegistry.h"
+#include "platform/translate/ShownText.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ void MenuBarPeer::Apply(const Entry& entry) {
   Menu* menu = Menus().Find(entry.menu);
   if (!menu || entry.index >= menu->items.size()) return;
   const Menu::Item& item = menu->items[entry.index];
-  QString text = QString::fromUtf8(item.text.c_str()).replace('\t', "\t");
+  QString text = ShownText(item.text).replace('\t', "\t");
   entry.action->setText(text);
   entry.action->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
   entry.action->setCheckable(item.flags & MF_CHECKED);

@@ -11,6 +11,7 @@
 #include "platform/kernel/ServiceSlot.h"
 #include "platform/notify/NotificationSender.h"
 #include "platform/notify/NotifyState.h"
+#include "platform/translate/ShownText.h"
 
 namespace {
 
@@ -22,9 +23,8 @@ void Send(const DesktopNotification& notification, std::uint32_t replaces) {
                                                      "org.freedesktop.Notifications", "Notify");
   const QVariantMap hints{{"desktop-entry", QString("zellwart")},
                           {"urgency", QVariant::fromValue<uchar>(notification.Urgent ? 2 : 1)}};
-  call << QString("Zellwart") << replaces << QString("zellwart")
-       << QString::fromStdString(notification.Summary) << QString::fromStdString(notification.Body)
-       << QStringList() << hints << -1;
+  call << QString("Zellwart") << replaces << QString("zellwart") << ShownText(notification.Summary)
+       << ShownText(notification.Body) << QStringList() << hints << -1;
   // Sent without waiting for the answer, so that a missing or slow service cannot hold the
   // program up; the answer, whenever it comes, names the notification for the next of its kind.
   auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), QCoreApplication::instance());

@@ -1,4 +1,5 @@
 #include "platform/sleep/LogindSleepSource.h"
+#include "platform/translate/ShownText.h"
 
 #include <unistd.h>
 
@@ -38,7 +39,7 @@ void LogindSleepSource::TakeDelayLock() {
   QDBusMessage call =
       QDBusMessage::createMethodCall(kService, kPath, kManager, QStringLiteral("Inhibit"));
   call << QStringLiteral("sleep") << QStringLiteral("Zellwart")
-       << QStringLiteral("Die laufende Entleerung wird vor dem Ruhezustand aufgezeichnet.")
+       << ShownText("Die laufende Entleerung wird vor dem Ruhezustand aufgezeichnet.")
        << QStringLiteral("delay");
   auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::systemBus().asyncCall(call), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {

@@ -2,6 +2,7 @@
 
 #include "platform/kernel/Kernel.h"
 #include "platform/kernel/WinConstants.h"
+#include "platform/translate/ShownText.h"
 
 TrayIconPeer::TrayIconPeer(const QIcon& programIcon) {
   icon_.setIcon(programIcon);
@@ -17,7 +18,7 @@ TrayIconPeer::TrayIconPeer(const QIcon& programIcon) {
 void TrayIconPeer::Show(HWND window, const TrayIcon& icon) {
   window_ = window;
   clickCommand_ = icon.ClickCommand;
-  icon_.setToolTip(QString::fromStdString(icon.ToolTip));
+  icon_.setToolTip(ShownText(icon.ToolTip));
   // The tooltip changes every minute of a run; the menu only with the run, and rebuilding it
   // would close it under the user's pointer.
   if (icon.Items != items_) RebuildMenu(icon.Items);
@@ -29,7 +30,7 @@ void TrayIconPeer::RebuildMenu(const std::vector<TrayMenuItem>& items) {
   menu_.clear();
   for (const TrayMenuItem& item : items) {
     const UINT command = item.Command;
-    QObject::connect(menu_.addAction(QString::fromStdString(item.Text)), &QAction::triggered,
+    QObject::connect(menu_.addAction(ShownText(item.Text)), &QAction::triggered,
                      [this, command] { Kernel::Current().Post(window_, WM_COMMAND, command, 0); });
   }
 }

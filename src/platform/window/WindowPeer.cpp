@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QWindow>
 #include <algorithm>
+#include "platform/translate/ShownText.h"
 #include "platform/window/TWindow.h"
 
 namespace {
@@ -80,7 +81,7 @@ QWidget* WindowPeer::TopWidget() const {
 }
 
 void WindowPeer::SetTitle(const char* title) {
-  if (frame_) frame_->setWindowTitle(QString::fromUtf8(title ? title : ""));
+  if (frame_) frame_->setWindowTitle(ShownText(title ? title : ""));
   if (ownFrame_) ownFrame_->update();
 }
 
