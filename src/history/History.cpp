@@ -13,6 +13,13 @@ std::unique_ptr<RunHistory>& TheHistory() {
   return history;
 }
 
+// The history after the program's end, kept until the next one ends: windows that go after it
+// may still hold it, and it writes nothing more.
+std::unique_ptr<RunHistory>& EndedHistory() {
+  static std::unique_ptr<RunHistory> history;
+  return history;
+}
+
 }  // namespace
 
 void OpenHistory(const std::string& path, RunHistory::Report report, RunHistory::Started started) {
@@ -21,8 +28,9 @@ void OpenHistory(const std::string& path, RunHistory::Report report, RunHistory:
 
 void CloseHistory() {
   // The end of the program is an event of its own, with its own reading of the battery.
-  if (TheHistory()) TheHistory()->ProgramEnded(GetBatteryState());
-  TheHistory().reset();
+  if (!TheHistory()) return;
+  TheHistory()->ProgramEnded(GetBatteryState());
+  EndedHistory() = std::move(TheHistory());
 }
 
 RunHistory* CurrentHistory() {

@@ -17,7 +17,9 @@ RunHistory::RunHistory(std::string path, Report report, Started started, int bus
 
 bool RunHistory::EnsureOpen(const BatteryState& battery) {
   if (store_.IsOpen()) return true;
-  if (openFailed_) return false;
+  // After the program's end nothing opens the database again: what still holds the history
+  // (a window going after it) writes nothing more.
+  if (openFailed_ || ended_) return false;
   std::error_code error;
   if (!battery.Present && !std::filesystem::exists(path_, error)) return false;
   if (store_.Open(path_, true, busyTimeoutMs_)) return true;
@@ -144,6 +146,7 @@ void RunHistory::ProgramEnded(const BatteryState& battery) {
     WritePendingEnds();
   }
   store_.Close();
+  ended_ = true;
 }
 
 bool RunHistory::WritePendingEnds() {

@@ -119,6 +119,7 @@ class RunHistory {
   Started started_;
   int busyTimeoutMs_;
   bool hasStarted_ = false;
+  bool ended_ = false;  // the program's end has been written
   HistoryStore store_;
   bool openFailed_ = false;
   bool failurePending_ = false;
