@@ -102,8 +102,12 @@ TEST_F(UPowerLeavesTest, ItsFiguresGoWithItAndTheKernelsStandInUntilItIsBack) {
   mock.Stop();
   ASSERT_TRUE(WaitFor([] { return Percent() == 42.0; }, [&] { platform.ProcessMessages(); }));
   platform.ProcessMessages();
-  EXPECT_EQ(listener.seen.size(), 2u);
-  for (const std::optional<double>& percent : listener.seen) EXPECT_NE(percent, 80.0);
+  // A reading the kernel's new battery set off while UPower was still there may come in late,
+  // with UPower's figure; after UPower left, none.
+  std::vector<std::optional<double>> seen = listener.seen;
+  while (!seen.empty() && seen.front() == 80.0) seen.erase(seen.begin());
+  EXPECT_EQ(seen.size(), 2u);
+  for (const std::optional<double>& percent : seen) EXPECT_NE(percent, 80.0);
   EXPECT_FALSE(GetBatteryState().OnMains);
 
   // Back on the bus, UPower's figures count again, and its changes with them.
