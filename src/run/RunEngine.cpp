@@ -1,5 +1,7 @@
 #include "run/RunEngine.h"
 
+#include <algorithm>
+
 #include "estimate/RemainingTime.h"
 #include "history/RunHistory.h"
 #include "load/LoadMeter.h"
@@ -70,6 +72,7 @@ void RunEngine::Start(const BatteryState& battery, bool byUnplug) {
   lastMinute_ = 0;
   sleepSeen_ = 0;
   lastMinutesNoticed_ = false;
+  awaitingEstimate_ = false;
   if (!view_.StartTicks()) {
     if (CurrentMode == Countdown) {
       MessageBox(owner_,
@@ -110,6 +113,10 @@ void RunEngine::Start(const BatteryState& battery, bool byUnplug) {
                                     : options_.Downtime > kLongestCountdown ? kLongestCountdown
                                                                             : options_.Downtime);
     }
+    // Just unplugged, the remaining time is still being worked out: the countdown starts from
+    // the log and takes the battery's own time once it is known.
+    awaitingEstimate_ = options_.Automatic && options_.CountdownFromEstimate &&
+                        remaining_.Shown().Kind == EstimateKind::Settling;
     hours = CountdownMinutes / 60;
     minutes = CountdownMinutes % 60;
   }
@@ -226,6 +233,19 @@ void RunEngine::Tick(const BatteryState& battery) {
   if (Running()) Measure(battery);
 }
 
+void RunEngine::TakeEstimate(int elapsed) {
+  if (!awaitingEstimate_) return;
+  const RemainingEstimate left = remaining_.Shown();
+  if (left.Kind == EstimateKind::ToEmpty) {
+    // The first figure is kept for the whole countdown, as one taken at the start would be.
+    CountdownMinutes = static_cast<std::int16_t>(
+        std::min(elapsed + left.Minutes, static_cast<int>(RemainingTime::kLongestMinutes)));
+    awaitingEstimate_ = false;
+  } else if (left.Kind != EstimateKind::Settling || elapsed > kEstimateWaitMinutes) {
+    awaitingEstimate_ = false;
+  }
+}
+
 void RunEngine::CountdownTick(const BatteryState& battery) {
   std::int16_t h, m, s;
   stopwatch_.GetElapsed(h, m, s);
@@ -235,6 +255,7 @@ void RunEngine::CountdownTick(const BatteryState& battery) {
   // the minute is on the disk.
   WriteMinuteRecord(battery, h, m);
   if (!Running()) return;
+  TakeEstimate(h * 60 + m);
   const int remaining = CountdownMinutes - (h * 60 + m);
   if (remaining >= 0) {
     if (remaining <= kBeepingMinutes) {

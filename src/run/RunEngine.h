@@ -82,6 +82,9 @@ class RunEngine {
   void RecordLoad(const BatteryState& battery);
   // The run's load and its figures so far, for the history; empty without a battery.
   std::optional<RunLoad> MeasuredLoad() const;
+  // A countdown waiting for the remaining time takes its first figure, within a few minutes.
+  void TakeEstimate(int elapsed);
+  static constexpr int kEstimateWaitMinutes = 3;
 
   HWND owner_;
   RunView& view_;
@@ -100,6 +103,8 @@ class RunEngine {
   std::uint32_t tellingOfRecord_ = 0;
   // The run going on was started by the unplugged mains, not by hand.
   bool startedByUnplug_ = false;
+  // A countdown that waits for the remaining time's first figure (CountdownFromEstimate).
+  bool awaitingEstimate_ = false;
   // What the battery's power readings say of the running run, on a machine with a battery.
   std::unique_ptr<LoadMeter> meter_;
   std::unique_ptr<SteadyLoadRun> steadyLoad_;

@@ -96,6 +96,30 @@ class RunEngineAloneTest : public ProgramFixture {
 
 const BatteryState kOnBattery = LaptopBattery(false);
 
+TEST_F(RunEngineAloneTest, AnUnpluggedCountdownTakesTheRemainingTimesFirstFigure) {
+  options.Automatic = true;
+  options.CountdownFromEstimate = true;
+  Begin(Countdown);
+  // Just unplugged: the remaining time is being worked out, the countdown starts from the log.
+  remaining.Feed(kOnBattery, CurrentTime());
+  engine->Start(kOnBattery, true);
+  EXPECT_EQ(view.Take(), (std::vector<std::string>{"ticks on", "open 5:0", "running"}));
+  for (int minute = 1; minute <= 4; ++minute) {
+    Run(60, kOnBattery);
+    remaining.Feed(kOnBattery, CurrentTime());
+  }
+  ASSERT_EQ(remaining.Shown().Kind, EstimateKind::ToEmpty);
+  const std::vector<std::string> clock = view.Take();
+  ASSERT_EQ(clock.size(), 4u);
+  EXPECT_EQ(clock[1], "clock 4:58");  // minute 2: still the log's time
+  // Minute 3 takes the figure shown since minute 2; it is kept, counting down from there.
+  const std::string taken = clock[2];
+  EXPECT_NE(taken, "clock 4:57");
+  EXPECT_NE(clock[3], "clock 4:56");
+  const int left = CountdownMinutes - 4;
+  EXPECT_EQ(clock[3], "clock " + std::to_string(left / 60) + ":" + std::to_string(left % 60));
+}
+
 TEST_F(RunEngineAloneTest, ADischargeRunGoesThroughItsMinutesIntoTheLogAndTheHistory) {
   Begin(Discharge);
   engine->Start(kOnBattery);
