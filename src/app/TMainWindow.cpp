@@ -421,7 +421,7 @@ void TMainWindow::UpdateTray() {
   }
   const std::optional<int> minutes =
       Running() ? std::optional<int>(Engine->ElapsedMinutes()) : std::nullopt;
-  ShowTrayIcon(HWindow, RunTrayIcon(Reading, minutes));
+  ShowTrayIcon(HWindow, RunTrayIcon(Reading, Battery->Remaining().Shown(), minutes));
 }
 
 void TMainWindow::CMHelpContents() {

@@ -39,7 +39,11 @@ TEST_F(TrayTest, TheIconTellsTheBatteryAndTheRunAndItsMenuOffersTheCurrentComman
   platform.SetTrayAvailable(true);
   StartProgram();
   ASSERT_TRUE(platform.ShownTrayIcon());
-  EXPECT_EQ(Icon().ToolTip, "Zellwart\n" + BatteryStatusText(LaptopBattery(true)));
+  // The battery's state with its remaining time; the icon draws the charge (87 %) in steps.
+  const RemainingEstimate left = Main()->GetRemainingTime().Shown();
+  EXPECT_EQ(Icon().ToolTip, "Zellwart\n" + BatteryStatusText(LaptopBattery(true), left));
+  EXPECT_EQ(Icon().ChargeLevel, 90);
+  EXPECT_TRUE(Icon().Charging);
   const std::vector<TrayMenuItem> idle = {
       {CM_SHOWMAINWINDOW, "Zellwart zeigen"}, {CM_START, "Start"}, {CM_EXIT, "Beenden"}};
   EXPECT_EQ(Icon().Items, idle);
@@ -50,7 +54,9 @@ TEST_F(TrayTest, TheIconTellsTheBatteryAndTheRunAndItsMenuOffersTheCurrentComman
   EXPECT_EQ(Icon().Items[1], (TrayMenuItem{CM_STOP, "Stop"}));
   platform.Advance(2 * 60 * 1000);
   EXPECT_EQ(Icon().ToolTip,
-            "Zellwart\n" + BatteryStatusText(LaptopBattery(true)) + "\nEntladung läuft seit 00:02");
+            "Zellwart\n" +
+                BatteryStatusText(LaptopBattery(true), Main()->GetRemainingTime().Shown()) +
+                "\nEntladung läuft seit 00:02");
 
   // Stop asks as the toolbar's button does.
   AnswerMessageBoxes(IDNO);

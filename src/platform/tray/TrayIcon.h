@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,5 +19,9 @@ struct TrayIcon {
   std::vector<TrayMenuItem> Items;
   // Sent as WM_COMMAND when the icon itself is clicked.
   UINT ClickCommand = 0;
+  // The battery drawn at this charge (0 to 100, in steps the program chooses), with a mark
+  // while it charges; the program's own icon without one.
+  std::optional<int> ChargeLevel;
+  bool Charging = false;
   bool operator==(const TrayIcon&) const = default;
 };

@@ -4,6 +4,7 @@
 
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <optional>
 #include <vector>
 
 #include "platform/kernel/WinTypes.h"
@@ -18,6 +19,8 @@ class TrayIconPeer {
   TrayIconPeer& operator=(const TrayIconPeer&) = delete;
 
   void Show(HWND window, const TrayIcon& icon);
+  // The battery at its charge, as the desktop's battery indicators draw it.
+  static QIcon BatteryIcon(int level, bool charging);
 
  private:
   void RebuildMenu(const std::vector<TrayMenuItem>& items);
@@ -27,4 +30,8 @@ class TrayIconPeer {
   HWND window_ = 0;
   UINT clickCommand_ = 0;
   std::vector<TrayMenuItem> items_;
+  QIcon programIcon_;
+  // What the icon shows now: drawn again only when it changes.
+  std::optional<int> level_;
+  bool charging_ = false;
 };
