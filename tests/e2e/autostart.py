@@ -3,6 +3,7 @@ the build folder (which PATH does not hold), the autostart entry names the progr
 path, and dex, which starts a desktop's autostart entries, starts it from there."""
 
 import os
+import re
 import shlex
 import shutil
 import signal
@@ -13,9 +14,19 @@ import settings
 import windows
 from desktop import stop_process, wait_for
 
-# The dialog "Akku…": its client area and the box "beim Anmelden starten" in dialog units.
-DIALOG_DLU = (237, 234)
-START_AT_LOGIN = (15, 175, 208, 10)
+RESOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "res",
+                         "zellwart.rc")
+
+
+def dialog_units():
+    """The dialog "Akku…": its client area and the box "beim Anmelden starten" in dialog units,
+    as the resource script has them."""
+    with open(RESOURCES, encoding="utf-8") as f:
+        text = f.read()
+    size = re.search(r"^BATTERYDIALOG DIALOG\s+\d+,\s*\d+,\s*(\d+),\s*(\d+)", text, re.M)
+    box = re.search(r'"beim Anmelden starten",.*?,\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)\s*$',
+                    text, re.M)
+    return tuple(map(int, size.groups())), tuple(map(int, box.groups()))
 
 
 def exec_words(entry):
@@ -40,10 +51,10 @@ def run(ctx):
         x, y, w, h = ctx.desktop.geometry(dialog)
         client_w = w - 2 * windows.BORDER
         client_h = h - 2 * windows.BORDER - windows.CAPTION
-        bx, by, _, bh = START_AT_LOGIN
-        ctx.desktop.click(dialog, windows.BORDER + round((bx + 4) * client_w / DIALOG_DLU[0]),
+        dialog_dlu, (bx, by, _, bh) = dialog_units()
+        ctx.desktop.click(dialog, windows.BORDER + round((bx + 4) * client_w / dialog_dlu[0]),
                           windows.BORDER + windows.CAPTION
-                          + round((by + bh / 2) * client_h / DIALOG_DLU[1]))
+                          + round((by + bh / 2) * client_h / dialog_dlu[1]))
         ctx.desktop.key("Return")
         app.wait_gone("^Akku$")
 
