@@ -18,7 +18,7 @@ SKIPPED = {"menu", "menu bar"}
 def app():
     desktop = pyatspi.Registry.getDesktop(0)
     for child in desktop:
-        if child is not None and child.name == "zellwart":
+        if child is not None and child.name.lower() == "zellwart":
             return child
     raise SystemExit("zellwart is not on the accessibility bus")
 
