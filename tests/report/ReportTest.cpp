@@ -112,7 +112,7 @@ class ReportTest : public ProgramFixture {
   // A run as the program writes it: `minutes` minute records from `from` % down to `to` %
   // at `watts`, the remaining time shown in each minute where asked, a steady load's target
   // where given; its log entry goes into the mode's log text.
-  void Seed(int mode, std::int64_t start, int minutes, double from, double to, double watts,
+  void AddRun(int mode, std::int64_t start, int minutes, double from, double to, double watts,
             bool toEmpty = false, std::optional<double> steadyW = std::nullopt) {
     BatteryState battery;
     battery.Present = true;
@@ -120,7 +120,7 @@ class ReportTest : public ProgramFixture {
     battery.EnergyWh = 45 * from / 100;
     battery.EnergyFullWh = 45;
     battery.EnergyDesignWh = 50;
-    battery.Identity = seedBattery;
+    battery.Identity = runBattery;
     const std::int64_t id = store.BeginRun(mode, start, battery);
     for (int m = 1; m <= minutes; ++m) {
       battery.Percent = from - (from - to) * m / minutes;
@@ -165,7 +165,7 @@ class ReportTest : public ProgramFixture {
   // A year and more of history: the wear falling from 100 % to 90 %, three runs in the latest
   // 30 days (one of them to empty, with the remaining time shown), steady loads at 10 and 15 W,
   // a countdown, and a run older than 30 days.
-  void SeedYears() {
+  void AddYearsOfRuns() {
     ASSERT_TRUE(store.Open(ProgramDir + "zellwart.db", true, 0));
     for (int i = 0; i <= 8; ++i) {
       BatteryState wear;
@@ -175,11 +175,11 @@ class ReportTest : public ProgramFixture {
       wear.CycleCount = 100 + 20 * i;
       ASSERT_TRUE(store.RecordWear(kStart - (8 - i) * 50 * kDay, wear));
     }
-    Seed(1, kStart - 60 * kDay, 100, 100, 20, 12);
-    Seed(1, kStart - 20 * kDay, 180, 95, 5, 15, false, 15.0);
-    Seed(1, kStart - 9 * kDay, 200, 100, 10, 10, false, 10.0);
-    Seed(0, kStart - 3 * kDay, 45, 80, 60, 9);
-    Seed(1, kStart - kDay, 150, 90, 0, 11, true);
+    AddRun(1, kStart - 60 * kDay, 100, 100, 20, 12);
+    AddRun(1, kStart - 20 * kDay, 180, 95, 5, 15, false, 15.0);
+    AddRun(1, kStart - 9 * kDay, 200, 100, 10, 10, false, 10.0);
+    AddRun(0, kStart - 3 * kDay, 45, 80, 60, 9);
+    AddRun(1, kStart - kDay, 150, 90, 0, 11, true);
     WriteLogs();
   }
 
@@ -201,11 +201,11 @@ class ReportTest : public ProgramFixture {
       "<script>alert('x')</script> & \"Zelle\" \x01\xff\xc3\x28 Ende";
   HistoryStore store;
   std::vector<std::string> logs[2];
-  BatteryDescription seedBattery;  // the battery the seeded runs tell of
+  BatteryDescription runBattery;  // the battery the runs added tell of
 };
 
 TEST_F(ReportTest, AStrictParserReadsTheReportAndItsFiguresAreTheStatisticsAndTheCsvs) {
-  SeedYears();
+  AddYearsOfRuns();
   const ReadReport read = ReadStrictly(Report());
   ASSERT_TRUE(read.Ok) << read.Errors;
   EXPECT_EQ(read.Sections, (std::vector<std::string>{"akku", "zustand", "laeufe", "statistik",
@@ -225,7 +225,7 @@ TEST_F(ReportTest, AStrictParserReadsTheReportAndItsFiguresAreTheStatisticsAndTh
     EXPECT_EQ(RowOf(read, "statistics", "bei eigener Last")->at(column),
               TStatisticsDialog::RuntimeTexts(ComputeRuntimeAtLoad(runs, 10), 10)[2]);
   }
-  // A table of facts worked out by hand from the seeded runs.
+  // A table of facts worked out by hand from the runs added.
   const struct {
     const char* table;
     const char* label;
@@ -271,7 +271,7 @@ TEST_F(ReportTest, AStrictParserReadsTheReportAndItsFiguresAreTheStatisticsAndTh
 }
 
 TEST_F(ReportTest, TextsFromOutsideComeOutEscapedAndExactlyAsTheyWere) {
-  SeedYears();
+  AddYearsOfRuns();
   const std::string path = Report();
   const ReadReport read = ReadStrictly(path);
   ASSERT_TRUE(read.Ok) << read.Errors;
@@ -339,18 +339,18 @@ TEST_F(ReportTest, WhatTheMachineTellsOfItsBatteryShowsWhereItIsKnown) {
 
 TEST_F(ReportTest, TheBatteryIsTheReadingsElseTheHistorysWithItsMeasuredCapacities) {
   ASSERT_TRUE(store.Open(ProgramDir + "zellwart.db", true, 0));
-  seedBattery = Described("OLD", "Alt", "1", "Li-ion");
-  Seed(1, kStart - 40 * kDay, 100, 100, 20, 12);
-  Seed(1, kStart - 20 * kDay, 100, 100, 20, 12);
-  seedBattery = Described("ACME", kHostileModel, "0815", "Li-poly");
+  runBattery = Described("OLD", "Alt", "1", "Li-ion");
+  AddRun(1, kStart - 40 * kDay, 100, 100, 20, 12);
+  AddRun(1, kStart - 20 * kDay, 100, 100, 20, 12);
+  runBattery = Described("ACME", kHostileModel, "0815", "Li-poly");
   BatteryState wear;
   wear.Present = true;
   wear.EnergyFullWh = 45;
   wear.EnergyDesignWh = 50;
   wear.CycleCount = 7;
-  wear.Identity = seedBattery;
+  wear.Identity = runBattery;
   ASSERT_TRUE(store.RecordWear(kStart - 6 * kDay, wear));
-  Seed(1, kStart - 5 * kDay, 150, 98, 0, 11, true);
+  AddRun(1, kStart - 5 * kDay, 150, 98, 0, 11, true);
   ASSERT_TRUE(store.RecordMeasuredCapacity(store.RunsOfMode(1).back().Id, 44.0));
   WriteLogs();
 
@@ -425,7 +425,7 @@ TEST(ReportCommandLineTest, TheReportsOptionTakesAFile) {
 }
 
 TEST_F(ReportTest, TheCommandLinesExitCodesAreTheExports) {
-  SeedYears();
+  AddYearsOfRuns();
   store.Close();
   const std::string logs = ProgramDir;
   EXPECT_EQ(RunReportCommand(folder.File("r.html"), logs), 0);
@@ -445,7 +445,7 @@ TEST_F(ReportTest, TheCommandLinesExitCodesAreTheExports) {
 }
 
 TEST_F(ReportTest, TheMenuSavesTheReportAndHandsItToTheDesktop) {
-  SeedYears();
+  AddYearsOfRuns();
   store.Close();
   // The program's own folder is the logs' folder here.
   std::filesystem::current_path(ProgramDir);
