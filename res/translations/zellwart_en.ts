@@ -1188,12 +1188,12 @@ December 2026</translation>
         <translation>The battery itself</translation>
     </message>
     <message>
-        <source>&amp;Ladegrenze...</source>
-        <translation>Charge &amp;limit...</translation>
+        <source>Ladegrenze...</source>
+        <translation>Charge limit...</translation>
     </message>
     <message>
-        <source>&amp;Kapazität messen...</source>
-        <translation>&amp;Measure capacity...</translation>
+        <source>Kapazität messen...</source>
+        <translation>Measure capacity...</translation>
     </message>
     <message>
         <source>Ladegrenze</source>
